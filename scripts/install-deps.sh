@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Plyscope needs to build, run and test.
+# Only packages that are missing are installed, so a second run is quick.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake ninja-build ccache g++ pkg-config
+    # libraries
+    qt6-base-dev libopencv-dev zlib1g-dev libssl-dev
+    # tests
+    libgtest-dev libgmock-dev
+    # running the window without a desktop (screenshots, smoke runs)
+    xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

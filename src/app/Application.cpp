@@ -1,0 +1,44 @@
+#include "Application.h"
+
+#include "MainWindow.h"
+#include "common/I18n.h"
+#include "dialogs/Dialogs.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QSplashScreen>
+
+void init_app_resources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(resources);
+        return true;
+    }();
+    (void)done;
+}
+
+int run_application() {
+    i18n::set_language(QStringLiteral("zh"));
+    init_app_resources();
+
+    // The command line is not read: the application takes no arguments.
+    static int argc = 1;
+    static char name[] = "plyscope";
+    static char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+
+    QSplashScreen splash(QPixmap(QStringLiteral(":/icon/window_icon")),
+                         Qt::WindowStaysOnTopHint);
+    splash.show();
+    QApplication::processEvents();
+
+    InstallationSettings settings = InstallationSettings::load();
+    QString problem;
+    if (!settings.ensureSealedTextSecrets(&problem))
+        dialogs().warning(nullptr, QStringLiteral("Plyscope"),
+                          QStringLiteral("Saved annotations cannot be sealed: %1").arg(problem));
+
+    MainWindow window(settings);
+    window.show();
+    splash.finish(&window);
+    return app.exec();
+}

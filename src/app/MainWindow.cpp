@@ -1,0 +1,304 @@
+#include "MainWindow.h"
+
+#include "ClassKeyboard.h"
+#include "CollapsiblePanel.h"
+#include "common/I18n.h"
+#include "common/RealFormat.h"
+#include "dialogs/Dialogs.h"
+#include "ui_Main_ui.h"
+#include "viewer/ImageViewer.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QUndoStack>
+#include <QUrl>
+
+namespace {
+
+const QString kHelpPage = QStringLiteral("快捷鍵說明.html");
+
+} // namespace
+
+MainWindow::MainWindow(const InstallationSettings& installation, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), settings(installation) {
+    ui->setupUi(this);
+    setmenu();
+
+    undo_stack = new QUndoStack(this);
+
+    viewer = std::make_unique<ImageViewer>(ui->graphicsView);
+    ui->graphicsView->setInputRouter(this);
+
+    keyboard = new ClassKeyboard(this);
+
+    creatselectimg();
+    setstatusbar();
+    buildPanels();
+    connect_link();
+}
+
+MainWindow::~MainWindow() {
+    // The view outlives nothing that routes to us once we are gone.
+    ui->graphicsView->setInputRouter(nullptr);
+}
+
+QIcon MainWindow::windowIconFor(const InitArg& arg) {
+    const QString file = arg.init_path + QStringLiteral("favicon.ico");
+    if (QFileInfo::exists(file))
+        return QIcon(file);
+    return QIcon(QStringLiteral(":/icon/favicon.ico"));
+}
+
+void MainWindow::registerText(QObject* object, const QString& key,
+                              TranslatableWidget::Kind kind) {
+    translatable_widgets.append({object, {key}, kind});
+    apply_translation(translatable_widgets.last());
+}
+
+void MainWindow::setmenu() {
+    setWindowTitle(initarg.program_name);
+    setWindowIcon(windowIconFor(initarg));
+
+    actionHelp = new QAction(this);
+    actionHelp->setObjectName(QStringLiteral("actionHelp"));
+    ui->menubar->addAction(actionHelp);
+
+    registerText(actionHelp, QStringLiteral("Help"), TranslatableWidget::Text);
+    registerText(ui->actionLanguage, QStringLiteral("Language"), TranslatableWidget::Text);
+    registerText(ui->actionText_Draw, QStringLiteral("box4"), TranslatableWidget::Text);
+    registerText(ui->actionShape_Area, QStringLiteral("box2"), TranslatableWidget::Text);
+    registerText(ui->actionColor_RGB, QStringLiteral("box3"), TranslatableWidget::Text);
+    registerText(ui->actionFill_Mask, QStringLiteral("box5"), TranslatableWidget::Text);
+    registerText(ui->actionSync_Display, QStringLiteral("box6"), TranslatableWidget::Text);
+    registerText(ui->actionRotate_Image, QStringLiteral("RotateImage"), TranslatableWidget::Text);
+    registerText(ui->menuFiles, QStringLiteral("File"), TranslatableWidget::Title);
+    registerText(ui->menuOpen, QStringLiteral("Open"), TranslatableWidget::Title);
+    registerText(ui->menuSave, QStringLiteral("Save"), TranslatableWidget::Title);
+    registerText(ui->menuSeting, QStringLiteral("Setting"), TranslatableWidget::Title);
+    registerText(ui->menuTools, QStringLiteral("Tools"), TranslatableWidget::Title);
+}
+
+void MainWindow::creatselectimg() {
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(0, 9, 9, 9);
+    row->setSpacing(10);
+    selectimg_label = new QLabel(ui->scrollAreaWidgetContents);
+    registerText(selectimg_label, QStringLiteral("Picture"), TranslatableWidget::Text);
+    selectimg_ComboBox = new QComboBox(ui->scrollAreaWidgetContents);
+    row->addWidget(selectimg_label);
+    row->addWidget(selectimg_ComboBox, 1);
+    ui->verticalLayout_2->addLayout(row);
+
+    auto* line = new QFrame(ui->scrollAreaWidgetContents);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    ui->verticalLayout_2->addWidget(line);
+}
+
+void MainWindow::setstatusbar() {
+    mouse_label = new QLabel(this);
+    statusBar()->addWidget(mouse_label);
+
+    TotalArea_label = new QLabel(this);
+    registerText(TotalArea_label, QStringLiteral("TotalArea"), TranslatableWidget::Text);
+    TotalArea_over_label = new QLabel(QStringLiteral(" : "), this);
+    TotalArea_value_label = new QLabel(QStringLiteral("-"), this);
+    PixelCalibration_label = new QLabel(this);
+    registerText(PixelCalibration_label, QStringLiteral("PixelCalibration"),
+                 TranslatableWidget::Text);
+    over_label = new QLabel(QStringLiteral(" : "), this);
+    Pixel_label = new QLabel(QStringLiteral("1 / px"), this);
+    for (QLabel* label : {TotalArea_label, TotalArea_over_label, TotalArea_value_label,
+                          PixelCalibration_label, over_label, Pixel_label})
+        statusBar()->addPermanentWidget(label);
+}
+
+void MainWindow::buildPanels() {
+    auto make = [this](const char* key) {
+        auto* panel = new CollapsiblePanel(QString::fromLatin1(key), translatable_widgets,
+                                           ui->scrollAreaWidgetContents);
+        ui->verticalLayout_2->addWidget(panel);
+        return panel;
+    };
+    panel1 = make("box1");
+    panel2 = make("box4");
+    panel3 = make("box2");
+    panel4 = make("box3");
+    panel5 = make("box5");
+    panel6 = make("box6");
+    ui->verticalLayout_2->addStretch();
+    panel5->hide();
+    panel6->hide();
+}
+
+void MainWindow::connect_link() {
+    connect(ui->actionText_Draw, &QAction::toggled, panel2, &QWidget::setVisible);
+    connect(ui->actionShape_Area, &QAction::toggled, panel3, &QWidget::setVisible);
+    connect(ui->actionColor_RGB, &QAction::toggled, panel4, &QWidget::setVisible);
+    connect(ui->actionFill_Mask, &QAction::toggled, panel5, &QWidget::setVisible);
+    connect(ui->actionSync_Display, &QAction::toggled, panel6, &QWidget::setVisible);
+    connect(ui->actionLanguage, &QAction::triggered, this, &MainWindow::changeLanguage);
+    connect(actionHelp, &QAction::triggered, this, &MainWindow::click_button_open_html);
+
+    connect(selectimg_ComboBox, &QComboBox::currentIndexChanged, this, &MainWindow::chang_image);
+
+    // The colour swatches pick their colour here; what a colour change does
+    // to the drawing style is wired where the annotation manager is built.
+    connect(panel4->Palette_btn, &QPushButton::clicked, this,
+            [this] { panel4->chang_color(panel4->Palette_label, QStringLiteral("bgr")); });
+    connect(panel4->FontColor_btn, &QPushButton::clicked, this,
+            [this] { panel4->chang_color(panel4->FontColor_label, QStringLiteral("bgr_text")); });
+    connect(panel4->BgColor_btn, &QPushButton::clicked, this, [this] {
+        panel4->chang_color(panel4->BgColor_label, QStringLiteral("bgr_text_bg"));
+    });
+
+    connect(keyboard, &ClassKeyboard::sig_undo, undo_stack, &QUndoStack::undo);
+    connect(keyboard, &ClassKeyboard::sig_redo, undo_stack, &QUndoStack::redo);
+    connect(keyboard, &ClassKeyboard::sig_move, this, &MainWindow::move_item);
+}
+
+// --- layer selector, help, language ------------------------------------------
+
+void MainWindow::chang_image(int index) {
+    if (index < 0)
+        return;
+    viewer->chang_image(index);
+}
+
+QString MainWindow::helpPagePath() {
+    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelpPage;
+    if (QFileInfo::exists(beside))
+        return beside;
+    // Installed without its data files: give the browser the compiled-in copy.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString extracted = cache + QLatin1Char('/') + kHelpPage;
+    if (!QFileInfo::exists(extracted) && QDir().mkpath(cache))
+        QFile::copy(QStringLiteral(":/help/") + kHelpPage, extracted);
+    return extracted;
+}
+
+void MainWindow::click_button_open_html() {
+    dialogs().openUrl(QUrl::fromLocalFile(QFileInfo(helpPagePath()).absoluteFilePath()));
+}
+
+void MainWindow::changeLanguage() {
+    static const QStringList names = {QStringLiteral("繁體"), QStringLiteral("English"),
+                                      QStringLiteral("简体")};
+    bool ok = false;
+    const QString choice = dialogs().getItem(this, QStringLiteral("Change Language"), QString(),
+                                             names, 0, true, &ok);
+    const int index = names.indexOf(choice);
+    if (!ok || index < 0)
+        return;
+    i18n::set_language(i18n::languages().at(index));
+    refresh_ui();
+}
+
+void MainWindow::refresh_ui() {
+    for (const TranslatableWidget& entry : std::as_const(translatable_widgets))
+        apply_translation(entry);
+    if (keyboard->f2)
+        showF2Notice();
+}
+
+bool MainWindow::mode_error() {
+    if (viewer->mode != ImageViewer::MODE_OVERLAY)
+        return false;
+    dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                      i18n::t(QStringLiteral("MessageBox3")), QMessageBox::Ok);
+    return true;
+}
+
+void MainWindow::move_item(const QString& direction, bool fine) {
+    const int step = fine ? 1 : 10;
+    if (direction == QLatin1String("left"))
+        viewer->img_move(-step, 0);
+    else if (direction == QLatin1String("right"))
+        viewer->img_move(step, 0);
+    else if (direction == QLatin1String("up"))
+        viewer->img_move(0, -step);
+    else if (direction == QLatin1String("down"))
+        viewer->img_move(0, step);
+}
+
+// --- canvas input ------------------------------------------------------------
+
+void MainWindow::canvasWheel(QWheelEvent* event) {
+    if (keyboard->f2)
+        return;
+    if (keyboard->tab) {
+        if (viewer->mode == ImageViewer::MODE_OVERLAY)
+            return;
+        const int index = selectimg_ComboBox->currentIndex();
+        if (event->angleDelta().y() > 0) {
+            if (index < selectimg_ComboBox->count() - 1)
+                selectimg_ComboBox->setCurrentIndex(index + 1);
+        } else if (index > 0) {
+            selectimg_ComboBox->setCurrentIndex(index - 1);
+        }
+        return;
+    }
+    viewer->wheel_zoom(event);
+}
+
+void MainWindow::canvasPress(QMouseEvent* event) {
+    if (keyboard->f2)
+        return;
+    viewer->mouse_press(event);
+}
+
+void MainWindow::canvasMove(QMouseEvent* event) {
+    if (keyboard->f2)
+        return;
+    viewer->mouse_move(event);
+    if (viewer->hasImage() && viewer->image_pos) {
+        const QPointF p = *viewer->image_pos;
+        mouse_label->setText(QStringLiteral("Coordinates : (%1, %2)")
+                                 .arg(QString::fromStdString(plyscope::format_real(p.x())),
+                                      QString::fromStdString(plyscope::format_real(p.y()))));
+    }
+}
+
+void MainWindow::canvasRelease(QMouseEvent* event) {
+    if (keyboard->f2)
+        return;
+    viewer->mouse_release(event);
+}
+
+void MainWindow::canvasDoubleClick(QMouseEvent*) {}
+
+// --- keys --------------------------------------------------------------------
+
+void MainWindow::showF2Notice() {
+    mouse_label->setText(QStringLiteral("F2 ") + i18n::t(QStringLiteral("Model")));
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    keyboard->handle_key_press(event);
+    if (keyboard->f2)
+        showF2Notice();
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    keyboard->handle_key_release(event);
+    QMainWindow::keyReleaseEvent(event);
+}
+
+bool MainWindow::focusNextPrevChild(bool) {
+    // Tab is a key of its own here (held, it makes the wheel step through
+    // the layers), never a focus move.
+    return false;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The main window: where the application's parts meet. It owns the canvas
+// (ImageViewer on the form's graphics view), the undo stack, the keyboard
+// state, the layer selector and the six tool panels, and routes the canvas's
+// wheel and mouse input between the viewer and the view's own handling.
+#include "Translatable.h"
+#include "common/InitArg.h"
+#include "common/InstallationSettings.h"
+#include "viewer/CanvasView.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class ClassKeyboard;
+class CollapsiblePanel;
+class ImageViewer;
+class QAction;
+class QComboBox;
+class QLabel;
+class QUndoStack;
+namespace Ui {
+class MainWindow;
+}
+
+class MainWindow : public QMainWindow, public CanvasInput {
+    Q_OBJECT
+public:
+    explicit MainWindow(const InstallationSettings& settings = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Overlay-mode guard: in overlay mode warns the user and answers true.
+    bool mode_error();
+    // Re-applies every registered text in the current language.
+    void refresh_ui();
+
+    // The folder prefix and file name of the window icon.
+    static QIcon windowIconFor(const InitArg& arg);
+    // The help page file beside the application (written there from the
+    // compiled-in copy when it is missing).
+    static QString helpPagePath();
+
+public slots:
+    void chang_image(int index);
+    void changeLanguage();
+    void click_button_open_html();
+    void move_item(const QString& direction, bool fine);
+
+public:
+    // Canvas input routing (CanvasInput).
+    void canvasWheel(QWheelEvent* event) override;
+    void canvasPress(QMouseEvent* event) override;
+    void canvasMove(QMouseEvent* event) override;
+    void canvasRelease(QMouseEvent* event) override;
+    void canvasDoubleClick(QMouseEvent* event) override;
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    InitArg initarg;
+    InstallationSettings settings;
+    TranslatableList translatable_widgets;
+    QUndoStack* undo_stack = nullptr;
+    std::unique_ptr<ImageViewer> viewer;
+    ClassKeyboard* keyboard = nullptr;
+    QAction* actionHelp = nullptr;
+
+    QLabel* selectimg_label = nullptr;
+    QComboBox* selectimg_ComboBox = nullptr;
+
+    QLabel* mouse_label = nullptr;
+    QLabel* TotalArea_label = nullptr;
+    QLabel* TotalArea_over_label = nullptr;
+    QLabel* TotalArea_value_label = nullptr;
+    QLabel* PixelCalibration_label = nullptr;
+    QLabel* over_label = nullptr;
+    QLabel* Pixel_label = nullptr;
+
+    CollapsiblePanel* panel1 = nullptr; // box1 tools
+    CollapsiblePanel* panel2 = nullptr; // box4 text and line
+    CollapsiblePanel* panel3 = nullptr; // box2 shape
+    CollapsiblePanel* panel4 = nullptr; // box3 colours
+    CollapsiblePanel* panel5 = nullptr; // box5 fill masks
+    CollapsiblePanel* panel6 = nullptr; // box6 synchronous display
+
+    // Project folder followed by "/"; empty before the first project.
+    QString filepath;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void setmenu();
+    void creatselectimg();
+    void setstatusbar();
+    void buildPanels();
+    void connect_link();
+    void registerText(QObject* object, const QString& key, TranslatableWidget::Kind kind);
+    void showF2Notice();
+};

@@ -1,0 +1,3 @@
+#include "Application.h"
+
+int main() { return run_application(); }

@@ -1,0 +1,72 @@
+#include "Dialogs.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QUrl>
+
+namespace {
+
+class QtDialogs final : public Dialogs {
+public:
+    QMessageBox::StandardButton warning(QWidget* parent, const QString& title,
+                                        const QString& text,
+                                        QMessageBox::StandardButtons buttons) override {
+        return QMessageBox::warning(parent, title, text, buttons);
+    }
+    QMessageBox::StandardButton information(QWidget* parent, const QString& title,
+                                            const QString& text,
+                                            QMessageBox::StandardButtons buttons) override {
+        return QMessageBox::information(parent, title, text, buttons);
+    }
+    QMessageBox::StandardButton critical(QWidget* parent, const QString& title,
+                                         const QString& text,
+                                         QMessageBox::StandardButtons buttons) override {
+        return QMessageBox::critical(parent, title, text, buttons);
+    }
+    QMessageBox::StandardButton question(QWidget* parent, const QString& title,
+                                         const QString& text,
+                                         QMessageBox::StandardButtons buttons) override {
+        return QMessageBox::question(parent, title, text, buttons);
+    }
+    QString getItem(QWidget* parent, const QString& title, const QString& label,
+                    const QStringList& items, int current, bool editable, bool* ok) override {
+        return QInputDialog::getItem(parent, title, label, items, current, editable, ok);
+    }
+    QString getText(QWidget* parent, const QString& title, const QString& label,
+                    const QString& text, bool* ok) override {
+        return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
+    }
+    QColor getColor(const QColor& initial, QWidget* parent, const QString& title) override {
+        return QColorDialog::getColor(initial, parent, title);
+    }
+    QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter) override {
+        return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+    }
+    QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override {
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    }
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override {
+        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    }
+    QString getExistingDirectory(QWidget* parent, const QString& caption,
+                                 const QString& dir) override {
+        return QFileDialog::getExistingDirectory(parent, caption, dir);
+    }
+    bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+};
+
+Dialogs* g_installed = nullptr;
+
+} // namespace
+
+Dialogs& dialogs() {
+    static QtDialogs production;
+    return g_installed ? *g_installed : production;
+}
+
+void installDialogs(Dialogs* d) { g_installed = d; }

@@ -1,0 +1,292 @@
+#include "ImageViewer.h"
+
+#include "PenHolder.h"
+#include "TileImageItem.h"
+
+#include <QAbstractGraphicsShapeItem>
+#include <QFileInfo>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QImageWriter>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int kExportTile = 2048;
+
+// Screen-sized pens and label fonts are converted to image units for an
+// export and put back afterwards, whatever happens in between.
+class ExportGeometry {
+public:
+    ExportGeometry(QGraphicsScene* scene, double scale) {
+        for (QGraphicsItem* item : scene->items()) {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+                m_texts.push_back({text, text->flags(), text->font()});
+                text->setFlag(QGraphicsItem::ItemIgnoresTransformations, false);
+                QFont f = text->font();
+                if (f.pointSizeF() > 0) {
+                    f.setPointSizeF(f.pointSizeF() / scale);
+                    text->setFont(f);
+                }
+                continue;
+            }
+            PenAccess access = penAccess(item);
+            if (!access.get)
+                continue;
+            QPen pen = access.get();
+            if (!pen.isCosmetic())
+                continue;
+            m_pens.push_back({access, pen.widthF()});
+            pen.setCosmetic(false);
+            pen.setWidthF(pen.widthF() / scale);
+            access.set(pen);
+        }
+    }
+
+    ~ExportGeometry() {
+        for (const Text& t : m_texts) {
+            t.item->setFont(t.font);
+            t.item->setFlags(t.flags);
+        }
+        for (const SavedPen& p : m_pens) {
+            QPen pen = p.access.get();
+            pen.setCosmetic(true);
+            pen.setWidthF(p.width);
+            p.access.set(pen);
+        }
+    }
+
+    ExportGeometry(const ExportGeometry&) = delete;
+    ExportGeometry& operator=(const ExportGeometry&) = delete;
+
+private:
+    struct PenAccess {
+        std::function<QPen()> get;
+        std::function<void(const QPen&)> set;
+    };
+    struct Text {
+        QGraphicsTextItem* item;
+        QGraphicsItem::GraphicsItemFlags flags;
+        QFont font;
+    };
+    struct SavedPen {
+        PenAccess access;
+        double width;
+    };
+
+    static PenAccess penAccess(QGraphicsItem* item) {
+        if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
+            return {[shape] { return shape->pen(); }, [shape](const QPen& p) { shape->setPen(p); }};
+        if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
+            return {[line] { return line->pen(); }, [line](const QPen& p) { line->setPen(p); }};
+        if (auto* holder = dynamic_cast<PenHolder*>(item))
+            return {[holder] { return holder->holderPen(); },
+                    [holder](const QPen& p) { holder->setHolderPen(p); }};
+        return {};
+    }
+
+    std::vector<Text> m_texts;
+    std::vector<SavedPen> m_pens;
+};
+
+} // namespace
+
+ImageViewer::ImageViewer(QGraphicsView* v) : view(v) {
+    scene = new QGraphicsScene(view);
+    view->setScene(scene);
+    view->setTransformationAnchor(QGraphicsView::NoAnchor);
+    view->setResizeAnchor(QGraphicsView::NoAnchor);
+    view->setMouseTracking(true);
+    view->viewport()->setMouseTracking(true);
+}
+
+bool ImageViewer::load_data(const QStringList& files, const std::vector<cv::Mat>& masks,
+                            const std::vector<cv::Mat>& imgs, const std::vector<cv::Mat>& blurs) {
+    const size_t n = imgs.size();
+    if (static_cast<size_t>(files.size()) != n || masks.size() != n || blurs.size() != n)
+        return false;
+    file_list = files;
+    mask_list = masks;
+    img_list = imgs;
+    imgBlur_list = blurs;
+    zoom = 1.0;
+    if (n > 0) {
+        chang_image(0);
+        mask_item = mask_list[0];
+    }
+    view->resetTransform();
+    return true;
+}
+
+void ImageViewer::chang_image(int index) {
+    if (index < 0 || index >= layerCount())
+        return;
+    const auto i = static_cast<size_t>(index);
+    mask_item = mask_list[i];
+    if (!pixmap_item) {
+        scene->clear();
+        pixmap_item = new TileImageItem(img_list[i], imgBlur_list[i]);
+        pixmap_item->setZValue(-1000);
+        pixmap_item->setAcceptedMouseButtons(Qt::NoButton);
+        pixmap_item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        pixmap_item->setFlag(QGraphicsItem::ItemIsMovable, false);
+        scene->addItem(pixmap_item);
+    } else {
+        pixmap_item->set_image(img_list[i], imgBlur_list[i]);
+    }
+    scene->setSceneRect(pixmap_item->boundingRect());
+    update_alignment();
+}
+
+double ImageViewer::calculate_min_zoom() const {
+    if (!pixmap_item)
+        return 1.0;
+    const QRectF r = pixmap_item->boundingRect();
+    if (r.isEmpty())
+        return 1.0;
+    const QSize vp = view->viewport()->size();
+    return std::min(vp.width() / r.width(), vp.height() / r.height());
+}
+
+void ImageViewer::wheel_zoom(QWheelEvent* event) {
+    if (!pixmap_item)
+        return;
+    const QPoint cursor = event->position().toPoint();
+    const QPointF p0 = view->mapToScene(cursor);
+    double factor = event->angleDelta().y() > 0 ? zoom_step : 1.0 / zoom_step;
+    const double wanted = zoom * factor;
+    const double minZoom = calculate_min_zoom();
+    if (wanted < minZoom) {
+        factor = minZoom / zoom;
+        zoom = minZoom;
+    } else {
+        zoom = wanted;
+    }
+    view->scale(factor, factor);
+    const QPointF p1 = view->mapToScene(cursor);
+    view->translate(p1.x() - p0.x(), p1.y() - p0.y());
+    update_alignment();
+}
+
+void ImageViewer::updatePositions(const QPoint& viewPos) {
+    scene_pos = view->mapToScene(viewPos);
+    if (pixmap_item)
+        image_pos = pixmap_item->mapFromScene(scene_pos);
+}
+
+void ImageViewer::mouse_press(QMouseEvent* event) {
+    if (!pixmap_item)
+        return;
+    if (event->button() == Qt::RightButton) {
+        panning = true;
+        pan_start = event->position().toPoint();
+        view->viewport()->setCursor(Qt::ClosedHandCursor);
+    } else if (event->button() == Qt::MiddleButton) {
+        reset_zoom();
+    }
+}
+
+void ImageViewer::mouse_move(QMouseEvent* event) {
+    if (!pixmap_item)
+        return;
+    const QPoint pos = event->position().toPoint();
+    updatePositions(pos);
+    if (panning) {
+        const QPoint d = pos - pan_start;
+        pan_start = pos;
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() - d.x());
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() - d.y());
+    }
+}
+
+void ImageViewer::mouse_release(QMouseEvent* event) {
+    if (!pixmap_item)
+        return;
+    if (event->button() == Qt::RightButton) {
+        updatePositions(event->position().toPoint());
+        panning = false;
+        view->viewport()->setCursor(mode != MODE_NORMAL ? Qt::CrossCursor : Qt::ArrowCursor);
+    }
+}
+
+void ImageViewer::img_move(int dx, int dy) {
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + dx);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + dy);
+}
+
+void ImageViewer::reset_zoom() {
+    if (!pixmap_item)
+        return;
+    view->resetTransform();
+    zoom = 1.0;
+    update_alignment();
+}
+
+void ImageViewer::update_alignment() {
+    if (!pixmap_item)
+        return;
+    const double shown = pixmap_item->boundingRect().width() * zoom;
+    view->setAlignment(shown <= view->viewport()->width() ? Qt::AlignCenter : Qt::AlignLeft);
+}
+
+bool ImageViewer::save_image(const QString& file_path, QString* error) {
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!pixmap_item)
+        return fail(QStringLiteral("No layer is shown."));
+
+    const QString suffix = QFileInfo(file_path).suffix().toLower();
+    const QByteArray format = suffix.toLatin1();
+    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
+        return fail(QStringLiteral("Cannot write images of type \"%1\".").arg(suffix));
+
+    ExportGeometry geometry(scene, view->transform().m11());
+
+    const QRectF area = pixmap_item->sceneBoundingRect();
+    const int width = static_cast<int>(area.width());
+    const int height = static_cast<int>(area.height());
+    QImage out(width, height, QImage::Format_ARGB32);
+    if (out.isNull())
+        return fail(QStringLiteral("Not enough memory to export an image of %1 x %2 pixels.")
+                        .arg(width)
+                        .arg(height));
+    const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+    out.fill(jpeg ? Qt::white : Qt::transparent);
+    {
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const double right = area.left() + width;
+        const double bottom = area.top() + height;
+        for (double y = area.top(); y < bottom; y += kExportTile) {
+            for (double x = area.left(); x < right; x += kExportTile) {
+                const QRectF tile(x, y, std::min<double>(kExportTile, right - x),
+                                  std::min<double>(kExportTile, bottom - y));
+                scene->render(&painter, tile.translated(-area.topLeft()), tile,
+                              Qt::IgnoreAspectRatio);
+            }
+        }
+    }
+
+    QSaveFile file(file_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("Cannot write %1: %2").arg(file_path, file.errorString()));
+    if (!out.save(&file, format.constData())) {
+        file.cancelWriting();
+        return fail(QStringLiteral("Cannot encode the image as %1.").arg(suffix));
+    }
+    if (!file.commit())
+        return fail(QStringLiteral("Cannot write %1: %2").arg(file_path, file.errorString()));
+    return true;
+}
