@@ -83,13 +83,16 @@ TEST(InstallationSettings, ReadsTheServiceAndValidatesTheSecrets) {
         {good, 16, 100, "iv_split"},
         {good, 3, 128, "salt_split"},
     };
+    int n = 0;
     for (const Bad& b : bad) {
-        writeIni(path, QString("[sealed_text]\npassphrase=%1\niv_split=%2\nsalt_split=%3\n")
+        // One file per case: QSettings caches files by name, size and time.
+        const QString badPath = dir.path() + QString("/bad%1.ini").arg(n++);
+        writeIni(badPath, QString("[sealed_text]\npassphrase=%1\niv_split=%2\nsalt_split=%3\n")
                            .arg(b.passphrase)
                            .arg(b.iv)
                            .arg(b.salt));
         QString error;
-        EXPECT_FALSE(InstallationSettings::load(path).sealedText(&error));
+        EXPECT_FALSE(InstallationSettings::load(badPath).sealedText(&error));
         EXPECT_TRUE(error.contains(b.mentions)) << error.toStdString();
         EXPECT_FALSE(error.contains(b.passphrase.trimmed())) << "the pass phrase must not be shown";
     }
