@@ -26,8 +26,7 @@ int run_application() {
     static char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
 
-    QSplashScreen splash(QPixmap(QStringLiteral(":/icon/window_icon")),
-                         Qt::WindowStaysOnTopHint);
+    QSplashScreen splash(QPixmap(QStringLiteral(":/icon/window_icon")), Qt::WindowStaysOnTopHint);
     splash.show();
     QApplication::processEvents();
 

@@ -15,8 +15,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-CollapsiblePanel::CollapsiblePanel(const QString& Titlekey, TranslatableList& list,
-                                   QWidget* parent)
+CollapsiblePanel::CollapsiblePanel(const QString& Titlekey, TranslatableList& list, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::CollapsiblePanel>()), tr_widgets(list),
       m_titleKey(Titlekey) {
     ui->setupUi(this);
@@ -28,9 +27,13 @@ CollapsiblePanel::CollapsiblePanel(const QString& Titlekey, TranslatableList& li
 
 CollapsiblePanel::~CollapsiblePanel() = default;
 
-bool CollapsiblePanel::isExpanded() const { return !ui->frame->isHidden(); }
+bool CollapsiblePanel::isExpanded() const {
+    return !ui->frame->isHidden();
+}
 
-void CollapsiblePanel::on_toggle() { setframeeVisible(ui->frame->isHidden()); }
+void CollapsiblePanel::on_toggle() {
+    setframeeVisible(ui->frame->isHidden());
+}
 
 void CollapsiblePanel::setframeeVisible(bool visible) {
     ui->frame->setVisible(visible);
@@ -92,9 +95,13 @@ QLabel* CollapsiblePanel::create_label(const QString& key) {
     return label;
 }
 
-QCheckBox* CollapsiblePanel::create_CheckBox() { return new QCheckBox(QString(), ui->frame); }
+QCheckBox* CollapsiblePanel::create_CheckBox() {
+    return new QCheckBox(QString(), ui->frame);
+}
 
-QLineEdit* CollapsiblePanel::create_lineedit() { return new QLineEdit(ui->frame); }
+QLineEdit* CollapsiblePanel::create_lineedit() {
+    return new QLineEdit(ui->frame);
+}
 
 QSpinBox* CollapsiblePanel::create_SpinBox(int min, int value, int max, int step) {
     auto* spin = new QSpinBox(ui->frame);
@@ -249,11 +256,11 @@ void CollapsiblePanel::buildText() {
     LineWeight_SpinBox = create_SpinBox(1, 4, 20);
     form->addRow(LineWeight_label, LineWeight_SpinBox);
     TextPosition_label = create_label(QStringLiteral("TextPosition"));
-    anchor_list_index = {QStringLiteral("default"),   QStringLiteral("LeftTop"),
-                         QStringLiteral("Left"),      QStringLiteral("LeftDown"),
-                         QStringLiteral("CenterTop"), QStringLiteral("Center"),
+    anchor_list_index = {QStringLiteral("default"),    QStringLiteral("LeftTop"),
+                         QStringLiteral("Left"),       QStringLiteral("LeftDown"),
+                         QStringLiteral("CenterTop"),  QStringLiteral("Center"),
                          QStringLiteral("CenterDown"), QStringLiteral("RightTop"),
-                         QStringLiteral("Right"),     QStringLiteral("RightDown")};
+                         QStringLiteral("Right"),      QStringLiteral("RightDown")};
     QStringList texts;
     for (const QString& key : anchor_list_index)
         texts << i18n::t(key);

@@ -61,8 +61,7 @@ QIcon MainWindow::windowIconFor(const InitArg& arg) {
     return QIcon(QStringLiteral(":/icon/favicon.ico"));
 }
 
-void MainWindow::registerText(QObject* object, const QString& key,
-                              TranslatableWidget::Kind kind) {
+void MainWindow::registerText(QObject* object, const QString& key, TranslatableWidget::Kind kind) {
     translatable_widgets.append({object, {key}, kind});
     apply_translation(translatable_widgets.last());
 }
@@ -160,9 +159,8 @@ void MainWindow::connect_link() {
             [this] { panel4->chang_color(panel4->Palette_label, QStringLiteral("bgr")); });
     connect(panel4->FontColor_btn, &QPushButton::clicked, this,
             [this] { panel4->chang_color(panel4->FontColor_label, QStringLiteral("bgr_text")); });
-    connect(panel4->BgColor_btn, &QPushButton::clicked, this, [this] {
-        panel4->chang_color(panel4->BgColor_label, QStringLiteral("bgr_text_bg"));
-    });
+    connect(panel4->BgColor_btn, &QPushButton::clicked, this,
+            [this] { panel4->chang_color(panel4->BgColor_label, QStringLiteral("bgr_text_bg")); });
 
     connect(keyboard, &ClassKeyboard::sig_undo, undo_stack, &QUndoStack::undo);
     connect(keyboard, &ClassKeyboard::sig_redo, undo_stack, &QUndoStack::redo);
@@ -197,8 +195,8 @@ void MainWindow::changeLanguage() {
     static const QStringList names = {QStringLiteral("繁體"), QStringLiteral("English"),
                                       QStringLiteral("简体")};
     bool ok = false;
-    const QString choice = dialogs().getItem(this, QStringLiteral("Change Language"), QString(),
-                                             names, 0, true, &ok);
+    const QString choice =
+        dialogs().getItem(this, QStringLiteral("Change Language"), QString(), names, 0, true, &ok);
     const int index = names.indexOf(choice);
     if (!ok || index < 0)
         return;

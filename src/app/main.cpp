@@ -1,3 +1,5 @@
 #include "Application.h"
 
-int main() { return run_application(); }
+int main() {
+    return run_application();
+}

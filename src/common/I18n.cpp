@@ -40,7 +40,9 @@ const QStringList& languages() {
     return codes;
 }
 
-QString t(const QString& key) { return lookup(g_language, key); }
+QString t(const QString& key) {
+    return lookup(g_language, key);
+}
 
 QString text(const QString& language, const QString& key) {
     const int index = languages().indexOf(language);
@@ -55,6 +57,8 @@ bool set_language(const QString& code) {
     return true;
 }
 
-QString current_language() { return languages().at(g_language); }
+QString current_language() {
+    return languages().at(g_language);
+}
 
 } // namespace i18n

@@ -80,11 +80,11 @@ std::optional<SealedTextSecrets> InstallationSettings::sealedText(QString* error
                                    "ASCII characters without spaces")
                         .arg(m_path));
     if (m_secrets.iv_split < 1 || m_secrets.iv_split > 15)
-        return fail(QStringLiteral("[sealed_text] iv_split in %1 must be between 1 and 15")
-                        .arg(m_path));
+        return fail(
+            QStringLiteral("[sealed_text] iv_split in %1 must be between 1 and 15").arg(m_path));
     if (m_secrets.salt_split < 1 || m_secrets.salt_split > 127)
-        return fail(QStringLiteral("[sealed_text] salt_split in %1 must be between 1 and 127")
-                        .arg(m_path));
+        return fail(
+            QStringLiteral("[sealed_text] salt_split in %1 must be between 1 and 127").arg(m_path));
     return m_secrets;
 }
 

@@ -10,8 +10,7 @@ namespace {
 
 class QtDialogs final : public Dialogs {
 public:
-    QMessageBox::StandardButton warning(QWidget* parent, const QString& title,
-                                        const QString& text,
+    QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons) override {
         return QMessageBox::warning(parent, title, text, buttons);
     }
@@ -20,13 +19,11 @@ public:
                                             QMessageBox::StandardButtons buttons) override {
         return QMessageBox::information(parent, title, text, buttons);
     }
-    QMessageBox::StandardButton critical(QWidget* parent, const QString& title,
-                                         const QString& text,
+    QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
                                          QMessageBox::StandardButtons buttons) override {
         return QMessageBox::critical(parent, title, text, buttons);
     }
-    QMessageBox::StandardButton question(QWidget* parent, const QString& title,
-                                         const QString& text,
+    QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
                                          QMessageBox::StandardButtons buttons) override {
         return QMessageBox::question(parent, title, text, buttons);
     }
@@ -69,4 +66,6 @@ Dialogs& dialogs() {
     return g_installed ? *g_installed : production;
 }
 
-void installDialogs(Dialogs* d) { g_installed = d; }
+void installDialogs(Dialogs* d) {
+    g_installed = d;
+}

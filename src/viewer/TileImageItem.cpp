@@ -26,7 +26,9 @@ cv::Mat asBgr8(const cv::Mat& m) {
 
 } // namespace
 
-TileImageItem::TileImageItem(const cv::Mat& image, const cv::Mat& blur) { adopt(image, blur); }
+TileImageItem::TileImageItem(const cv::Mat& image, const cv::Mat& blur) {
+    adopt(image, blur);
+}
 
 void TileImageItem::set_image(const cv::Mat& image, const cv::Mat& blur) {
     prepareGeometryChange();
@@ -45,7 +47,9 @@ void TileImageItem::adopt(const cv::Mat& image, const cv::Mat& blur) {
         qimg = QImage(img.data, w, h, static_cast<qsizetype>(img.step), QImage::Format_BGR888);
 }
 
-QRectF TileImageItem::boundingRect() const { return QRectF(0, 0, w, h); }
+QRectF TileImageItem::boundingRect() const {
+    return QRectF(0, 0, w, h);
+}
 
 QPainterPath TileImageItem::shape() const {
     QPainterPath p;

@@ -88,9 +88,9 @@ TEST(InstallationSettings, ReadsTheServiceAndValidatesTheSecrets) {
         // One file per case: QSettings caches files by name, size and time.
         const QString badPath = dir.path() + QString("/bad%1.ini").arg(n++);
         writeIni(badPath, QString("[sealed_text]\npassphrase=%1\niv_split=%2\nsalt_split=%3\n")
-                           .arg(b.passphrase)
-                           .arg(b.iv)
-                           .arg(b.salt));
+                              .arg(b.passphrase)
+                              .arg(b.iv)
+                              .arg(b.salt));
         QString error;
         EXPECT_FALSE(InstallationSettings::load(badPath).sealedText(&error));
         EXPECT_TRUE(error.contains(b.mentions)) << error.toStdString();
@@ -106,8 +106,8 @@ TEST(InstallationSettings, FirstStartMakesPrivateRandomSecretsOnce) {
     ASSERT_TRUE(s.ensureSealedTextSecrets());
     const auto made = s.sealedText();
     ASSERT_TRUE(made);
-    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                        QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(QFileInfo(path).permissions() & others, QFile::Permissions());
 
     // Read back from the file, and a second start keeps what the first made.

@@ -43,8 +43,8 @@ TEST(ClassKeyboard, TurnsKeysIntoSignals) {
         QKeyEvent e(QEvent::KeyPress, c.key, c.mods);
         kb.handle_key_press(&e);
         const std::string what = c.expected;
-        const std::string label = QKeySequence(c.key | c.mods).toString().toStdString() +
-                                  (c.f2 ? " (F2)" : "");
+        const std::string label =
+            QKeySequence(c.key | c.mods).toString().toStdString() + (c.f2 ? " (F2)" : "");
         EXPECT_EQ(del.count(), what == "delete") << label;
         EXPECT_EQ(save.count(), what == "save") << label;
         EXPECT_EQ(undo.count(), what == "undo") << label;

@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, TabWheelStepsThroughTheLayersWithinTheEnds) {
         int expected;
     };
     const Step steps[] = {
-        {{0, 120}, 1}, {{0, 120}, 2}, {{0, 120}, 2},   // stops at the last layer
+        {{0, 120}, 1},  {{0, 120}, 2},  {{0, 120}, 2},  // stops at the last layer
         {{0, -120}, 1}, {{0, -120}, 0}, {{0, -120}, 0}, // and at the first
         {{0, 120}, 1},  {{120, 0}, 0},                  // horizontal only: previous
     };

@@ -23,8 +23,8 @@ TEST_F(PanelsTest, ExactlyOneToolIsCheckedAndItStartsAsSelect) {
     };
     EXPECT_TRUE(window->panel1->select_btn->isChecked());
     EXPECT_EQ(checked(), 1);
-    for (QPushButton* b : {window->panel1->line_btn, window->panel1->ai_btn,
-                           window->panel1->select_btn}) {
+    for (QPushButton* b :
+         {window->panel1->line_btn, window->panel1->ai_btn, window->panel1->select_btn}) {
         QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_TRUE(b->isChecked());
         EXPECT_EQ(checked(), 1);

@@ -1,9 +1,8 @@
 #include "AnsweringDialogs.h"
 
-QMessageBox::StandardButton AnsweringDialogs::answerBox(const QString& kind,
-                                                         const QString& title,
-                                                         const QString& text,
-                                                         QMessageBox::StandardButtons offered) {
+QMessageBox::StandardButton AnsweringDialogs::answerBox(const QString& kind, const QString& title,
+                                                        const QString& text,
+                                                        QMessageBox::StandardButtons offered) {
     asked.append({kind, title, text, {}});
     if (!buttons.isEmpty())
         return buttons.dequeue();
@@ -11,26 +10,26 @@ QMessageBox::StandardButton AnsweringDialogs::answerBox(const QString& kind,
 }
 
 QMessageBox::StandardButton AnsweringDialogs::warning(QWidget*, const QString& title,
-                                                       const QString& text,
-                                                       QMessageBox::StandardButtons b) {
+                                                      const QString& text,
+                                                      QMessageBox::StandardButtons b) {
     return answerBox(QStringLiteral("warning"), title, text, b);
 }
 
 QMessageBox::StandardButton AnsweringDialogs::information(QWidget*, const QString& title,
-                                                           const QString& text,
-                                                           QMessageBox::StandardButtons b) {
+                                                          const QString& text,
+                                                          QMessageBox::StandardButtons b) {
     return answerBox(QStringLiteral("information"), title, text, b);
 }
 
 QMessageBox::StandardButton AnsweringDialogs::critical(QWidget*, const QString& title,
-                                                        const QString& text,
-                                                        QMessageBox::StandardButtons b) {
+                                                       const QString& text,
+                                                       QMessageBox::StandardButtons b) {
     return answerBox(QStringLiteral("critical"), title, text, b);
 }
 
 QMessageBox::StandardButton AnsweringDialogs::question(QWidget*, const QString& title,
-                                                        const QString& text,
-                                                        QMessageBox::StandardButtons b) {
+                                                       const QString& text,
+                                                       QMessageBox::StandardButtons b) {
     return answerBox(QStringLiteral("question"), title, text, b);
 }
 
@@ -75,8 +74,7 @@ QString AnsweringDialogs::getSaveFileName(QWidget*, const QString& caption, cons
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
-QString AnsweringDialogs::getExistingDirectory(QWidget*, const QString& caption,
-                                               const QString&) {
+QString AnsweringDialogs::getExistingDirectory(QWidget*, const QString& caption, const QString&) {
     asked.append({QStringLiteral("getExistingDirectory"), caption, {}, {}});
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }

@@ -39,8 +39,8 @@ public:
                                          QMessageBox::StandardButtons buttons) override;
     QMessageBox::StandardButton question(QWidget*, const QString& title, const QString& text,
                                          QMessageBox::StandardButtons buttons) override;
-    QString getItem(QWidget*, const QString& title, const QString& label,
-                    const QStringList& items, int current, bool editable, bool* ok) override;
+    QString getItem(QWidget*, const QString& title, const QString& label, const QStringList& items,
+                    int current, bool editable, bool* ok) override;
     QString getText(QWidget*, const QString& title, const QString& label, const QString& text,
                     bool* ok) override;
     QColor getColor(const QColor& initial, QWidget*, const QString& title) override;

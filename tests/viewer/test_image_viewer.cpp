@@ -15,7 +15,9 @@
 
 namespace {
 
-cv::Mat layer(int w, int h, cv::Scalar colour) { return cv::Mat(h, w, CV_8UC3, colour); }
+cv::Mat layer(int w, int h, cv::Scalar colour) {
+    return cv::Mat(h, w, CV_8UC3, colour);
+}
 
 // A real view of a fixed viewport size with a layer set of the given sizes.
 class ViewerTest : public ::testing::Test {
@@ -43,13 +45,12 @@ protected:
     }
 
     void wheel(QPoint at, QPoint angleDelta) {
-        QWheelEvent e(QPointF(at), view.viewport()->mapToGlobal(QPointF(at)), QPoint(),
-                      angleDelta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent e(QPointF(at), view.viewport()->mapToGlobal(QPointF(at)), QPoint(), angleDelta,
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         viewer.wheel_zoom(&e);
     }
 
-    QMouseEvent mouse(QEvent::Type type, QPoint at, Qt::MouseButton button,
-                      Qt::MouseButtons held) {
+    QMouseEvent mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
         return QMouseEvent(type, QPointF(at), view.viewport()->mapToGlobal(QPointF(at)), button,
                            held, Qt::NoModifier);
     }
