@@ -2,6 +2,8 @@
 
 #include "ClassKeyboard.h"
 #include "CollapsiblePanel.h"
+#include "annotation/AnnotationItem.h"
+#include "annotation/AnnotationManager.h"
 #include "common/I18n.h"
 #include "common/RealFormat.h"
 #include "dialogs/Dialogs.h"
@@ -14,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +44,8 @@ MainWindow::MainWindow(const InstallationSettings& installation, QWidget* parent
 
     viewer = std::make_unique<ImageViewer>(ui->graphicsView);
     ui->graphicsView->setInputRouter(this);
+    manager = new AnnotationManager(viewer.get(), nullptr, initarg, this);
+    manager->undo_stack = undo_stack;
 
     keyboard = new ClassKeyboard(this);
 
@@ -50,8 +56,10 @@ MainWindow::MainWindow(const InstallationSettings& installation, QWidget* parent
 }
 
 MainWindow::~MainWindow() {
-    // The view outlives nothing that routes to us once we are gone.
     ui->graphicsView->setInputRouter(nullptr);
+    // Commands keep removed items alive; let them go while the scene that
+    // owns the others still exists.
+    undo_stack->clear();
 }
 
 QIcon MainWindow::windowIconFor(const InitArg& arg) {
@@ -249,12 +257,26 @@ void MainWindow::canvasWheel(QWheelEvent* event) {
         return;
     }
     viewer->wheel_zoom(event);
+    refresh_after_zoom();
+}
+
+void MainWindow::refresh_after_zoom() {
+    for (QGraphicsItem* item : viewer->scene->items()) {
+        if (!item->isVisible() || dynamic_cast<QGraphicsTextItem*>(item))
+            continue;
+        if (AnnotationData* data = annotation_data(item)) {
+            data->view_scale_changed();
+            manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
+        }
+    }
 }
 
 void MainWindow::canvasPress(QMouseEvent* event) {
     if (keyboard->f2)
         return;
     viewer->mouse_press(event);
+    if (event->button() == Qt::MiddleButton)
+        refresh_after_zoom(); // the zoom went back to 100 %
 }
 
 void MainWindow::canvasMove(QMouseEvent* event) {

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class AnnotationManager;
 class ClassKeyboard;
 class CollapsiblePanel;
 class ImageViewer;
@@ -59,6 +60,7 @@ public:
     TranslatableList translatable_widgets;
     QUndoStack* undo_stack = nullptr;
     std::unique_ptr<ImageViewer> viewer;
+    AnnotationManager* manager = nullptr;
     ClassKeyboard* keyboard = nullptr;
     QAction* actionHelp = nullptr;
 
@@ -96,4 +98,6 @@ private:
     void connect_link();
     void registerText(QObject* object, const QString& key, TranslatableWidget::Kind kind);
     void showF2Notice();
+    // Screen-sized margins, handles and labels follow a new view scale.
+    void refresh_after_zoom();
 };

@@ -360,3 +360,27 @@ TEST_F(ItemsTest, DiameterTurnsOnItsEndsAndMeasuresTheDiameter) {
     flat->update_angle_from_pos({80, 320});
     EXPECT_EQ(flat->angle, 0) << "a flat ellipse does not turn";
 }
+
+TEST_F(ItemsTest, PointsRoundTripForTurningLayers) {
+    auto* rect = add(new MeasureRectItem(QRectF(0, 0, 40, 20)));
+    EXPECT_EQ(rect->get_points(), QList<QPointF>({{0, 0}, {40, 0}, {40, 20}, {0, 20}}));
+    rect->set_points({{10, 0}, {20, 10}, {10, 20}, {0, 10}}); // a turned square
+    EXPECT_EQ(rect->rect(), QRectF(0, 0, 20, 20)) << "the axis-aligned bounding box";
+
+    auto* line = add(new MeasureLineItem(QLineF(1, 2, 3, 4), "line"));
+    line->set_points({{5, 6}, {7, 8}});
+    EXPECT_EQ(line->get_points(), QList<QPointF>({{5, 6}, {7, 8}}));
+
+    auto* path = add(new MeasurePathItem());
+    path->set_points({{0, 0}, {3, 4}});
+    path->set_points({});
+    EXPECT_EQ(path->get_points(), QList<QPointF>({{0, 0}, {3, 4}})) << "empty list: unchanged";
+
+    auto* circle = add(new DiameterCircleItem(QRectF(0, 0, 10, 10), 0.3));
+    const QList<QPointF> pts = circle->get_points();
+    ASSERT_EQ(pts.size(), 6);
+    auto* copy = add(new DiameterCircleItem());
+    copy->set_points(pts);
+    EXPECT_EQ(copy->rect, QRectF(0, 0, 10, 10));
+    EXPECT_NEAR(copy->angle, 0.3, 1e-12);
+}
