@@ -125,6 +125,22 @@ protected:
         return model()->dropMimeData(data.get(), Qt::MoveAction, row, -1, parent);
     }
 
+    // The questions asked so far, as "kind:title:text" (the prompt of inputs).
+    QStringList asked() const {
+        QStringList list;
+        for (const auto& question : answers.asked)
+            list.append(question.kind + ':' + question.title + ':' + question.text);
+        return list;
+    }
+    // "kind:titleKey:textKey" with both keys looked up in the text table.
+    static QStringList texted(const QStringList& keyed) {
+        QStringList list;
+        for (const QString& k : keyed)
+            list.append(k.section(':', 0, 0) + ':' + i18n::t(k.section(':', 1, 1)) + ':' +
+                        i18n::t(k.section(':', 2, 2)));
+        return list;
+    }
+
     AnnotationTreeModel* model() const { return tree.model(); }
 
     PresetDialogs answers;
@@ -286,7 +302,7 @@ struct GroupCase {
     const char* title;
     QStringList selected;
     std::vector<std::pair<QString, bool>> answers; // getText answers
-    QStringList asked;                             // "kind:title" in order
+    QStringList asked;                             // "kind:titleKey:textKey" in order
     const char* layout;
 };
 void PrintTo(const GroupCase& c, std::ostream* os) {
@@ -306,15 +322,7 @@ TEST_P(Grouping, AsksAndRefusesAsTheUserExpects) {
 
     tree.group_selected_canvas_items();
 
-    QStringList asked;
-    for (const auto& question : answers.asked)
-        asked.append(question.kind + ':' + question.title);
-    QStringList expected;
-    for (const QString& a : c.asked) {
-        const QString kind = a.section(':', 0, 0);
-        expected.append(kind + ':' + i18n::t(a.section(':', 1)));
-    }
-    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(asked(), texted(c.asked));
     EXPECT_EQ(layout(), c.layout);
     expectGroupNamesMatchRows();
 }
@@ -322,36 +330,37 @@ TEST_P(Grouping, AsksAndRefusesAsTheUserExpects) {
 INSTANTIATE_TEST_SUITE_P(
     Tree, Grouping,
     ::testing::Values(
-        GroupCase{"NothingSelected", {}, {}, {"warning:Prompt"}, "RECT 1, RECT 2, G[RECT 3]"},
+        GroupCase{
+            "NothingSelected", {}, {}, {"warning:Prompt:Prompt_msg"}, "RECT 1, RECT 2, G[RECT 3]"},
         GroupCase{"Cancelled",
                   {"RECT 1"},
                   {{"K", false}},
-                  {"getText:Create_group"},
+                  {"getText:Create_group:Create_group_msg"},
                   "RECT 1, RECT 2, G[RECT 3]"},
         GroupCase{"EmptyName",
                   {"RECT 1"},
                   {{"", true}},
-                  {"getText:Create_group"},
+                  {"getText:Create_group:Create_group_msg"},
                   "RECT 1, RECT 2, G[RECT 3]"},
         GroupCase{"NameOfAnItem",
                   {"RECT 1"},
                   {{"RECT 2", true}},
-                  {"getText:Create_group", "warning:Wrong"},
+                  {"getText:Create_group:Create_group_msg", "warning:Wrong:Wrong_msg"},
                   "RECT 1, RECT 2, G[RECT 3]"},
         GroupCase{"NameOfAGroup",
                   {"RECT 1"},
                   {{"G", true}},
-                  {"getText:Create_group", "warning:Wrong"},
+                  {"getText:Create_group:Create_group_msg", "warning:Wrong:Wrong_msg"},
                   "RECT 1, RECT 2, G[RECT 3]"},
         GroupCase{"OnlyGroupedItemsSelected",
                   {"RECT 3"},
                   {{"K", true}},
-                  {"getText:Create_group"},
+                  {"getText:Create_group:Create_group_msg"},
                   "RECT 1, RECT 2, G[RECT 3]"},
         GroupCase{"GroupedMembersAreSkipped",
                   {"RECT 2", "RECT 3"},
                   {{"K", true}},
-                  {"getText:Create_group"},
+                  {"getText:Create_group:Create_group_msg"},
                   "RECT 1, G[RECT 3], K[RECT 2]"}),
     [](const auto& info) { return std::string(info.param.title); });
 
@@ -369,8 +378,7 @@ TEST_F(TreeTest, GroupingMovesSelectedRowsInSelectionOrder) {
     tree.group_selected_canvas_items();
     EXPECT_EQ(layout(), "C, K[" + order.join(", ") + ']');
     expectGroupNamesMatchRows();
-    EXPECT_EQ(answers.asked.size(), 1);
-    EXPECT_EQ(answers.asked.first().text, i18n::t("Create_group_msg"));
+    EXPECT_EQ(asked(), texted({"getText:Create_group:Create_group_msg"}));
 }
 
 // --- dropping ---------------------------------------------------------------------
@@ -557,7 +565,7 @@ TEST_F(TreeTest, ContextMenuOnlyOnAGroupName) {
 struct RenameCase {
     const char* title;
     std::pair<QString, bool> answer;
-    QStringList asked; // "kind:title"
+    QStringList asked; // "kind:titleKey:textKey" in order
     const char* layout;
 };
 void PrintTo(const RenameCase& c, std::ostream* os) {
@@ -575,15 +583,8 @@ TEST_P(Renaming, RenamesTheGroupAndItsMembers) {
 
     tree.rename_group(entry("G"));
 
-    QStringList asked;
-    for (const auto& question : answers.asked)
-        asked.append(question.kind + ':' + question.title);
-    QStringList expected;
-    for (const QString& a : c.asked)
-        expected.append(a.section(':', 0, 0) + ':' + i18n::t(a.section(':', 1)));
-    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(asked(), texted(c.asked));
     EXPECT_EQ(answers.presets, QStringList{"G"});
-    EXPECT_EQ(answers.asked.first().text, i18n::t("Rename_group_msg"));
     EXPECT_EQ(layout(), c.layout);
     expectGroupNamesMatchRows();
 }
@@ -591,14 +592,23 @@ TEST_P(Renaming, RenamesTheGroupAndItsMembers) {
 INSTANTIATE_TEST_SUITE_P(
     Tree, Renaming,
     ::testing::Values(
-        RenameCase{"NewName", {"K", true}, {"getText:Rename_group"}, "K[A, B], C"},
-        RenameCase{"SameNameDoesNothing", {"G", true}, {"getText:Rename_group"}, "G[A, B], C"},
-        RenameCase{"Cancelled", {"K", false}, {"getText:Rename_group"}, "G[A, B], C"},
-        RenameCase{"EmptyName", {"", true}, {"getText:Rename_group"}, "G[A, B], C"},
+        RenameCase{"NewName", {"K", true}, {"getText:Rename_group:Rename_group_msg"}, "K[A, B], C"},
+        RenameCase{"SameNameDoesNothing",
+                   {"G", true},
+                   {"getText:Rename_group:Rename_group_msg"},
+                   "G[A, B], C"},
         RenameCase{
-            "NameOfAMember", {"A", true}, {"getText:Rename_group", "warning:Wrong"}, "G[A, B], C"},
+            "Cancelled", {"K", false}, {"getText:Rename_group:Rename_group_msg"}, "G[A, B], C"},
         RenameCase{
-            "NameOfAnItem", {"C", true}, {"getText:Rename_group", "warning:Wrong"}, "G[A, B], C"}),
+            "EmptyName", {"", true}, {"getText:Rename_group:Rename_group_msg"}, "G[A, B], C"},
+        RenameCase{"NameOfAMember",
+                   {"A", true},
+                   {"getText:Rename_group:Rename_group_msg", "warning:Wrong:Wrong_msg"},
+                   "G[A, B], C"},
+        RenameCase{"NameOfAnItem",
+                   {"C", true},
+                   {"getText:Rename_group:Rename_group_msg", "warning:Wrong:Wrong_msg"},
+                   "G[A, B], C"}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(TreeTest, UngroupMovesMembersToTheEndInOrderAndRemovesTheGroup) {
