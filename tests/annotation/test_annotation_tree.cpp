@@ -7,7 +7,6 @@
 #include "common/I18n.h"
 #include "support/AnsweringDialogs.h"
 
-#include <QDataStream>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMimeData>
@@ -22,6 +21,9 @@
 namespace {
 
 using Model = AnnotationTreeModel;
+
+const QString shown = QString::fromUtf8("\xF0\x9F\x91\x81\xEF\xB8\x8F"); // U+1F441 U+FE0F
+const QString hidden = QString::fromUtf8("\xE2\x9D\x8C");                // U+274C
 
 // Records the preset text of input dialogs besides what the base records.
 class PresetDialogs : public AnsweringDialogs {
@@ -176,7 +178,7 @@ TEST_F(TreeTest, SetsUpTheWidgetAndMakesRowsWithEyes) {
     EXPECT_EQ(group.data(Model::IS_GROUP_ROLE), QVariant(true));
     for (const QModelIndex& row : {member, group}) {
         const QModelIndex eyeIndex = row.siblingAtColumn(1);
-        EXPECT_EQ(eyeIndex.data().toString(), QString::fromUtf8("\xF0\x9F\x91\x81\xEF\xB8\x8F"));
+        EXPECT_EQ(eyeIndex.data().toString(), shown);
         EXPECT_EQ(eyeIndex.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     }
 }
@@ -464,7 +466,6 @@ TEST_F(TreeTest, ClickingTheEyeHidesAndShowsGroupsWithMembersAndLabels) {
         QTest::mouseClick(widget.viewport(), Qt::LeftButton, {},
                           widget.visualRect(index(row, 1)).center());
     };
-    const QString shown = Model::EYE_VISIBLE, hidden = Model::EYE_HIDDEN;
 
     // A member hidden on its own first, then the whole group.
     click("B");
@@ -528,7 +529,7 @@ TEST_F(TreeTest, ClickingANameSelectsTheItemOrTheGroupMembers) {
     tree.on_tree_item_clicked(index("C"));
     tree.on_tree_item_clicked(index("H", 1));
     EXPECT_EQ(selected(), QStringList{"C"});
-    EXPECT_EQ(eye("H"), Model::EYE_HIDDEN);
+    EXPECT_EQ(eye("H"), hidden);
 }
 
 // --- context menu, renaming and ungrouping -----------------------------------------
