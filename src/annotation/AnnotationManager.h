@@ -8,16 +8,21 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPen>
 #include <QPointF>
 #include <QString>
+#include <optional>
 
 class AnnotationTreeView;
 class ImageViewer;
 class MaskItem;
 class MeasurementText;
+class PointMarkerItem;
 class QGraphicsItem;
+class QMouseEvent;
 class QGraphicsScene;
 class QUndoStack;
 
@@ -42,6 +47,24 @@ public:
 
     AnnotationManager(ImageViewer* viewer, AnnotationTreeView* tree, const InitArg& initarg,
                       QObject* parent = nullptr);
+
+    // --- drawing ----------------------------------------------------------------
+    // Switches tools: drops what was being drawn, sets which annotation items
+    // are selectable and movable (select and overlay tools only) and the cursor.
+    void set_mode(int mode);
+    // Canvas input, called before the view's own handling while a layer is shown.
+    void mouse_press(QMouseEvent* event);
+    void mouse_move(QMouseEvent* event);
+    void mouse_release(QMouseEvent* event);
+    // Finishes the polygon being drawn (at least three points).
+    void finish_polygon();
+    PointMarkerItem* add_point_marker(const QPointF& scenePos);
+    // The square bounding rectangle of the circle through three points; the
+    // empty rectangle for (nearly) collinear points.
+    static QRectF compute_circle(const QPointF& a, const QPointF& b, const QPointF& c);
+    // Removes an item that no command holds (previews, markers) and destroys
+    // it; one that a command holds is only taken off the canvas.
+    void discard(QGraphicsItem* item);
 
     // --- the item record -----------------------------------------------------
     ItemInfo get_item_info(const QGraphicsItem* item) const;
@@ -112,4 +135,20 @@ public:
     QString MaskLayer_img;
     int mask_layout_index = 0;
     int itemcount = 1;
+
+    // drawing state
+    std::optional<QPointF> start_pos;
+    QGraphicsItem* temp_item = nullptr;    // rectangle, ellipse or diameter being dragged
+    QGraphicsItem* preview_item = nullptr; // line, path, circle or polygon being drawn
+    QList<QPointF> points;
+    QList<PointMarkerItem*> point_list;
+    QHash<QGraphicsItem*, QPointF> move_record;
+
+private:
+    QPointF scenePos(QMouseEvent* event) const;
+    QPointF snapped_end(const QPointF& pos, bool shift) const;
+    QRectF dragged_rect(const QPointF& pos, bool shift) const;
+    void remove_markers();
+    void finish_line(const QPointF& end);
+    QGraphicsItem* push_new(QGraphicsItem* item, const QString& prefix);
 };
