@@ -1,0 +1,18 @@
+#pragma once
+// PBKDF2 (RFC 8018) with HMAC-SHA1, byte for byte what OpenSSL's
+// PKCS5_PBKDF2_HMAC(..., EVP_sha1(), ...) gives, made fast for the sealed
+// text's millions of iterations: the HMAC inner and outer pad states are
+// computed once, each iteration is then exactly two SHA-1 block transforms
+// on a pre-padded block, and the output blocks run on threads of their own.
+//
+// Pure; any thread may call it.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace plyscope::project {
+
+void pbkdf2_hmac_sha1(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt,
+                      std::uint32_t iterations, std::span<std::uint8_t> out);
+
+} // namespace plyscope::project

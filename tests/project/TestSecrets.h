@@ -1,0 +1,13 @@
+#pragma once
+// Sealed-text secrets for tests only: a made-up pass phrase, never one that
+// any installation uses.
+#include "common/InstallationSettings.h"
+
+inline SealedTextSecrets testSecrets(char first = 'A', int ivSplit = 5, int saltSplit = 77) {
+    SealedTextSecrets s;
+    for (int i = 0; i < 128; ++i)
+        s.passphrase += QChar(0x21 + (first - 0x21 + i * 7) % 94);
+    s.iv_split = ivSplit;
+    s.salt_split = saltSplit;
+    return s;
+}
