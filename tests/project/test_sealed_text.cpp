@@ -1,4 +1,4 @@
-#include "TestSecrets.h"
+#include "TestSupport.h"
 #include "project/core/ClassUtility.h"
 #include "project/core/LiteralNotation.h"
 #include "project/core/Pbkdf2.h"
