@@ -86,7 +86,9 @@ TEST(SealedText, MatchesTheFileFormBuiltByHand) {
         salt[i] = static_cast<char>(i * 37 + 11);
     for (int i = 0; i < kIvBytes; ++i)
         iv[i] = static_cast<char>(200 - i);
-    const std::vector<std::uint8_t> key = opensslPbkdf2(pass, salt, kSealIterations, kKeyBytes);
+    // Our derivation, checked against OpenSSL above, saves a slow one here.
+    std::vector<std::uint8_t> key(kKeyBytes);
+    pbkdf2_hmac_sha1(bytes(pass), bytes(salt), kSealIterations, key);
 
     const QByteArray text = "[{'type': 'Text', 'text_item': '測試'}]";
     QByteArray z(static_cast<qsizetype>(compressBound(static_cast<uLong>(text.size()))), '\0');
