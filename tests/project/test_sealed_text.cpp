@@ -68,11 +68,13 @@ TEST(Pbkdf2, GivesTheSameBytesAsOpenSsl) {
         {longPass, "short", 7, 64},
     };
     for (const Case& c : cases) {
-        std::vector<std::uint8_t> ours(static_cast<size_t>(c.length));
-        pbkdf2_hmac_sha1(bytes(c.password), bytes(c.salt), static_cast<std::uint32_t>(c.iterations),
-                         ours);
-        EXPECT_EQ(ours, opensslPbkdf2(c.password, c.salt, c.iterations, c.length))
-            << c.password.size() << " " << c.iterations;
+        const auto expected = opensslPbkdf2(c.password, c.salt, c.iterations, c.length);
+        for (auto derive : {&pbkdf2_hmac_sha1, &detail::pbkdf2_hmac_sha1_portable}) {
+            std::vector<std::uint8_t> ours(static_cast<size_t>(c.length));
+            derive(bytes(c.password), bytes(c.salt), static_cast<std::uint32_t>(c.iterations),
+                   ours);
+            EXPECT_EQ(ours, expected) << c.password.size() << " " << c.iterations;
+        }
     }
 }
 
