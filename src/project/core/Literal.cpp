@@ -2,6 +2,13 @@
 
 namespace plyscope::project {
 
+LiteralMap::LiteralMap() = default;
+LiteralMap::~LiteralMap() = default;
+LiteralMap::LiteralMap(const LiteralMap&) = default;
+LiteralMap::LiteralMap(LiteralMap&&) noexcept = default;
+LiteralMap& LiteralMap::operator=(const LiteralMap&) = default;
+LiteralMap& LiteralMap::operator=(LiteralMap&&) noexcept = default;
+
 bool LiteralList::operator==(const LiteralList& other) const {
     return items == other.items;
 }

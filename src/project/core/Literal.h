@@ -38,9 +38,17 @@ struct LiteralTuple {
     bool operator==(const LiteralTuple& other) const;
 };
 
-// Entries in insertion order; keys are unique.
+// Entries in insertion order; keys are unique. The special members are
+// defined where LiteralEntry is complete.
 struct LiteralMap {
     std::vector<LiteralEntry> entries;
+
+    LiteralMap();
+    ~LiteralMap();
+    LiteralMap(const LiteralMap&);
+    LiteralMap(LiteralMap&&) noexcept;
+    LiteralMap& operator=(const LiteralMap&);
+    LiteralMap& operator=(LiteralMap&&) noexcept;
 
     const Literal* find(std::string_view key) const;
     // Replaces the value of an existing key in place, or appends the entry.
