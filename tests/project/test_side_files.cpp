@@ -138,16 +138,17 @@ TEST(SideFiles, WritesAndReadsBackInTheCurrentForm) {
 
     ItemInfo unknown;
     unknown.set("type", "Unknown");
+    // Fields are written in record order whatever order they were set in.
     ItemInfo line;
-    line.set("type", "Line");
-    line.set("x", 1.0);
+    line.set("extra", 7);
     line.set("color", "#80102030");
+    line.set("x", 1.0);
+    line.set("type", "Line");
     ASSERT_TRUE(save_temp(utility(), dir.path(), {unknown, line}, nullptr));
-    EXPECT_EQ(utility().unseal(fileBytes(dir.filePath("temp"))),
-              "[{'type': 'Line', 'x': 1.0, 'color': '#80102030'}]");
+    const QByteArray text = "[{'type': 'Line', 'x': 1.0, 'color': '#80102030', 'extra': 7}]";
+    EXPECT_EQ(utility().unseal(fileBytes(dir.filePath("temp"))), text);
     const MeasurementRead back = read_measurement_file(utility(), dir.path(), std::nullopt);
-    ASSERT_EQ(back.records.size(), 1u);
-    EXPECT_EQ(back.records[0], line);
+    EXPECT_EQ(write_literal(records_to_literal(back.records)), text.toStdString());
 
     EXPECT_FALSE(save_mask(utility(), dir.path(), "../outside", entries, &error));
     EXPECT_TRUE(error.contains("unsafe")) << error.toStdString();

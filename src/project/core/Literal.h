@@ -77,9 +77,7 @@ struct Literal {
 
     bool isNone() const { return std::holds_alternative<LiteralNone>(value); }
     bool isString() const { return std::holds_alternative<std::string>(value); }
-    bool isMap() const { return std::holds_alternative<LiteralMap>(value); }
     bool isList() const { return std::holds_alternative<LiteralList>(value); }
-    bool isTuple() const { return std::holds_alternative<LiteralTuple>(value); }
 
     // Typed views; nothing (or null) when the value is of another kind.
     std::optional<bool> boolean() const;

@@ -89,7 +89,8 @@ bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, doubl
 // the magic number is not the PKG one (a legacy pack file, then).
 std::optional<QStringList> load_pkg_file(QIODevice& file);
 // The whole PKG file, with the calibration of its last record whose pixel
-// size is not 1; nothing when the magic number is not the PKG one.
+// size is not 1; nothing when the magic number is not the PKG one. A pixel
+// size that is not a positive number is refused.
 std::optional<PackContents> read_pkg(QIODevice& file);
 
 // ---- legacy pack ----

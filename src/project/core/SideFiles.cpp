@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -292,7 +293,15 @@ Literal records_to_literal(const std::vector<ItemInfo>& records) {
         const Literal* type = r.find("type");
         if (type && type->string() && *type->string() == "Unknown")
             continue;
-        out.items.push_back(r);
+        ItemInfo ordered;
+        for (std::string_view field : kItemInfoFields)
+            if (const Literal* v = r.find(field))
+                ordered.entries.push_back({std::string(field), *v});
+        for (const LiteralEntry& e : r.entries)
+            if (std::find(std::begin(kItemInfoFields), std::end(kItemInfoFields), e.key) ==
+                std::end(kItemInfoFields))
+                ordered.entries.push_back(e);
+        out.items.push_back(std::move(ordered));
     }
     return out;
 }

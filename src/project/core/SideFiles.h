@@ -102,7 +102,8 @@ MaskRead mask_entries_from_literal(const Literal& value, const QString& layer,
 MeasurementRead records_from_literal(const Literal& value, std::optional<double> img_rate);
 
 Literal mask_entries_to_literal(const std::vector<FillEntry>& entries);
-// Records of type "Unknown" are left out.
+// Each record's fields in the order of kItemInfoFields (any other field
+// after them, as it came); records of type "Unknown" are left out.
 Literal records_to_literal(const std::vector<ItemInfo>& records);
 
 // The performance-mode test: the plaintext holds "[[", or a "[" followed by a
