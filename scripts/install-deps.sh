@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev libopencv-dev zlib1g-dev libssl-dev
     # tests
     libgtest-dev libgmock-dev
+    # fuzzing (fuzz/run.sh): clang with libFuzzer and the sanitizers
+    clang libclang-rt-14-dev
     # running the window without a desktop (screenshots, smoke runs)
     xvfb xauth
 )
