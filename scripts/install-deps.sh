@@ -12,8 +12,9 @@ packages=(
     libgtest-dev libgmock-dev
     # fuzzing (fuzz/run.sh): clang with libFuzzer and the sanitizers
     clang libclang-rt-14-dev
-    # running the window without a desktop (screenshots, smoke runs)
-    xvfb xauth
+    # running the window without a desktop (screenshots, smoke runs), and
+    # the fonts its texts need (CJK labels, the tree's eye symbols)
+    xvfb xauth fonts-noto-cjk fonts-noto-color-emoji
 )
 
 missing=()

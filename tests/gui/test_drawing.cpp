@@ -219,6 +219,10 @@ TEST_F(DrawingTest, DrawUndoRedoBringsBackItemLabelAndTreeRow) {
     ASSERT_TRUE(rect->label_shown());
     EXPECT_EQ(rect->measure_label->toPlainText(), QString::fromUtf8("Area: 200.00 um²"));
     EXPECT_EQ(treeRows(), 1);
+    if (const QByteArray dir = qgetenv("PLYSCOPE_SHOT_DIR"); !dir.isEmpty()) {
+        QApplication::processEvents(); // let the status bar lay out its new text
+        window->grab().save(QString::fromUtf8(dir) + "/drawn_rectangle.png");
+    }
 
     QTest::keyPress(view(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(rect->scene(), nullptr);
