@@ -173,7 +173,13 @@ TEST(ProjectLoader, SendsProgressInOrderWithItsTextsAndDeliversTheLayers) {
 TEST(ProjectLoader, FailuresEndWithOneErrorThatNamesTheFile) {
     QTemporaryDir tmp;
     const QDir dir(tmp.path());
-    const QString good0 = writeImage(dir, "good0.png", picture(20, 10, 1));
+    // Layer 0 takes longer to decode than the broken layer after it, so its
+    // progress must be waited for before the error is sent.
+    cv::Mat large(2000, 3000, CV_8UC3);
+    for (int y = 0; y < large.rows; ++y)
+        for (int x = 0; x < large.cols; ++x)
+            large.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(x), uchar(y), uchar(x + y));
+    const QString good0 = writeImage(dir, "good0.png", large);
     const QString good2 = writeImage(dir, "good2.png", picture(20, 10, 2));
     const QString notImage = dir.filePath("notes.jpg");
     {

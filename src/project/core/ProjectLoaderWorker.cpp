@@ -193,8 +193,13 @@ ProjectLoadResult ProjectLoaderWorker::load() {
     emit progress(0, kImageText);
 
     if (!pkg) {
-        for (const QString& p : q.path)
-            r.files_name << layer_name_of(p);
+        for (const QString& p : q.path) {
+            try {
+                r.files_name << layer_name_of(p);
+            } catch (const FormatError& e) {
+                throw namingFile(p, e.what());
+            }
+        }
         r.file_list = q.path;
         decodeLayers(r, q.total_count, [&](int i) { return readImageFile(q.path[i]); });
     } else {
