@@ -11,6 +11,8 @@
 #include "common/I18n.h"
 #include "common/RealFormat.h"
 #include "dialogs/Dialogs.h"
+#include "project/LoadingDialog.h"
+#include "project/core/ProjectLoaderWorker.h"
 #include "ui_Main_ui.h"
 #include "viewer/ImageViewer.h"
 
@@ -75,6 +77,10 @@ MainWindow::~MainWindow() {
     // The scene outlives this object's own part; its last signals must not
     // reach a half-destroyed window.
     viewer->scene->disconnect(this);
+    // A load still running is stopped and waited for before anything goes.
+    if (loader)
+        loader->cancel();
+    finish_loading();
     // Commands keep removed items alive; let them go while the scene that
     // owns the others still exists.
     undo_stack->clear();
@@ -181,6 +187,8 @@ void MainWindow::connect_link() {
     connect(ui->actionJPG_2, &QAction::triggered, this, &MainWindow::save_image);
     connect(ui->actionPKG_2, &QAction::triggered, this, &MainWindow::save_pkg);
     connect(ui->actionTemp, &QAction::triggered, this, &MainWindow::save_temp);
+    connect(ui->actionJPG, &QAction::triggered, this, &MainWindow::open_image);
+    connect(ui->actionPKG, &QAction::triggered, this, &MainWindow::open_pkg);
     connect(keyboard, &ClassKeyboard::sig_undo, undo_stack, &QUndoStack::undo);
     connect(keyboard, &ClassKeyboard::sig_redo, undo_stack, &QUndoStack::redo);
     connect(keyboard, &ClassKeyboard::sig_move, this, &MainWindow::move_item);

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class AnnotationManager;
 class AnnotationTreeView;
@@ -22,10 +23,14 @@ class ImageViewer;
 class QAction;
 class QComboBox;
 class QLabel;
+class LoadingDialog;
+class QThread;
 class QUndoStack;
 namespace plyscope::project {
 class ClassUtility;
-}
+class ProjectLoaderWorker;
+struct ProjectLoadResult;
+} // namespace plyscope::project
 namespace Ui {
 class MainWindow;
 }
@@ -81,6 +86,19 @@ public slots:
     bool save_temp();
     void save_image();
     void save_pkg();
+    // Opening projects: the files are read on a worker thread behind the
+    // loading dialog; a second open is refused while one load runs.
+    void open_image();
+    void open_pkg();
+    // The scale factor for old-form side files (after asking), or none.
+    std::optional<double> check_img_rate(const QStringList& files_name);
+    std::optional<double> ask_performance_mode();
+    void start_project_loading(const QString& mode, const QStringList& path,
+                               std::optional<double> img_rate, int total_count);
+    void update_loading(int value, const QString& text);
+    void project_loaded(const plyscope::project::ProjectLoadResult& result);
+    void loading_error(const QString& text);
+    bool is_loading() const { return thread != nullptr; }
     void changeLanguage();
     void click_button_open_html();
     void move_item(const QString& direction, bool fine);
@@ -135,6 +153,12 @@ public:
 
     // Project folder followed by "/"; empty before the first project.
     QString filepath;
+    // The current load (null when none runs).
+    LoadingDialog* loading = nullptr;
+    QThread* thread = nullptr;
+    plyscope::project::ProjectLoaderWorker* loader = nullptr;
+    // The calibration was read from a project file as a whole number.
+    bool calibration_integral = false;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -150,6 +174,11 @@ private:
     void connect_panels();
     void registerText(QObject* object, const QString& key, TranslatableWidget::Kind kind);
     void showF2Notice();
+    // Before another project is opened: items and fills of this one go.
+    void prepare_new_project();
+    void init_load_data(const QStringList& files_name);
+    void finish_loading();
+    bool refuse_while_loading();
     // Screen-sized margins, handles and labels follow a new view scale.
     void refresh_after_zoom();
 };
