@@ -308,6 +308,7 @@ void MainWindow::init_load_data(const QStringList& files_name) {
     manager->Calibration_type = true;
     changunit();
     manager->Calibration_type = false;
+    calibration_integral = false; // later calibrations come from the calibrate tool
 
     selectimg_ComboBox->clear();
     panel5->Mask_ComboBox->clear();

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QUndoStack>
+#include <cmath>
 
 namespace {
 
@@ -315,8 +316,12 @@ void MainWindow::changunit() {
     if (!manager->Calibration_type)
         return;
     const double shown = plyscope::round_decimal(manager->PixelCalibration, 4);
-    Pixel_label->setText(QString::fromStdString(plyscope::format_real(shown)) + QLatin1Char(' ') +
-                         manager->unit + QStringLiteral(" / px"));
+    // A whole number stored as such in a project file prints without a fraction.
+    const bool integral =
+        calibration_integral && shown == std::floor(shown) && std::abs(shown) < 1e15;
+    const QString number = integral ? QString::number(static_cast<qint64>(shown))
+                                    : QString::fromStdString(plyscope::format_real(shown));
+    Pixel_label->setText(number + QLatin1Char(' ') + manager->unit + QStringLiteral(" / px"));
     panel1->select_btn->setChecked(true);
     for (QGraphicsItem* item : viewer->scene->items()) {
         // Annotation items only: never the layer image, labels or fills.

@@ -191,3 +191,27 @@ TEST_F(ProjectTest, APkgOfACalibratedProjectReopensCalibrated) {
     EXPECT_EQ(window->Pixel_label->text(), "0.25 um / px");
     EXPECT_EQ(window->viewer->layerCount(), 2);
 }
+
+TEST_F(ProjectTest, ASecondOpenWaitsAndClosingDuringALoadIsSafe) {
+    answers.fileLists.enqueue(files);
+    window->open_image();
+    ASSERT_TRUE(window->is_loading());
+    window->open_image(); // refused while the first load runs
+    EXPECT_EQ(answers.asked.last().kind, "warning");
+    EXPECT_TRUE(answers.asked.last().text.contains("still loading"));
+    window.reset(); // closing the window stops and waits for the worker
+    SUCCEED();
+}
+
+TEST_F(ProjectTest, AFailedMaskFileWriteIsShownAndKeepsNothingHalfWritten) {
+    open(files);
+    // A folder where the mask file should go: the file cannot be replaced.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("layer0.3ml"));
+    QTest::mouseClick(window->panel1->fill_btn, Qt::LeftButton);
+    click({60, 60});
+    ASSERT_FALSE(answers.asked.isEmpty());
+    EXPECT_EQ(answers.asked.last().kind, "warning");
+    EXPECT_TRUE(answers.asked.last().text.contains("layer0"))
+        << answers.asked.last().text.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("layer0.3ml")).isDir());
+}
