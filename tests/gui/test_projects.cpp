@@ -215,3 +215,34 @@ TEST_F(ProjectTest, AFailedMaskFileWriteIsShownAndKeepsNothingHalfWritten) {
         << answers.asked.last().text.toStdString();
     EXPECT_TRUE(QFileInfo(dir.filePath("layer0.3ml")).isDir());
 }
+
+TEST_F(ProjectTest, OldFormFillsAskTheQuestionAndAreScaledByTheAnswer) {
+    using namespace plyscope::project;
+    // An older build's mask file: three-element entries in its display scale.
+    const Literal old = list({list({tuple({101, 51}), tuple({0, 0, 255}), 3})});
+    QFile f(dir.filePath("layer0.3ml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testUtility()->str_encode(old));
+    f.close();
+
+    answers.items.enqueue({i18n::t("Balanced"), true});
+    open(files);
+    const auto question = std::find_if(answers.asked.begin(), answers.asked.end(),
+                                       [](const auto& a) { return a.kind == "getItem"; });
+    ASSERT_NE(question, answers.asked.end());
+    EXPECT_EQ(question->title, "Old version operation experience settings");
+    EXPECT_EQ(question->items.size(), 5);
+    ASSERT_TRUE(window->manager->mask_item);
+    ASSERT_EQ(window->manager->mask_item->mask_list.size(), 1u);
+    EXPECT_EQ(window->manager->mask_item->mask_list[0].x, 202);
+    EXPECT_EQ(window->manager->mask_item->mask_list[0].y, 102);
+
+    // Cancelled, the old fills are skipped.
+    QFile rewrite(dir.filePath("layer0.3ml"));
+    ASSERT_TRUE(rewrite.open(QIODevice::WriteOnly));
+    rewrite.write(testUtility()->str_encode(old));
+    rewrite.close();
+    answers.items.enqueue({QString(), false});
+    open(files);
+    EXPECT_EQ(window->manager->mask_item, nullptr);
+}
