@@ -1,38 +1,14565 @@
-// Mask and measurement conversion of any parsed text, old forms included,
-// and the performance-mode test on the raw bytes. What converts writes back
-// and reads again.
-#include "FuzzSupport.h"
-#include "project/core/LiteralNotation.h"
-#include "project/core/SideFiles.h"
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+M const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+v const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+x const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
 
-using namespace plyscope::project;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+- const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+w const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+b const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+W const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+v const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+w const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+b const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    old_form_marked(
-        QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    Literal value;
-    try {
-        value = read_literal(fuzzText(data, size));
-    } catch (const FormatError&) {
-        return 0;
-    }
-    const QStringList layers = {"Layer 3", "Second"};
-    for (std::optional<double> rate : {std::optional<double>(), std::optional<double>(0.1)}) {
-        const MaskRead mask = mask_entries_from_literal(value, "Layer 3", layers, rate);
-        const MaskRead again = mask_entries_from_literal(
-            read_literal(write_literal(mask_entries_to_literal(mask.entries))), "Layer 3", layers,
-            rate);
-        fuzzCheck(again.entries == mask.entries && again.error.isEmpty());
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+g const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
 
-        const MeasurementRead records = records_from_literal(value, rate);
-        try {
-            const Literal written = records_to_literal(records.records);
-            records_from_literal(read_literal(write_literal(written)), rate);
-        } catch (const FormatError&) {
-            // A record may carry a value without a written form only if the
-            // reader let one in, which it never does.
-            fuzzCheck(false);
-        }
-    }
-    return 0;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+#const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+F const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+S const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+#const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+j const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+L const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+N const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+#const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+j const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+S const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+F const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+g const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+:        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+:        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+j const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+x const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+C const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+L const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+L const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+V const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+M const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+F const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+T const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+O const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+I const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+:        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+:        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+8 const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+*const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+{
+    const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+    std::vector<ItemInfo> known;
+    for (const ItemInfo& r : records.records)
+        if (r.type != u"Unknown")
+            known.push_back(r);
+    fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+Q const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+B const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+A const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+V const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+w const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+< const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+*const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+> const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+< const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+q const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+> const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+L const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+v const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+{
+    const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+    std::vector<ItemInfo> known;
+    for (const ItemInfo& r : records.records)
+        if (r.type != u"Unknown")
+            known.push_back(r);
+    fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+v const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+= const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+T const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+x const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+F const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+E const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+&const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+{
+    const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+    std::vector<ItemInfo> known;
+    for (const ItemInfo& r : records.records)
+        if (r.type != u"Unknown")
+            known.push_back(r);
+    fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+0 const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+Q const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+S const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+g const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+L const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+= const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+{
+    const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+    std::vector<ItemInfo> known;
+    for (const ItemInfo& r : records.records)
+        if (r.type != u"Unknown")
+            known.push_back(r);
+    fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+L const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+3 const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+S const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+:        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+:        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+< const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+b const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+> const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+:        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+{
+    const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+    std::vector<ItemInfo> known;
+    for (const ItemInfo& r : records.records)
+        if (r.type != u"Unknown")
+            known.push_back(r);
+    fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+:        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+:        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+< const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+b const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+> const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+:        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+:        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+< const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+b const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+> const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+0 const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+1 const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+{
+    const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+    std::vector<ItemInfo> known;
+    for (const ItemInfo& r : records.records)
+        if (r.type != u"Unknown")
+            known.push_back(r);
+    fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+M const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+R const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+= const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+v const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+L const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+3 const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+M const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+R const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+g const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+= const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+w const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+L const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+3 const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+"        const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+C const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+g const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+= const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+= const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+&const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+&const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+g const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+E const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+p const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+M const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+R const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+= const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+v const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+{
+    const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+    std::vector<ItemInfo> known;
+    for (const ItemInfo& r : records.records)
+        if (r.type != u"Unknown")
+            known.push_back(r);
+    fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+L const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+w const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+= const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+w const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+_ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+w const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+F const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+E const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+&const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+{
+    const MeasurementRead records = records_from_literal(value, rate);
+    const MeasurementRead back = records_from_literal(
+        read_literal(write_literal(records_to_literal(records.records))), rate);
+    std::vector<ItemInfo> known;
+    for (const ItemInfo& r : records.records)
+        if (r.type != u"Unknown")
+            known.push_back(r);
+    fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+A const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+v const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+w const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+w const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+m const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+y const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+/ const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+, const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+w const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+i const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+v const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+d const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+o const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+.const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+z const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+C const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+h const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+c const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+k const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+(        const MeasurementRead records = records_from_literal(value, rate);
+        const MeasurementRead back =
+            records_from_literal(read_literal(write_literal(records_to_literal(records.records))),
+                                 rate);
+        std::vector<ItemInfo> known;
+        for (const ItemInfo& r : records.records)
+            if (r.type != u"Unknown")
+                known.push_back(r);
+        fuzzCheck(back.records == known && back.error.isEmpty());
+}
+f const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+a const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+l const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+s const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+)        const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+e const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+t const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+u const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+r const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+n const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+0 const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+;
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+}
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
+}
+
+const MeasurementRead records = records_from_literal(value, rate);
+const MeasurementRead back =
+    records_from_literal(read_literal(write_literal(records_to_literal(records.records))), rate);
+std::vector<ItemInfo> known;
+for (const ItemInfo& r : records.records)
+    if (r.type != u"Unknown")
+        known.push_back(r);
+fuzzCheck(back.records == known && back.error.isEmpty());
 }
