@@ -7,7 +7,6 @@
 #include "annotation/AnnotationTree.h"
 #include "annotation/MaskItem.h"
 #include "annotation/MeasurementText.h"
-#include "annotation/core/ItemRecord.h"
 #include "common/I18n.h"
 #include "dialogs/Dialogs.h"
 #include "project/LoadingDialog.h"
@@ -44,13 +43,13 @@ bool MainWindow::save_temp() {
                               .arg(settings.path()));
         return false;
     }
-    std::vector<plyscope::project::ItemInfo> records;
+    std::vector<ItemInfo> records;
     for (QGraphicsItem* item : viewer->scene->items()) {
         if (!annotation_data(item))
             continue;
         const ItemInfo info = manager->get_item_info(item);
         if (info.type != QLatin1String("Unknown"))
-            records.push_back(to_record(info));
+            records.push_back(info);
     }
     QString error;
     if (!plyscope::project::save_temp(*Utility, filepath, records, &error)) {
@@ -281,12 +280,9 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
         viewer->mask_item = viewer->mask_list[0];
     update_mask_item();
 
-    for (const plyscope::project::ItemInfo& record : result.records) {
+    for (const ItemInfo& record : result.records) {
         QString error;
-        const std::optional<ItemInfo> info = from_record(record, &error);
-        if (!info)
-            break;
-        auto [item, label] = manager->add_item(*info, &error);
+        auto [item, label] = manager->add_item(record, &error);
         if (!item) {
             if (!error.isEmpty())
                 break; // a record that cannot be built: keep the ones before it
