@@ -1,4 +1,5 @@
 #include "ai/core/Tiling.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,361 @@
+#include "PredictionClient.h"
+
+#include "ai/core/JsonWriter.h"
+#include "common/RealFormat.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QUrl>
+#include <chrono>
+#include <cmath>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+#include <opencv2/imgcodecs.hpp>
+#include <turbojpeg.h>
+
+namespace plyscope::ai {
+
+namespace {
+
+QString tr(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+std::string readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    return bytes.toStdString();
+}
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+ServiceContext make_ssl_context(const PredictionServiceSettings& settings) {
+    initCurlOnce();
+    ServiceContext ctx;
+    ctx.url = settings.url.trimmed();
+    ctx.path = settings.path.isEmpty() ? QStringLiteral("/v1/predict") : settings.path;
+    ctx.type = settings.type.isEmpty() ? QStringLiteral("UAT") : settings.type;
+    ctx.timeout_s = settings.timeout_s > 0 ? settings.timeout_s : 30;
+
+    if (ctx.url.isEmpty())
+        throw ServiceError(tr("no prediction service is configured "
+                              "([prediction_service] url in the settings file)"));
+    const QUrl url(ctx.url, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        throw ServiceError(tr("the prediction service URL must be an https URL: ") + ctx.url);
+    if (!url.userInfo().isEmpty())
+        throw ServiceError(tr("the prediction service URL must not hold credentials"));
+
+    if (!settings.ca_file.isEmpty()) {
+        const std::string extra = readFile(settings.ca_file);
+        if (extra.find("-----BEGIN CERTIFICATE-----") == std::string::npos)
+            throw ServiceError(tr("the extra CA file holds no PEM certificate: ") +
+                               settings.ca_file);
+        // A CA blob replaces libcurl's bundle file, so the system's bundle goes first.
+        const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+        if (info && info->cainfo)
+            ctx.ca_pem = readFile(QString::fromLocal8Bit(info->cainfo));
+        ctx.ca_pem += '\n';
+        ctx.ca_pem += extra;
+    }
+    return ctx;
+}
+
+QByteArray encode_jpeg(const cv::Mat& tile) {
+    if (tile.empty() || tile.type() != CV_8UC3 || tile.cols > 65535 || tile.rows > 65535)
+        throw ServiceError(tr("JPEG encode failed"));
+    std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitCompress(), tjDestroy);
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    const int rc =
+        tj ? tjCompress2(tj.get(), tile.data, tile.cols, static_cast<int>(tile.step[0]), tile.rows,
+                         TJPF_BGR, &jpeg, &size, TJSAMP_444, JPEG_QUALITY, TJFLAG_ACCURATEDCT)
+           : -1;
+    std::unique_ptr<unsigned char, void (*)(unsigned char*)> owned(jpeg, tjFree);
+    if (rc != 0 || !jpeg || size == 0)
+        throw ServiceError(tr("JPEG encode failed"));
+    return QByteArray(reinterpret_cast<const char*>(jpeg), static_cast<qsizetype>(size));
+}
+
+QByteArray encode_tile(const cv::Mat& tile) {
+    return encode_jpeg(tile).toBase64();
+}
+
+cv::Mat read_image(const QString& path) {
+    QFile f(path);
+    cv::Mat img;
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = f.readAll();
+        if (!bytes.isEmpty()) {
+            try {
+                img = cv::imdecode(cv::Mat(1, static_cast<int>(bytes.size()), CV_8UC1,
+                                           const_cast<char*>(bytes.constData())),
+                                   cv::IMREAD_COLOR);
+            } catch (const cv::Exception&) {
+                img.release();
+            }
+        }
+    }
+    if (img.empty())
+        throw ServiceError(tr("Cannot read image: ") + path);
+    return img;
+}
+
+QByteArray build_request(const ServiceContext& context, const QString& api_model,
+                         const QByteArray& image_b64, const Params& params) {
+    static const QByteArray prefix = "data:image/jpeg;base64,";
+    JsonWriter inner;
+    inner.beginObject().key(u"model").value(api_model).key(u"image");
+    inner.value(QLatin1StringView(prefix + image_b64));
+    inner.key(u"params").beginObject();
+    for (const Param& p : params) {
+        inner.key(p.key);
+        std::visit([&](auto v) { inner.value(v); }, p.value);
+    }
+    inner.endObject().endObject();
+
+    JsonWriter outer;
+    outer.beginObject().key(u"body").value(QLatin1StringView(inner.take()));
+    outer.key(u"path").value(context.path).key(u"type").value(context.type).endObject();
+    return outer.take();
+}
+
+namespace {
+
+struct Transfer {
+    QByteArray body;
+    bool tooLarge = false;
+    // Waiting for data: the last time bytes moved either way.
+    std::chrono::steady_clock::duration idleLimit{};
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    curl_off_t lastDown = 0;
+    curl_off_t lastUp = 0;
+    bool idleTooLong = false;
+};
+
+size_t collect(char* data, size_t size, size_t count, void* user) {
+    auto* d = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (d->body.size() + static_cast<qsizetype>(n) > MAX_ANSWER_BYTES) {
+        d->tooLarge = true;
+        return 0; // makes libcurl stop the transfer
+    }
+    d->body.append(data, static_cast<qsizetype>(n));
+    return n;
+}
+
+int watchIdle(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
+    auto* t = static_cast<Transfer*>(user);
+    const auto now = std::chrono::steady_clock::now();
+    if (down != t->lastDown || up != t->lastUp) {
+        t->lastDown = down;
+        t->lastUp = up;
+        t->lastActivity = now;
+    } else if (now - t->lastActivity >= t->idleLimit) {
+        t->idleTooLong = true;
+        return 1; // aborts the transfer
+    }
+    return 0;
+}
+
+} // namespace
+
+QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
+    initCurlOnce();
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl)
+        throw ServiceError(tr("cannot start a network request"));
+    CURL* h = curl.get();
+
+    struct curl_slist* headers = nullptr;
+    headers = curl_slist_append(headers, "Content-Type: application/json");
+    headers = curl_slist_append(headers, "Expect:"); // no 100-continue round trip
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> ownedHeaders(headers, curl_slist_free_all);
+
+    Transfer transfer;
+    transfer.idleLimit = std::chrono::seconds(context.timeout_s);
+    char errorText[CURL_ERROR_SIZE] = {};
+    const QByteArray url = context.url.toUtf8();
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_PROXY, ""); // never an environment proxy
+    curl_easy_setopt(h, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_blob ca{const_cast<char*>(context.ca_pem.data()), context.ca_pem.size(), CURL_BLOB_NOCOPY};
+    if (!context.ca_pem.empty())
+        curl_easy_setopt(h, CURLOPT_CAINFO_BLOB, &ca);
+    const long timeout = context.timeout_s;
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, timeout);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, watchIdle);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(h, CURLOPT_POST, 1L);
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.constData());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+
+    const CURLcode rc = curl_easy_perform(h);
+    if (transfer.tooLarge)
+        throw ServiceError(tr("answer larger than %1 bytes").arg(MAX_ANSWER_BYTES));
+    if (transfer.idleTooLong)
+        throw ServiceError(tr("no data from the service for %1 seconds").arg(context.timeout_s));
+    if (rc != CURLE_OK)
+        throw ServiceError(QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc)));
+    return transfer.body;
+}
+
+namespace {
+
+// The truth of a JSON value: false, 0, null, absent and empty values are false.
+bool truthy(const QJsonValue& v) {
+    switch (v.type()) {
+    case QJsonValue::Bool:
+        return v.toBool();
+    case QJsonValue::Double:
+        return v.toDouble() != 0.0;
+    case QJsonValue::String:
+        return !v.toString().isEmpty();
+    case QJsonValue::Array:
+        return !v.toArray().isEmpty();
+    case QJsonValue::Object:
+        return !v.toObject().isEmpty();
+    default:
+        return false;
+    }
+}
+
+// A value as text for the log: strings as they are, other values as JSON.
+QString valueText(const QJsonValue& v) {
+    switch (v.type()) {
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        // Whole numbers read as integers, as the service most likely wrote them.
+        const double d = v.toDouble();
+        if (std::abs(d) < 9007199254740992.0 && d == std::floor(d))
+            return QString::number(static_cast<long long>(d));
+        return QString::fromStdString(plyscope::format_real(d));
+    }
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    default:
+        return {};
+    }
+}
+
+// An object member that counts as empty when it is absent or null.
+QJsonObject objectOrEmpty(const QJsonValue& v, const char* what) {
+    if (v.isNull() || v.isUndefined())
+        return {};
+    if (!v.isObject())
+        throw ServiceError(tr("%1 is not an object").arg(QLatin1String(what)));
+    return v.toObject();
+}
+
+} // namespace
+
+QJsonObject parse_answer(const QByteArray& answer) {
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(answer, &err);
+    if (err.error != QJsonParseError::NoError)
+        throw ServiceError(
+            tr("answer is not JSON: %1 at offset %2").arg(err.errorString()).arg(err.offset));
+    if (!doc.isObject())
+        throw ServiceError(tr("answer is not a JSON object"));
+    const QJsonObject root = doc.object();
+
+    const QJsonValue dataValue = root.value(u"data");
+    const QJsonObject data =
+        truthy(dataValue) ? objectOrEmpty(dataValue, "\"data\"") : QJsonObject();
+    if (!truthy(data.value(u"success"))) {
+        const QJsonValue error = root.value(u"error");
+        throw ServiceError(truthy(error) ? valueText(error) : tr("predict failed"));
+    }
+    return objectOrEmpty(data.value(u"data"), "\"data\".\"data\"");
+}
+
+QJsonArray result_shapes(const QJsonObject& result) {
+    const QJsonValue shapes = result.value(u"shapes");
+    if (shapes.isNull() || shapes.isUndefined())
+        return {};
+    if (!shapes.isArray())
+        throw ServiceError(tr("\"shapes\" is not a list"));
+    return shapes.toArray();
+}
+
+QJsonObject call_api(const QString& api_model, const QByteArray& image_b64, const Params& params,
+                     const ServiceContext& context) {
+    return parse_answer(
+        post_request(context, build_request(context, api_model, image_b64, params)));
+}
+
+QJsonArray predict_tile(const QString& api_model, const Params& params, const cv::Mat& tile,
+                        const ServiceContext& context) {
+    return result_shapes(call_api(api_model, encode_tile(tile), params, context));
+}
+
+std::optional<BoxRect> shape_to_rect(const QJsonValue& shape) {
+    if (!shape.isObject())
+        throw ServiceError(tr("a shape is not an object"));
+    const QJsonObject s = shape.toObject();
+    if (s.value(u"shape_type").toString() != QLatin1String("rectangle"))
+        return std::nullopt;
+    const QJsonValue pointsValue = s.value(u"points");
+    if (pointsValue.isNull() || pointsValue.isUndefined())
+        return std::nullopt;
+    if (!pointsValue.isArray())
+        throw ServiceError(tr("the points of a shape are not a list"));
+    const QJsonArray points = pointsValue.toArray();
+    if (points.size() < 2)
+        return std::nullopt;
+    std::optional<BoxRect> box;
+    for (const QJsonValue& pv : points) {
+        const QJsonArray p = pv.toArray();
+        if (!pv.isArray() || p.size() != 2 || !p[0].isDouble() || !p[1].isDouble())
+            throw ServiceError(tr("a point of a shape is not a pair of numbers"));
+        const double x = p[0].toDouble();
+        const double y = p[1].toDouble();
+        if (!box)
+            box = BoxRect{x, y, x, y};
+        box->x1 = std::min(box->x1, x);
+        box->y1 = std::min(box->y1, y);
+        box->x2 = std::max(box->x2, x);
+        box->y2 = std::max(box->y2, y);
+    }
+    return box;
+}
+
+double shape_score(const QJsonObject& shape) {
+    const QJsonValue v = shape.value(u"score");
+    if (v.isNull() || v.isUndefined())
+        return 0.0;
+    if (!v.isDouble())
+        throw ServiceError(tr("the score of a shape is not a number"));
+    return v.toDouble();
+}
+
+QString shape_text(const QJsonObject& shape, const QString& key) {
+    return valueText(shape.value(key));
+}
+
+} // namespace plyscope::ai
