@@ -3,8 +3,8 @@
 #include "ai/core/AIDetect.h"
 #include "ai/core/PredictionClient.h"
 #include "ai/core/WorkerThread.h"
+#include "support/LoopbackTest.h"
 #include "support/Printers.h"
-#include "support/TestTls.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -24,37 +24,17 @@ using namespace plyscope::ai::testing;
 
 namespace {
 
-struct Line {
-    QString text;
-    int value;
-    bool operator==(const Line&) const = default;
-};
-void PrintTo(const Line& l, std::ostream* os) {
-    *os << l.text.toStdString() << " @" << l.value;
-}
-
-struct DetectRun {
-    std::vector<Line> lines;
-    int finishedCount = 0;
-    std::optional<DetectionResult> result;
-};
+using DetectRun = WorkerRun<DetectionResult>;
 
 // Runs the worker on this thread; `setUp` sees the worker before the run.
 DetectRun detect(const PredictionServiceSettings& settings, const cv::Mat& img,
                  const std::function<void(AIDetect&)>& setUp = {}) {
     AIDetect worker(settings);
-    DetectRun run;
-    QObject::connect(&worker, &AIDetect::message, [&](const QString& t, int v) {
-        run.lines.push_back({t, v});
-    });
-    QObject::connect(&worker, &AIDetect::finished, [&](const std::optional<DetectionResult>& r) {
-        ++run.finishedCount;
-        run.result = r;
-    });
     if (setUp)
         setUp(worker);
-    worker.run(img, "wire_bond", {{"conf_threshold", 0.8}});
-    return run;
+    return record<DetectionResult>(worker, [&] {
+        worker.run(img, "wire_bond", {{"conf_threshold", 0.8}});
+    });
 }
 
 cv::Mat picture(int w, int h) {
@@ -74,28 +54,7 @@ QByteArray rectangle(double x1, double y1, double x2, double y2, const char* ext
         .toUtf8();
 }
 
-QByteArray answer(const QList<QByteArray>& shapes) {
-    return R"({"data": {"success": true, "data": {"shapes": [)" + shapes.join(", ") + "]}}}";
-}
-
-void reply(httplib::Response& res, const QByteArray& body, int status = 200) {
-    res.status = status;
-    res.set_content(body.toStdString(), "application/json");
-}
-
-class DetectTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        cert = make_certificate(dir.path(), "service");
-    }
-    PredictionServiceSettings settingsFor(const TlsTestServer& server) const {
-        return {server.url(), "/v1/predict", "UAT", cert.certPath, 30};
-    }
-
-    QTemporaryDir dir;
-    TestCertificate cert;
-};
+using DetectTest = LoopbackTest;
 
 } // namespace
 

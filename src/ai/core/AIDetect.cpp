@@ -9,12 +9,6 @@ namespace plyscope::ai {
 
 namespace {
 
-QString describe(const std::exception& e) {
-    if (const auto* s = dynamic_cast<const ServiceError*>(&e))
-        return s->text();
-    return QString::fromUtf8(e.what());
-}
-
 // The boxes of one tile's shapes, in tile coordinates shifted to the image.
 std::vector<DetectionBox> tileBoxes(const QJsonArray& shapes, const TileRect& tile, int img_w,
                                     int img_h) {
@@ -75,7 +69,7 @@ void AIDetect::run(const cv::Mat& img, const QString& model_key, const Params& p
                 found = tileBoxes(shapes, tile, w, h);
             } catch (const std::exception& e) {
                 ++failed;
-                emit message(where + QStringLiteral(" failed: ") + describe(e), i);
+                emit message(where + QStringLiteral(" failed: ") + failure_text(e), i);
                 continue;
             }
             emit message(where + QStringLiteral(" -> %1").arg(found.size()), i);
@@ -83,7 +77,7 @@ void AIDetect::run(const cv::Mat& img, const QString& model_key, const Params& p
                        std::make_move_iterator(found.end()));
         }
     } catch (const std::exception& e) {
-        emit message(QStringLiteral("Error: ") + describe(e), 0);
+        emit message(QStringLiteral("Error: ") + failure_text(e), 0);
         emit finished(std::nullopt);
         return;
     }

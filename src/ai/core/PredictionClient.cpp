@@ -38,6 +38,12 @@ void initCurlOnce() {
 
 } // namespace
 
+QString failure_text(const std::exception& e) {
+    if (const auto* s = dynamic_cast<const ServiceError*>(&e))
+        return s->text();
+    return QString::fromUtf8(e.what());
+}
+
 ServiceContext make_ssl_context(const PredictionServiceSettings& settings) {
     initCurlOnce();
     ServiceContext ctx;

@@ -35,6 +35,10 @@ public:
     QString text() const { return QString::fromUtf8(what()); }
 };
 
+// The log text of a failure raised by a request or a run (ServiceError or
+// any other std::exception).
+QString failure_text(const std::exception& e);
+
 // What every request of one run needs, built once per run.
 struct ServiceContext {
     QString url;  // https URL every request is posted to
