@@ -10,10 +10,10 @@ packages=(
     qt6-base-dev libopencv-dev zlib1g-dev libssl-dev
     # prediction service client (HTTPS, 4:4:4 tile JPEG)
     libcurl4-openssl-dev libturbojpeg0-dev
+    # stand-in prediction service (HTTPS server, OCR, its certificate)
+    libcpp-httplib-dev libtesseract-dev tesseract-ocr-eng openssl
     # tests
     libgtest-dev libgmock-dev
-    # loopback HTTPS servers of the AI tests
-    libcpp-httplib-dev
     # running the window without a desktop (screenshots, smoke runs)
     xvfb xauth
 )

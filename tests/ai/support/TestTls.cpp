@@ -105,4 +105,28 @@ QString TlsTestServer::url() const {
     return QStringLiteral("https://127.0.0.1:%1/Model").arg(m_port);
 }
 
+StandinService::StandinService(const TestCertificate& cert) {
+    m_process.start(PLYSCOPE_STANDIN_PATH, {"--cert", cert.certPath, "--key", cert.keyPath,
+                                            "--host", "127.0.0.1", "--port", "0"});
+    // The first line on stdout names the address once the service listens.
+    QByteArray line;
+    while (!line.contains('\n') && m_process.waitForReadyRead(30000))
+        line += m_process.readAllStandardOutput();
+    const QString text = QString::fromUtf8(line).trimmed();
+    if (text.startsWith("Listening on "))
+        m_url = text.mid(13);
+    else
+        m_error = "the stand-in did not start: " +
+                  QString::fromUtf8(m_process.readAllStandardError()).trimmed();
+}
+
+StandinService::~StandinService() {
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(10000))
+        m_process.kill();
+    m_process.waitForFinished(10000);
+}
+
 } // namespace plyscope::ai::testing

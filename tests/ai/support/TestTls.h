@@ -1,7 +1,8 @@
 #pragma once
 // Loopback HTTPS for the AI tests and benchmarks: certificates made at run
-// time and an in-process server with a scripted handler. Everything listens
-// on 127.0.0.1 only.
+// time, an in-process server with a scripted handler, and the stand-in
+// prediction service as a child process. Everything listens on 127.0.0.1 only.
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -46,6 +47,25 @@ private:
     std::thread m_thread;
     int m_port = 0;
     std::atomic<bool> m_listenEnded{false};
+};
+
+// The stand-in prediction service (PLYSCOPE_STANDIN_PATH) started on a free
+// port of 127.0.0.1 with `cert`; stopped when destroyed.
+class StandinService {
+public:
+    explicit StandinService(const TestCertificate& cert);
+    ~StandinService();
+    StandinService(const StandinService&) = delete;
+    StandinService& operator=(const StandinService&) = delete;
+
+    // Empty when the service did not start; error() then says why.
+    const QString& url() const { return m_url; }
+    const QString& error() const { return m_error; }
+
+private:
+    QProcess m_process;
+    QString m_url;
+    QString m_error;
 };
 
 } // namespace plyscope::ai::testing
