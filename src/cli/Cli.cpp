@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "AiCommands.h"
 #include "common/InstallationSettings.h"
 
 #include <QTextStream>
@@ -29,7 +30,14 @@ struct CommandInfo {
 
 // Subcommands, by name. Each is a thin adapter over a core library.
 const std::map<QString, CommandInfo>& commands() {
-    static const std::map<QString, CommandInfo> table = {};
+    static const std::map<QString, CommandInfo> table = {
+        {"detect",
+         {"detect IMAGE [--conf X]",
+          [](Context& c) { return cli_detect(c.settingsPath, c.args, c.out, c.err); }}},
+        {"ocr",
+         {"ocr IMAGE [--variant V] [--color R,G,B] [--min-area N]",
+          [](Context& c) { return cli_ocr(c.settingsPath, c.args, c.out, c.err); }}},
+    };
     return table;
 }
 
