@@ -13,7 +13,7 @@ packages=(
     # stand-in prediction service (HTTPS server, OCR, its certificate)
     libcpp-httplib-dev libtesseract-dev tesseract-ocr-eng openssl
     # tests
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
     # running the window without a desktop (screenshots, smoke runs)
     xvfb xauth
 )

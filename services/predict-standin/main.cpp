@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
         return usage("cannot use the certificate and key");
     server.new_task_queue = [] { return new httplib::ThreadPool(4); };
     server.set_payload_max_length(64 * 1024 * 1024);
+    server.set_tcp_nodelay(true); // answers leave at once, not after a delayed ACK
     server.Post("/Model", [](const httplib::Request& req, httplib::Response& res) {
         const standin::Answer a = standin::answer_request(req.body);
         res.status = a.status;

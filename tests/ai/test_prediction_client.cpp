@@ -264,5 +264,5 @@ TEST(PredictionClient, SettingsAreCheckedBeforeAnyRequest) {
     EXPECT_EQ(ctx.path, "/v1/predict");
     EXPECT_EQ(ctx.type, "UAT");
     EXPECT_EQ(ctx.timeout_s, 30);
-    EXPECT_TRUE(ctx.ca_pem.empty());
+    EXPECT_TRUE(ctx.trust); // the system's certificates
 }

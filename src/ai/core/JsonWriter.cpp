@@ -55,43 +55,59 @@ JsonWriter& JsonWriter::key(QStringView name) {
 
 template <class Char> void JsonWriter::writeString(const Char* p, qsizetype n) {
     static const char hex[] = "0123456789abcdef";
-    m_out.reserve(m_out.size() + n + 2);
+    const auto code = [&](qsizetype i) {
+        return static_cast<char16_t>(static_cast<std::make_unsigned_t<Char>>(p[i]));
+    };
+    const auto plain = [](char16_t c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; };
+    m_out.reserve(m_out.size() + n + n / 8 + 2);
     m_out += '"';
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto c = static_cast<char16_t>(static_cast<std::make_unsigned_t<Char>>(p[i]));
+    for (qsizetype i = 0; i < n;) {
+        // Runs of plain characters (all of a base64 image) are copied at once.
+        const qsizetype start = i;
+        while (i < n && plain(code(i)))
+            ++i;
+        if (i > start) {
+            if constexpr (sizeof(Char) == 1) {
+                m_out.append(reinterpret_cast<const char*>(p + start), i - start);
+            } else {
+                const qsizetype at = m_out.size();
+                m_out.resize(at + (i - start));
+                char* out = m_out.data() + at;
+                for (qsizetype k = start; k < i; ++k)
+                    *out++ = static_cast<char>(code(k));
+            }
+            continue;
+        }
+        const char16_t c = code(i++);
         switch (c) {
         case '"':
             m_out += "\\\"";
-            continue;
+            break;
         case '\\':
             m_out += "\\\\";
-            continue;
+            break;
         case '\n':
             m_out += "\\n";
-            continue;
+            break;
         case '\r':
             m_out += "\\r";
-            continue;
+            break;
         case '\t':
             m_out += "\\t";
-            continue;
+            break;
         case '\b':
             m_out += "\\b";
-            continue;
+            break;
         case '\f':
             m_out += "\\f";
-            continue;
-        default:
             break;
-        }
-        if (c >= 0x20 && c < 0x7F) {
-            m_out += static_cast<char>(c);
-        } else {
+        default: {
             // Non-BMP characters arrive as two surrogates, each escaped alone.
             const char esc[6] = {
                 '\\',        'u', hex[(c >> 12) & 0xF], hex[(c >> 8) & 0xF], hex[(c >> 4) & 0xF],
                 hex[c & 0xF]};
             m_out.append(esc, 6);
+        }
         }
     }
     m_out += '"';

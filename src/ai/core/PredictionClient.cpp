@@ -13,6 +13,9 @@
 #include <memory>
 #include <mutex>
 #include <opencv2/imgcodecs.hpp>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
 #include <turbojpeg.h>
 
 namespace plyscope::ai {
@@ -21,14 +24,6 @@ namespace {
 
 QString tr(const char* text) {
     return QString::fromUtf8(text);
-}
-
-std::string readFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = f.readAll();
-    return bytes.toStdString();
 }
 
 void initCurlOnce() {
@@ -61,18 +56,17 @@ ServiceContext make_ssl_context(const PredictionServiceSettings& settings) {
     if (!url.userInfo().isEmpty())
         throw ServiceError(tr("the prediction service URL must not hold credentials"));
 
+    // Loaded once here rather than by libcurl for every request of the run.
+    ctx.trust.reset(X509_STORE_new(), X509_STORE_free);
+    if (!ctx.trust || X509_STORE_set_default_paths(ctx.trust.get()) != 1)
+        throw ServiceError(tr("cannot load the system's trusted certificates"));
     if (!settings.ca_file.isEmpty()) {
-        const std::string extra = readFile(settings.ca_file);
-        if (extra.find("-----BEGIN CERTIFICATE-----") == std::string::npos)
+        const QByteArray file = QFile::encodeName(settings.ca_file);
+        if (X509_STORE_load_file(ctx.trust.get(), file.constData()) != 1)
             throw ServiceError(tr("the extra CA file holds no PEM certificate: ") +
                                settings.ca_file);
-        // A CA blob replaces libcurl's bundle file, so the system's bundle goes first.
-        const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-        if (info && info->cainfo)
-            ctx.ca_pem = readFile(QString::fromLocal8Bit(info->cainfo));
-        ctx.ca_pem += '\n';
-        ctx.ca_pem += extra;
     }
+    ERR_clear_error(); // the default paths may name files that do not exist
     return ctx;
 }
 
@@ -159,6 +153,13 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+CURLcode installTrust(CURL*, void* sslCtx, void* store) {
+    if (!store)
+        return CURLE_SSL_CACERT_BADFILE;
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslCtx), static_cast<X509_STORE*>(store));
+    return CURLE_OK;
+}
+
 int watchIdle(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
     auto* t = static_cast<Transfer*>(user);
     const auto now = std::chrono::steady_clock::now();
@@ -199,9 +200,11 @@ QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_blob ca{const_cast<char*>(context.ca_pem.data()), context.ca_pem.size(), CURL_BLOB_NOCOPY};
-    if (!context.ca_pem.empty())
-        curl_easy_setopt(h, CURLOPT_CAINFO_BLOB, &ca);
+    // The run's trust store replaces libcurl's own CA file and folder.
+    curl_easy_setopt(h, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, installTrust);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, context.trust.get());
     const long timeout = context.timeout_s;
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, timeout);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);

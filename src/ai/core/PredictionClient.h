@@ -18,10 +18,12 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <memory>
 #include <opencv2/core/mat.hpp>
 #include <optional>
 #include <stdexcept>
-#include <string>
+
+struct x509_store_st; // OpenSSL's X509_STORE
 
 namespace plyscope::ai {
 
@@ -45,14 +47,15 @@ struct ServiceContext {
     QString path; // route inside the service, sent in the body
     QString type; // environment tag, sent in the body
     int timeout_s = 30;
-    // Trusted certificates in PEM: the system's bundle followed by the extra CA
-    // file. Empty when no extra file is configured (libcurl's own store).
-    std::string ca_pem;
+    // The trusted certificates: the system's plus the extra CA file, loaded
+    // once per run. Without it no server is trusted.
+    std::shared_ptr<x509_store_st> trust;
 };
 
 // Checks the settings and builds the context: the URL must be https and free
 // of credentials; an extra CA file must be readable PEM. A missing path or
-// type takes the service's usual "/v1/predict" and "UAT".
+// type takes the service's usual "/v1/predict" and "UAT". The context may be
+// used by one thread at a time.
 ServiceContext make_ssl_context(const PredictionServiceSettings& settings);
 
 // JPEG at JPEG_QUALITY with full-resolution colour (4:4:4) of an 8-bit,

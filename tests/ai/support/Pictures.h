@@ -1,6 +1,6 @@
 #pragma once
 // Synthetic microscope-like pictures for the AI tests and benchmarks.
-#include <QString>
+#include <algorithm>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <vector>
