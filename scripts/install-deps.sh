@@ -14,8 +14,11 @@ packages=(
     libcpp-httplib-dev libtesseract-dev tesseract-ocr-eng openssl
     # tests
     libgtest-dev libgmock-dev libbenchmark-dev
-    # running the window without a desktop (screenshots, smoke runs)
-    xvfb xauth
+    # fuzzing (fuzz/run.sh): clang with libFuzzer and the sanitizers
+    clang libclang-rt-14-dev
+    # running the window without a desktop (screenshots, smoke runs), and
+    # the fonts its texts need (CJK labels, the tree's eye symbols)
+    xvfb xauth fonts-noto-cjk fonts-noto-color-emoji
 )
 
 missing=()

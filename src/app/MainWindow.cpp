@@ -2,24 +2,37 @@
 
 #include "ClassKeyboard.h"
 #include "CollapsiblePanel.h"
+#include "annotation/AnnotationItem.h"
+#include "annotation/AnnotationManager.h"
+#include "annotation/AnnotationTree.h"
+#include "annotation/ItemCommand.h"
+#include "annotation/MeasurementText.h"
 #include "common/I18n.h"
 #include "common/RealFormat.h"
 #include "dialogs/Dialogs.h"
 #include "ui_Main_ui.h"
 #include "viewer/ImageViewer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -40,6 +53,9 @@ MainWindow::MainWindow(const InstallationSettings& installation, QWidget* parent
 
     viewer = std::make_unique<ImageViewer>(ui->graphicsView);
     ui->graphicsView->setInputRouter(this);
+    treeView = new AnnotationTreeView(ui->treeView, viewer->scene, this);
+    manager = new AnnotationManager(viewer.get(), treeView, initarg, this);
+    manager->undo_stack = undo_stack;
 
     keyboard = new ClassKeyboard(this);
 
@@ -47,18 +63,17 @@ MainWindow::MainWindow(const InstallationSettings& installation, QWidget* parent
     setstatusbar();
     buildPanels();
     connect_link();
+    setitemconfig();
 }
 
 MainWindow::~MainWindow() {
-    // The view outlives nothing that routes to us once we are gone.
     ui->graphicsView->setInputRouter(nullptr);
-}
-
-QIcon MainWindow::windowIconFor(const InitArg& arg) {
-    const QString file = arg.init_path + QStringLiteral("favicon.ico");
-    if (QFileInfo::exists(file))
-        return QIcon(file);
-    return QIcon(QStringLiteral(":/icon/favicon.ico"));
+    // The scene outlives this object's own part; its last signals must not
+    // reach a half-destroyed window.
+    viewer->scene->disconnect(this);
+    // Commands keep removed items alive; let them go while the scene that
+    // owns the others still exists.
+    undo_stack->clear();
 }
 
 void MainWindow::registerText(QObject* object, const QString& key, TranslatableWidget::Kind kind) {
@@ -68,7 +83,7 @@ void MainWindow::registerText(QObject* object, const QString& key, TranslatableW
 
 void MainWindow::setmenu() {
     setWindowTitle(initarg.program_name);
-    setWindowIcon(windowIconFor(initarg));
+    setWindowIcon(window_icon(initarg));
 
     actionHelp = new QAction(this);
     actionHelp->setObjectName(QStringLiteral("actionHelp"));
@@ -153,15 +168,11 @@ void MainWindow::connect_link() {
 
     connect(selectimg_ComboBox, &QComboBox::currentIndexChanged, this, &MainWindow::chang_image);
 
-    // The colour swatches pick their colour here; what a colour change does
-    // to the drawing style is wired where the annotation manager is built.
-    connect(panel4->Palette_btn, &QPushButton::clicked, this,
-            [this] { panel4->chang_color(panel4->Palette_label, QStringLiteral("bgr")); });
-    connect(panel4->FontColor_btn, &QPushButton::clicked, this,
-            [this] { panel4->chang_color(panel4->FontColor_label, QStringLiteral("bgr_text")); });
-    connect(panel4->BgColor_btn, &QPushButton::clicked, this,
-            [this] { panel4->chang_color(panel4->BgColor_label, QStringLiteral("bgr_text_bg")); });
+    connect_panels();
+    connect(viewer->scene, &QGraphicsScene::selectionChanged, this,
+            &MainWindow::on_selection_changed);
 
+    connect(keyboard, &ClassKeyboard::sig_delete, this, &MainWindow::delete_select_item);
     connect(keyboard, &ClassKeyboard::sig_undo, undo_stack, &QUndoStack::undo);
     connect(keyboard, &ClassKeyboard::sig_redo, undo_stack, &QUndoStack::redo);
     connect(keyboard, &ClassKeyboard::sig_move, this, &MainWindow::move_item);
@@ -173,6 +184,8 @@ void MainWindow::chang_image(int index) {
     if (index < 0)
         return;
     viewer->chang_image(index);
+    manager->SyncLayer.clear();
+    manager->MaskLayer_img = selectimg_ComboBox->currentText();
 }
 
 QString MainWindow::helpPagePath() {
@@ -209,6 +222,7 @@ void MainWindow::refresh_ui() {
         apply_translation(entry);
     if (keyboard->f2)
         showF2Notice();
+    treeView->retranslate();
 }
 
 bool MainWindow::mode_error() {
@@ -249,12 +263,28 @@ void MainWindow::canvasWheel(QWheelEvent* event) {
         return;
     }
     viewer->wheel_zoom(event);
+    refresh_after_zoom();
+}
+
+void MainWindow::refresh_after_zoom() {
+    for (QGraphicsItem* item : viewer->scene->items()) {
+        if (!item->isVisible() || dynamic_cast<QGraphicsTextItem*>(item))
+            continue;
+        if (AnnotationData* data = annotation_data(item)) {
+            data->view_scale_changed();
+            manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
+        }
+    }
 }
 
 void MainWindow::canvasPress(QMouseEvent* event) {
     if (keyboard->f2)
         return;
     viewer->mouse_press(event);
+    if (event->button() == Qt::MiddleButton)
+        refresh_after_zoom(); // the zoom went back to 100 %
+    if (viewer->hasImage())
+        manager->mouse_press(event);
 }
 
 void MainWindow::canvasMove(QMouseEvent* event) {
@@ -267,15 +297,24 @@ void MainWindow::canvasMove(QMouseEvent* event) {
                                  .arg(QString::fromStdString(plyscope::format_real(p.x())),
                                       QString::fromStdString(plyscope::format_real(p.y()))));
     }
+    if (viewer->hasImage())
+        manager->mouse_move(event);
 }
 
 void MainWindow::canvasRelease(QMouseEvent* event) {
     if (keyboard->f2)
         return;
     viewer->mouse_release(event);
+    if (viewer->hasImage()) {
+        manager->mouse_release(event);
+        changunit();
+    }
 }
 
-void MainWindow::canvasDoubleClick(QMouseEvent*) {}
+void MainWindow::canvasDoubleClick(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && manager->mode == AnnotationManager::MODE_POLYGON)
+        manager->finish_polygon();
+}
 
 // --- keys --------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // state, the layer selector and the six tool panels, and routes the canvas's
 // wheel and mouse input between the viewer and the view's own handling.
 #include "Translatable.h"
+#include "annotation/core/ItemInfo.h"
 #include "common/InitArg.h"
 #include "common/InstallationSettings.h"
 #include "viewer/CanvasView.h"
@@ -11,6 +12,9 @@
 #include <QMainWindow>
 #include <memory>
 
+class AnnotationManager;
+class AnnotationTreeView;
+class QGraphicsItem;
 class ClassKeyboard;
 class CollapsiblePanel;
 class ImageViewer;
@@ -33,19 +37,40 @@ public:
     // Re-applies every registered text in the current language.
     void refresh_ui();
 
-    // The folder prefix and file name of the window icon.
-    static QIcon windowIconFor(const InitArg& arg);
     // The help page file beside the application (written there from the
     // compiled-in copy when it is missing).
     static QString helpPagePath();
 
+    // One selected rectangle, ellipse or line as the summary receives it.
+    struct SummaryRecord {
+        QString type;
+        QPoint start, end;
+        QColor color;
+        int width = 0;
+        QString group;
+    };
+
 public slots:
     void chang_image(int index);
+    // Tool switching and property editing.
+    void tool_button_change(int index);
+    void update_item(const QString& attr_name);
+    void setitemconfig();
+    void update_side_panel(const ItemInfo& info);
+    void clear_info();
+    void delete_select_item();
+    void delete_all_item();
+    // Takes over a calibration the calibrate tool has just accepted.
+    void changunit();
     void changeLanguage();
     void click_button_open_html();
     void move_item(const QString& direction, bool fine);
 
 public:
+    // Reads the canvas selection into the panels and the summary hand-off.
+    // (Not a slot: its name would confuse the form's automatic connections.)
+    void on_selection_changed();
+
     // Canvas input routing (CanvasInput).
     void canvasWheel(QWheelEvent* event) override;
     void canvasPress(QMouseEvent* event) override;
@@ -59,6 +84,14 @@ public:
     TranslatableList translatable_widgets;
     QUndoStack* undo_stack = nullptr;
     std::unique_ptr<ImageViewer> viewer;
+    AnnotationTreeView* treeView = nullptr;
+    AnnotationManager* manager = nullptr;
+    QGraphicsItem* selection_item = nullptr;
+    ItemInfo selection_info;
+    // What the last selection handed to the summary: measurement indexes and
+    // the shapes' records, in the same order.
+    QList<int> index_list;
+    QList<SummaryRecord> measurement_data;
     ClassKeyboard* keyboard = nullptr;
     QAction* actionHelp = nullptr;
 
@@ -94,6 +127,9 @@ private:
     void setstatusbar();
     void buildPanels();
     void connect_link();
+    void connect_panels();
     void registerText(QObject* object, const QString& key, TranslatableWidget::Kind kind);
     void showF2Notice();
+    // Screen-sized margins, handles and labels follow a new view scale.
+    void refresh_after_zoom();
 };

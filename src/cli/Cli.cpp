@@ -2,10 +2,22 @@
 
 #include "AiCommands.h"
 #include "common/InstallationSettings.h"
+#include "common/RealFormat.h"
+#include "project/core/ClassUtility.h"
+#include "project/core/LiteralNotation.h"
+#include "project/core/PackFiles.h"
+#include "project/core/SafeFiles.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTextStream>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -23,6 +35,196 @@ struct Context {
 
 using Command = std::function<int(Context&)>;
 
+namespace pj = plyscope::project;
+
+// A failure of a command: its text becomes the one line on stderr.
+struct CliError {
+    QString text;
+};
+
+[[noreturn]] void fail(const QString& text) {
+    throw CliError{text};
+}
+
+void writeStdout(Context& ctx, const QByteArray& bytes) {
+    ctx.out.flush();
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
+        fail(QStringLiteral("cannot write to standard output"));
+}
+
+QByteArray readInput(const QString& path) {
+    QFile in;
+    const bool open = path.isEmpty() ? in.open(stdin, QIODevice::ReadOnly)
+                                     : (in.setFileName(path), in.open(QIODevice::ReadOnly));
+    if (!open)
+        fail(QStringLiteral("cannot open %1: %2")
+                 .arg(path.isEmpty() ? QStringLiteral("standard input") : path, in.errorString()));
+    return in.readAll();
+}
+
+pj::Literal parseLiteral(const QByteArray& text) {
+    return pj::read_literal({text.constData(), static_cast<size_t>(text.size())});
+}
+
+// The codec over the installation's secrets; refuses without valid ones.
+std::unique_ptr<pj::ClassUtility> makeUtility(const Context& ctx) {
+    QString why;
+    const std::optional<SealedTextSecrets> secrets = ctx.settings().sealedText(&why);
+    if (!secrets)
+        fail(why);
+    return std::make_unique<pj::ClassUtility>(*secrets);
+}
+
+void expectArgs(const Context& ctx, qsizetype min, qsizetype max, const char* usage) {
+    if (ctx.args.size() < min || ctx.args.size() > max)
+        fail(QStringLiteral("usage: plyscope-cli %1").arg(QLatin1String(usage)));
+}
+
+int literalCommand(Context& ctx) {
+    expectArgs(ctx, 0, 0, "literal  (reads standard input)");
+    const std::string written = pj::write_literal(parseLiteral(readInput({})));
+    writeStdout(ctx, QByteArray::fromStdString(written + "\n"));
+    return kOk;
+}
+
+int sealCommand(Context& ctx) {
+    const char* usage = "seal [-o OUT] [IN]";
+    QString outPath, inPath;
+    for (qsizetype i = 0; i < ctx.args.size(); ++i) {
+        if (ctx.args[i] == QLatin1String("-o") && i + 1 < ctx.args.size() && outPath.isEmpty())
+            outPath = ctx.args[++i];
+        else if (inPath.isEmpty() && !ctx.args[i].startsWith(u'-'))
+            inPath = ctx.args[i];
+        else
+            fail(QStringLiteral("usage: plyscope-cli %1").arg(QLatin1String(usage)));
+    }
+    const QByteArray text = readInput(inPath);
+    parseLiteral(text); // refuse what the readers would refuse
+    const QByteArray sealed = makeUtility(ctx)->seal_text(text);
+    if (outPath.isEmpty()) {
+        writeStdout(ctx, sealed);
+    } else {
+        QString why;
+        if (!pj::write_file_atomically(outPath, sealed, &why))
+            fail(why);
+    }
+    return kOk;
+}
+
+int unsealCommand(Context& ctx) {
+    expectArgs(ctx, 1, 1, "unseal FILE");
+    QFile file(ctx.args[0]);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot open %1: %2").arg(ctx.args[0], file.errorString()));
+    const QByteArray plain = makeUtility(ctx)->str_decode(file, "aes_cfb");
+    try {
+        parseLiteral(plain);
+    } catch (const pj::FormatError&) {
+        fail(QStringLiteral("%1 does not unseal to literal notation (wrong pass phrase or a "
+                            "damaged file)")
+                 .arg(ctx.args[0]));
+    }
+    writeStdout(ctx, plain);
+    return kOk;
+}
+
+QString calibrationValue(const pj::Calibration& c) {
+    if (c.integral && std::abs(c.pixel_size) < 9.0e15)
+        return QString::number(static_cast<qint64>(c.pixel_size));
+    return QString::fromStdString(plyscope::format_real(c.pixel_size));
+}
+
+int pkgList(Context& ctx) {
+    expectArgs(ctx, 2, 2, "pkg list FILE");
+    const pj::LoadedProject project = pj::load_pack(ctx.args[1]);
+    QByteArray out;
+    for (const pj::ProjectLayer& layer : project.layers)
+        out += QStringLiteral("%1\t%2x%3\n")
+                   .arg(layer.name)
+                   .arg(layer.image.cols)
+                   .arg(layer.image.rows)
+                   .toUtf8();
+    out += QStringLiteral("calibration\t%1\t%2\n")
+               .arg(calibrationValue(project.calibration), project.calibration.pixel_unit)
+               .toUtf8();
+    writeStdout(ctx, out);
+    return kOk;
+}
+
+int pkgPack(Context& ctx) {
+    const char* usage = "pkg pack -o OUT [--cal X --unit U] IMAGE...";
+    QString outPath, unit;
+    double cal = 1.0;
+    QStringList images;
+    for (qsizetype i = 1; i < ctx.args.size(); ++i) {
+        const QString& a = ctx.args[i];
+        const bool hasValue = i + 1 < ctx.args.size();
+        if (a == QLatin1String("-o") && hasValue) {
+            outPath = ctx.args[++i];
+        } else if (a == QLatin1String("--cal") && hasValue) {
+            bool ok = false;
+            cal = ctx.args[++i].toDouble(&ok);
+            if (!ok || !std::isfinite(cal) || cal <= 0)
+                fail(QStringLiteral("--cal needs a positive number"));
+        } else if (a == QLatin1String("--unit") && hasValue) {
+            unit = ctx.args[++i];
+        } else if (a.startsWith(u'-')) {
+            fail(QStringLiteral("usage: plyscope-cli %1").arg(QLatin1String(usage)));
+        } else {
+            images << a;
+        }
+    }
+    if (outPath.isEmpty() || images.isEmpty())
+        fail(QStringLiteral("usage: plyscope-cli %1").arg(QLatin1String(usage)));
+    std::vector<pj::LayerToSave> layers;
+    for (const QString& image : images) {
+        cv::Mat m;
+        try {
+            m = pj::decode_layer_image(readInput(image), false);
+        } catch (const pj::FormatError&) {
+            fail(QStringLiteral("cannot read the image %1").arg(image));
+        }
+        // A layer opened from an image file keeps its full source path.
+        layers.push_back({QFileInfo(image).absoluteFilePath(), std::move(m)});
+    }
+    QString why;
+    if (!pj::save_pkg(outPath, layers, cal, unit, &why))
+        fail(why);
+    return kOk;
+}
+
+int pkgUnpack(Context& ctx) {
+    expectArgs(ctx, 3, 3, "pkg unpack FILE DIR");
+    const pj::PackContents pack = pj::read_pack(ctx.args[1]);
+    QSet<QString> seen;
+    for (const pj::PackedLayer& layer : pack.layers)
+        seen.insert(layer.fileName);
+    if (seen.size() != static_cast<qsizetype>(pack.layers.size()))
+        fail(QStringLiteral("two layers of %1 share one file name").arg(ctx.args[1]));
+    const QDir dir(ctx.args[2]);
+    if (!dir.mkpath(QStringLiteral(".")))
+        fail(QStringLiteral("cannot create the folder %1").arg(ctx.args[2]));
+    // The stored bytes as they are: no re-encoding.
+    for (const pj::PackedLayer& layer : pack.layers) {
+        QString why;
+        if (!pj::write_file_atomically(dir.filePath(layer.fileName), layer.data, &why))
+            fail(why);
+    }
+    return kOk;
+}
+
+int pkgCommand(Context& ctx) {
+    const QString sub = ctx.args.value(0);
+    if (sub == QLatin1String("list"))
+        return pkgList(ctx);
+    if (sub == QLatin1String("pack"))
+        return pkgPack(ctx);
+    if (sub == QLatin1String("unpack"))
+        return pkgUnpack(ctx);
+    fail(QStringLiteral("usage: plyscope-cli pkg list|pack|unpack ..."));
+}
+
 struct CommandInfo {
     QString usage;
     Command run;
@@ -31,11 +233,22 @@ struct CommandInfo {
 // Subcommands, by name. Each is a thin adapter over a core library.
 const std::map<QString, CommandInfo>& commands() {
     static const std::map<QString, CommandInfo> table = {
+        {"literal",
+         {"literal                  literal text on stdin -> its canonical written form",
+          literalCommand}},
+        {"seal", {"seal [-o OUT] [IN]       literal text (checked) -> sealed bytes", sealCommand}},
+        {"unseal", {"unseal FILE              sealed file -> plaintext on stdout", unsealCommand}},
+        {"pkg",
+         {"pkg list FILE            \"name<TAB>WxH\" per layer, then the calibration\n"
+          "  pkg pack -o OUT [--cal X --unit U] IMAGE...\n"
+          "  pkg unpack FILE DIR      stored layer images into DIR",
+          pkgCommand}},
         {"detect",
-         {"detect IMAGE [--conf X]",
+         {"detect IMAGE [--conf X]  wire bonds found by the prediction service -> JSON",
           [](Context& c) { return cli_detect(c.settingsPath, c.args, c.out, c.err); }}},
         {"ocr",
-         {"ocr IMAGE [--variant V] [--color R,G,B] [--min-area N]",
+         {"ocr IMAGE [--variant V] [--color R,G,B] [--min-area N]\n"
+          "                           label numbers read by the prediction service -> JSON",
           [](Context& c) { return cli_ocr(c.settingsPath, c.args, c.out, c.err); }}},
     };
     return table;
@@ -92,5 +305,15 @@ int run_cli(const QStringList& args, QTextStream& out, QTextStream& err) {
         return kFailed;
     }
     Context ctx{settingsPath, args.mid(i + 1), out, err};
-    return found->second.run(ctx);
+    // One clear line on stderr for every failure.
+    QString why;
+    try {
+        return found->second.run(ctx);
+    } catch (const CliError& e) {
+        why = e.text;
+    } catch (const std::exception& e) {
+        why = QString::fromLocal8Bit(e.what());
+    }
+    err << "plyscope-cli: " << name << ": " << why.simplified() << "\n";
+    return kFailed;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace plyscope {
@@ -62,6 +63,20 @@ std::string format_real(double value) {
         out += '0';
     out += std::to_string(a);
     return out;
+}
+
+} // namespace plyscope
+
+namespace plyscope {
+
+double round_decimal(double value, int places) {
+    if (!std::isfinite(value))
+        return value;
+    // printf rounds the exact binary value; reading the digits back gives the
+    // double nearest to the rounded decimal.
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", places, value);
+    return std::strtod(buf, nullptr);
 }
 
 } // namespace plyscope

@@ -11,4 +11,8 @@ namespace plyscope {
 // answer an empty string.
 std::string format_real(double value);
 
+// `value` correctly rounded to `places` decimals (from its exact binary
+// value, ties to even), e.g. for a value shown as format_real(round_decimal(v, 4)).
+double round_decimal(double value, int places);
+
 } // namespace plyscope

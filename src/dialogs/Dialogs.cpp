@@ -1,8 +1,13 @@
 #include "Dialogs.h"
 
+#include "common/InitArg.h"
+
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
 #include <QInputDialog>
 #include <QUrl>
 
@@ -54,6 +59,7 @@ public:
                                  const QString& dir) override {
         return QFileDialog::getExistingDirectory(parent, caption, dir);
     }
+    int execDialog(QDialog* dialog) override { return dialog->exec(); }
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
@@ -64,6 +70,13 @@ Dialogs* g_installed = nullptr;
 Dialogs& dialogs() {
     static QtDialogs production;
     return g_installed ? *g_installed : production;
+}
+
+QIcon window_icon(const InitArg& arg) {
+    const QString file = arg.init_path + QStringLiteral("favicon.ico");
+    if (QFileInfo::exists(file))
+        return QIcon(file);
+    return QIcon(QStringLiteral(":/icon/favicon.ico"));
 }
 
 void installDialogs(Dialogs* d) {

@@ -9,8 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
+class QIcon;
 class QUrl;
 class QWidget;
+struct InitArg;
 
 class Dialogs {
 public:
@@ -49,12 +52,19 @@ public:
     virtual QString getExistingDirectory(QWidget* parent, const QString& caption,
                                          const QString& dir) = 0;
 
+    // Runs one of our own modal dialogs; answers QDialog::Accepted or Rejected.
+    virtual int execDialog(QDialog* dialog) = 0;
+
     // Hands a URL to the desktop (the help page in the web browser).
     virtual bool openUrl(const QUrl& url) = 0;
 };
 
 // The form in use: the installed one, or the production form.
 Dialogs& dialogs();
+
+// The window icon of our windows and dialogs: init_path + "favicon.ico",
+// or the compiled-in copy when that file is missing.
+QIcon window_icon(const InitArg& arg);
 
 // Installs `d` (not owned) as the form in use; nullptr restores production.
 void installDialogs(Dialogs* d);

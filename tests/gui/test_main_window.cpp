@@ -1,3 +1,8 @@
+#include "annotation/AnnotationManager.h"
+#include "annotation/MeasureEllipseItem.h"
+#include "annotation/MeasureLineItem.h"
+#include "annotation/MeasureRectItem.h"
+#include "annotation/MeasurementText.h"
 #include "app/ClassKeyboard.h"
 #include "app/CollapsiblePanel.h"
 #include "common/RealFormat.h"
@@ -231,4 +236,48 @@ TEST_F(MainWindowTest, HelpOpensTheHelpPageFileInTheBrowser) {
     EXPECT_TRUE(url.toString().startsWith("file:///"));
     EXPECT_TRUE(QFileInfo::exists(url.toLocalFile())) << url.toString().toStdString();
     EXPECT_TRUE(url.toLocalFile().endsWith("快捷鍵說明.html"));
+}
+
+TEST_F(MainWindowTest, WheelZoomKeepsLabelsBesideTheirShapes) {
+    loadLayers({QSize(800, 600)});
+    AnnotationManager* m = window->manager;
+    m->PixelCalibration = 0.25;
+    m->unit = "um";
+    struct Placed {
+        QGraphicsItem* item;
+        const char* anchor;
+    };
+    auto place = [&](QGraphicsItem* item, const char* anchor) {
+        m->anchor_text = anchor;
+        m->apply_style(item);
+        m->make_selectable(item, 1);
+        window->viewer->scene->addItem(item);
+        m->update_measurement_label(item);
+        return Placed{item, anchor};
+    };
+    const Placed shapes[] = {
+        place(new MeasureRectItem(QRectF(150, 150, 200, 120)), "Center"),
+        place(new MeasureLineItem(QLineF(420, 320, 620, 260), "line"), "default"),
+        place(new MeasureEllipseItem(QRectF(420, 380, 160, 120)), "LeftTop"),
+    };
+    const QByteArray shots = qgetenv("PLYSCOPE_SHOT_DIR");
+    for (int step = 0; step < 3; ++step) {
+        if (step > 0)
+            wheel({0, 120}, window->ui->graphicsView->mapFromScene(QPointF(250, 210)));
+        const double s = window->ui->graphicsView->transform().m11();
+        auto* rect = static_cast<MeasureRectItem*>(shapes[0].item);
+        ASSERT_TRUE(rect->measure_label);
+        const QRectF r = rect->measure_label->boundingRect();
+        const QPointF centre = rect->measure_label->pos() + QPointF(r.width(), r.height()) / s / 2;
+        EXPECT_NEAR(centre.x(), 250, 1e-6) << "zoom " << s;
+        EXPECT_NEAR(centre.y(), 210, 1e-6) << "zoom " << s;
+        auto* ellipse = static_cast<MeasureEllipseItem*>(shapes[2].item);
+        EXPECT_LT(ellipse->measure_label->pos().x(), 420 - 6 / s - 5) << "left of the shape";
+        if (!shots.isEmpty())
+            window->grab().save(QString("%1/labels_zoom%2.png").arg(QString(shots)).arg(step));
+    }
+    auto* line = static_cast<MeasureLineItem*>(shapes[1].item);
+    EXPECT_EQ(line->measure_label->toPlainText(),
+              "Length: " + QString::number(QLineF(420, 320, 620, 260).length() * 0.25, 'f', 2) +
+                  " um");
 }

@@ -1,3 +1,4 @@
+#include "annotation/AnnotationManager.h"
 #include "app/CollapsiblePanel.h"
 #include "support/MainWindowFixture.h"
 #include "ui_CollapsiblePanel_ui.h"
@@ -23,6 +24,7 @@ TEST_F(PanelsTest, ExactlyOneToolIsCheckedAndItStartsAsSelect) {
     };
     EXPECT_TRUE(window->panel1->select_btn->isChecked());
     EXPECT_EQ(checked(), 1);
+    window->manager->unit = "um"; // calibrated: measuring tools stay picked
     for (QPushButton* b :
          {window->panel1->line_btn, window->panel1->ai_btn, window->panel1->select_btn}) {
         QTest::mouseClick(b, Qt::LeftButton);

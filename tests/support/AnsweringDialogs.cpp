@@ -83,3 +83,8 @@ bool AnsweringDialogs::openUrl(const QUrl& url) {
     openedUrls.append(url);
     return true;
 }
+
+int AnsweringDialogs::execDialog(QDialog* dialog) {
+    asked.append({QStringLiteral("dialog"), dialog->windowTitle(), {}, {}});
+    return dialogAnswers.isEmpty() ? QDialog::Rejected : dialogAnswers.dequeue()(dialog);
+}

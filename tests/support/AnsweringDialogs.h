@@ -4,9 +4,11 @@
 // the lifetime of the object.
 #include "dialogs/Dialogs.h"
 
+#include <QDialog>
 #include <QList>
 #include <QQueue>
 #include <QUrl>
+#include <functional>
 
 class AnsweringDialogs : public Dialogs {
 public:
@@ -27,6 +29,9 @@ public:
     QQueue<QColor> colors;                  // getColor; invalid = cancelled
     QQueue<QStringList> fileLists;
     QQueue<QString> fileNames;
+    // execDialog: each answer may fill the dialog's fields, then answers
+    // Accepted or Rejected. Without one the dialog is rejected.
+    QQueue<std::function<int(QDialog*)>> dialogAnswers;
 
     QList<Asked> asked;
     QList<QUrl> openedUrls;
@@ -51,6 +56,7 @@ public:
     QString getSaveFileName(QWidget*, const QString& caption, const QString& dir,
                             const QString& filter) override;
     QString getExistingDirectory(QWidget*, const QString& caption, const QString& dir) override;
+    int execDialog(QDialog* dialog) override;
     bool openUrl(const QUrl& url) override;
 
 private:

@@ -22,7 +22,7 @@ namespace plyscope::ai {
 
 namespace {
 
-QString tr(const char* text) {
+QString msg(const char* text) {
     return QString::fromUtf8(text);
 }
 
@@ -48,22 +48,22 @@ ServiceContext make_ssl_context(const PredictionServiceSettings& settings) {
     ctx.timeout_s = settings.timeout_s > 0 ? settings.timeout_s : 30;
 
     if (ctx.url.isEmpty())
-        throw ServiceError(tr("no prediction service is configured "
-                              "([prediction_service] url in the settings file)"));
+        throw ServiceError(msg("no prediction service is configured "
+                               "([prediction_service] url in the settings file)"));
     const QUrl url(ctx.url, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
-        throw ServiceError(tr("the prediction service URL must be an https URL: ") + ctx.url);
+        throw ServiceError(msg("the prediction service URL must be an https URL: ") + ctx.url);
     if (!url.userInfo().isEmpty())
-        throw ServiceError(tr("the prediction service URL must not hold credentials"));
+        throw ServiceError(msg("the prediction service URL must not hold credentials"));
 
     // Loaded once here rather than by libcurl for every request of the run.
     ctx.trust.reset(X509_STORE_new(), X509_STORE_free);
     if (!ctx.trust || X509_STORE_set_default_paths(ctx.trust.get()) != 1)
-        throw ServiceError(tr("cannot load the system's trusted certificates"));
+        throw ServiceError(msg("cannot load the system's trusted certificates"));
     if (!settings.ca_file.isEmpty()) {
         const QByteArray file = QFile::encodeName(settings.ca_file);
         if (X509_STORE_load_file(ctx.trust.get(), file.constData()) != 1)
-            throw ServiceError(tr("the extra CA file holds no PEM certificate: ") +
+            throw ServiceError(msg("the extra CA file holds no PEM certificate: ") +
                                settings.ca_file);
     }
     ERR_clear_error(); // the default paths may name files that do not exist
@@ -72,7 +72,7 @@ ServiceContext make_ssl_context(const PredictionServiceSettings& settings) {
 
 QByteArray encode_jpeg(const cv::Mat& tile) {
     if (tile.empty() || tile.type() != CV_8UC3 || tile.cols > 65535 || tile.rows > 65535)
-        throw ServiceError(tr("JPEG encode failed"));
+        throw ServiceError(msg("JPEG encode failed"));
     std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitCompress(), tjDestroy);
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
@@ -82,7 +82,7 @@ QByteArray encode_jpeg(const cv::Mat& tile) {
            : -1;
     std::unique_ptr<unsigned char, void (*)(unsigned char*)> owned(jpeg, tjFree);
     if (rc != 0 || !jpeg || size == 0)
-        throw ServiceError(tr("JPEG encode failed"));
+        throw ServiceError(msg("JPEG encode failed"));
     return QByteArray(reinterpret_cast<const char*>(jpeg), static_cast<qsizetype>(size));
 }
 
@@ -106,7 +106,7 @@ cv::Mat read_image(const QString& path) {
         }
     }
     if (img.empty())
-        throw ServiceError(tr("Cannot read image: ") + path);
+        throw ServiceError(msg("Cannot read image: ") + path);
     return img;
 }
 
@@ -180,7 +180,7 @@ QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
     initCurlOnce();
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl)
-        throw ServiceError(tr("cannot start a network request"));
+        throw ServiceError(msg("cannot start a network request"));
     CURL* h = curl.get();
 
     struct curl_slist* headers = nullptr;
@@ -221,9 +221,9 @@ QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
 
     const CURLcode rc = curl_easy_perform(h);
     if (transfer.tooLarge)
-        throw ServiceError(tr("answer larger than %1 bytes").arg(MAX_ANSWER_BYTES));
+        throw ServiceError(msg("answer larger than %1 bytes").arg(MAX_ANSWER_BYTES));
     if (transfer.idleTooLong)
-        throw ServiceError(tr("no data from the service for %1 seconds").arg(context.timeout_s));
+        throw ServiceError(msg("no data from the service for %1 seconds").arg(context.timeout_s));
     if (rc != CURLE_OK)
         throw ServiceError(QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc)));
     return transfer.body;
@@ -277,7 +277,7 @@ QJsonObject objectOrEmpty(const QJsonValue& v, const char* what) {
     if (v.isNull() || v.isUndefined())
         return {};
     if (!v.isObject())
-        throw ServiceError(tr("%1 is not an object").arg(QLatin1String(what)));
+        throw ServiceError(msg("%1 is not an object").arg(QLatin1String(what)));
     return v.toObject();
 }
 
@@ -288,9 +288,9 @@ QJsonObject parse_answer(const QByteArray& answer) {
     const QJsonDocument doc = QJsonDocument::fromJson(answer, &err);
     if (err.error != QJsonParseError::NoError)
         throw ServiceError(
-            tr("answer is not JSON: %1 at offset %2").arg(err.errorString()).arg(err.offset));
+            msg("answer is not JSON: %1 at offset %2").arg(err.errorString()).arg(err.offset));
     if (!doc.isObject())
-        throw ServiceError(tr("answer is not a JSON object"));
+        throw ServiceError(msg("answer is not a JSON object"));
     const QJsonObject root = doc.object();
 
     const QJsonValue dataValue = root.value(u"data");
@@ -298,7 +298,7 @@ QJsonObject parse_answer(const QByteArray& answer) {
         truthy(dataValue) ? objectOrEmpty(dataValue, "\"data\"") : QJsonObject();
     if (!truthy(data.value(u"success"))) {
         const QJsonValue error = root.value(u"error");
-        throw ServiceError(truthy(error) ? valueText(error) : tr("predict failed"));
+        throw ServiceError(truthy(error) ? valueText(error) : msg("predict failed"));
     }
     return objectOrEmpty(data.value(u"data"), "\"data\".\"data\"");
 }
@@ -308,7 +308,7 @@ QJsonArray result_shapes(const QJsonObject& result) {
     if (shapes.isNull() || shapes.isUndefined())
         return {};
     if (!shapes.isArray())
-        throw ServiceError(tr("\"shapes\" is not a list"));
+        throw ServiceError(msg("\"shapes\" is not a list"));
     return shapes.toArray();
 }
 
@@ -325,7 +325,7 @@ QJsonArray predict_tile(const QString& api_model, const Params& params, const cv
 
 std::optional<BoxRect> shape_to_rect(const QJsonValue& shape) {
     if (!shape.isObject())
-        throw ServiceError(tr("a shape is not an object"));
+        throw ServiceError(msg("a shape is not an object"));
     const QJsonObject s = shape.toObject();
     if (s.value(u"shape_type").toString() != QLatin1String("rectangle"))
         return std::nullopt;
@@ -333,7 +333,7 @@ std::optional<BoxRect> shape_to_rect(const QJsonValue& shape) {
     if (pointsValue.isNull() || pointsValue.isUndefined())
         return std::nullopt;
     if (!pointsValue.isArray())
-        throw ServiceError(tr("the points of a shape are not a list"));
+        throw ServiceError(msg("the points of a shape are not a list"));
     const QJsonArray points = pointsValue.toArray();
     if (points.size() < 2)
         return std::nullopt;
@@ -341,7 +341,7 @@ std::optional<BoxRect> shape_to_rect(const QJsonValue& shape) {
     for (const QJsonValue& pv : points) {
         const QJsonArray p = pv.toArray();
         if (!pv.isArray() || p.size() != 2 || !p[0].isDouble() || !p[1].isDouble())
-            throw ServiceError(tr("a point of a shape is not a pair of numbers"));
+            throw ServiceError(msg("a point of a shape is not a pair of numbers"));
         const double x = p[0].toDouble();
         const double y = p[1].toDouble();
         if (!box)
@@ -359,7 +359,7 @@ double shape_score(const QJsonObject& shape) {
     if (v.isNull() || v.isUndefined())
         return 0.0;
     if (!v.isDouble())
-        throw ServiceError(tr("the score of a shape is not a number"));
+        throw ServiceError(msg("the score of a shape is not a number"));
     return v.toDouble();
 }
 

@@ -1,0 +1,79 @@
+#include "AnnotationItem.h"
+
+#include "MeasurementText.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+AnnotationData::~AnnotationData() {
+    set_measure_label(nullptr);
+}
+
+void AnnotationData::set_measure_label(MeasurementText* label) {
+    if (measure_label && measure_label != label) {
+        MeasurementText* old = measure_label.data();
+        if (old->scene())
+            old->scene()->removeItem(old);
+        delete old;
+    }
+    measure_label = label;
+}
+
+bool AnnotationData::label_shown() const {
+    return measure_label && measure_label->scene();
+}
+
+AnnotationData* annotation_data(QGraphicsItem* item) {
+    auto* data = dynamic_cast<AnnotationData*>(item);
+    if (auto* text = dynamic_cast<MeasurementText*>(item); text && !text->is_free_label)
+        return nullptr;
+    return data;
+}
+
+const AnnotationData* annotation_data(const QGraphicsItem* item) {
+    return annotation_data(const_cast<QGraphicsItem*>(item));
+}
+
+std::optional<double> view_scale(const QGraphicsItem* item) {
+    if (!item)
+        return std::nullopt;
+    QGraphicsScene* scene = item->scene();
+    if (!scene || scene->views().isEmpty())
+        return std::nullopt;
+    return scene->views().first()->transform().m11();
+}
+
+ItemRef::ItemRef(QGraphicsItem* item) : m_item(item) {
+    acquire();
+}
+
+ItemRef::ItemRef(const ItemRef& other) : m_item(other.m_item) {
+    acquire();
+}
+
+ItemRef& ItemRef::operator=(const ItemRef& other) {
+    if (this != &other) {
+        release();
+        m_item = other.m_item;
+        acquire();
+    }
+    return *this;
+}
+
+ItemRef::~ItemRef() {
+    release();
+}
+
+void ItemRef::acquire() {
+    if (auto* counted = dynamic_cast<CommandReferenced*>(m_item))
+        ++counted->command_refs;
+}
+
+void ItemRef::release() {
+    if (auto* counted = dynamic_cast<CommandReferenced*>(m_item)) {
+        if (--counted->command_refs == 0 && !m_item->scene())
+            delete m_item;
+    }
+    m_item = nullptr;
+}

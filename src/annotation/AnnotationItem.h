@@ -1,0 +1,73 @@
+#pragma once
+// What every annotation item carries besides its geometry, and the rules for
+// who owns an item that is out of the scene.
+//
+// Ownership: an item in a scene is owned by the scene. An item that an undo
+// command removed from the scene is kept alive by the commands that refer to
+// it (through ItemRef) and destroyed when the last such reference goes while
+// the item is out of the scene.
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+class AnnotationManager;
+class MeasurementText;
+class QGraphicsItem;
+
+// A reference count held by undo commands on the item they act on.
+class CommandReferenced {
+public:
+    virtual ~CommandReferenced() = default;
+    int command_refs = 0;
+};
+
+// The common annotation fields.
+class AnnotationData : public CommandReferenced {
+public:
+    ~AnnotationData() override;
+
+    QString name;      // display name in the annotation tree
+    QString SyncLayer; // tree group name; empty = not grouped
+    double PixelCalibration = 1.0;
+    QString unit;
+    AnnotationManager* manager = nullptr;
+    // The item's latest measurement label; owned by the item. It counts as
+    // shown while it is in a scene.
+    QPointer<MeasurementText> measure_label;
+    std::optional<QString> ai_source;
+    std::optional<QString> ai_image;
+
+    // Replaces the measurement label, destroying the previous one.
+    void set_measure_label(MeasurementText* label);
+    bool label_shown() const;
+
+    // The view's scale changed: the item's screen-sized margins changed too.
+    virtual void view_scale_changed() {}
+};
+
+// The annotation fields of `item`, or null when it is not an annotation
+// item (layer image, fill mask, marker, measurement label, preview...).
+AnnotationData* annotation_data(QGraphicsItem* item);
+const AnnotationData* annotation_data(const QGraphicsItem* item);
+
+// Horizontal scale of the first view showing the item's scene (screen pixels
+// per scene unit), or nothing when the item is in no scene or it has no view.
+std::optional<double> view_scale(const QGraphicsItem* item);
+
+// Keeps an item alive for an undo command: see the ownership rule above.
+class ItemRef {
+public:
+    ItemRef() = default;
+    explicit ItemRef(QGraphicsItem* item);
+    ItemRef(const ItemRef& other);
+    ItemRef& operator=(const ItemRef& other);
+    ~ItemRef();
+
+    QGraphicsItem* get() const { return m_item; }
+    QGraphicsItem* operator->() const { return m_item; }
+
+private:
+    void acquire();
+    void release();
+    QGraphicsItem* m_item = nullptr;
+};

@@ -1,0 +1,154 @@
+#pragma once
+// The annotation manager: holds the current drawing style, the pixel
+// calibration, the fill settings and the item counter, describes items by
+// their record (get_item_info) and rebuilds them from one (add_item), styles
+// items and builds their measurement labels. GUI thread only.
+#include "annotation/core/ItemInfo.h"
+#include "common/InitArg.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPen>
+#include <QPointF>
+#include <QString>
+#include <optional>
+
+class AnnotationTreeView;
+class ImageViewer;
+class MaskItem;
+class MeasurementText;
+class PointMarkerItem;
+class QGraphicsItem;
+class QMouseEvent;
+class QGraphicsScene;
+class QUndoStack;
+
+class AnnotationManager : public QObject {
+    Q_OBJECT
+public:
+    enum Mode {
+        MODE_NONE = 0,
+        MODE_LINE = 1,
+        MODE_RECT = 2,
+        MODE_CIRCLE = 3,
+        MODE_POLYGON = 4,
+        MODE_FREEHAND = 5,
+        MODE_LABEL = 6,
+        MODE_3POINT_CIRCLE = 7,
+        MODE_CALIBRATION = 8,
+        MODE_MASK = 9,
+        MODE_DIAMETER = 10,
+        MODE_OVERLAY = 11,
+        MODE_ROTATE = 12,
+    };
+
+    AnnotationManager(ImageViewer* viewer, AnnotationTreeView* tree, const InitArg& initarg,
+                      QObject* parent = nullptr);
+
+    // --- drawing ----------------------------------------------------------------
+    // Switches tools: drops what was being drawn, sets which annotation items
+    // are selectable and movable (select and overlay tools only) and the cursor.
+    void set_mode(int mode);
+    // Canvas input, called before the view's own handling while a layer is shown.
+    void mouse_press(QMouseEvent* event);
+    void mouse_move(QMouseEvent* event);
+    void mouse_release(QMouseEvent* event);
+    // Finishes the polygon being drawn (at least three points).
+    void finish_polygon();
+    PointMarkerItem* add_point_marker(const QPointF& scenePos);
+    // The square bounding rectangle of the circle through three points; the
+    // empty rectangle for (nearly) collinear points.
+    static QRectF compute_circle(const QPointF& a, const QPointF& b, const QPointF& c);
+    // Removes an item that no command holds (previews, markers) and destroys
+    // it; one that a command holds is only taken off the canvas.
+    void discard(QGraphicsItem* item);
+
+    // --- the item record -----------------------------------------------------
+    ItemInfo get_item_info(const QGraphicsItem* item) const;
+    // Builds an item (not added to the scene or the tree) and, when labels are
+    // shown, its measurement label (not added either). Changes the current
+    // settings to the record's style; the caller restores them. A record of
+    // an unknown type gives nothing; a record that lacks a field its type
+    // needs gives nothing and sets `error`.
+    std::pair<QGraphicsItem*, MeasurementText*> add_item(const ItemInfo& info,
+                                                         QString* error = nullptr);
+    // Applies the current settings to `item`; only the property named by
+    // attr_name takes the current setting, every other keeps the item's own
+    // ("" = a new item: every property takes the current setting).
+    void apply_style(QGraphicsItem* item, int texttype = 0, const QString& attr_name = {});
+    // itemtype 0: only ItemSendsGeometryChanges; 1: also selectable and movable.
+    void make_selectable(QGraphicsItem* item, int itemtype = 0);
+
+    // --- measurement labels --------------------------------------------------
+    // Rebuilds the item's label. itemtype 0 decides anew whether it is shown,
+    // 1 only refreshes a shown one; controller_type 0 adds the new label to
+    // the scene, 1 leaves that to the caller.
+    MeasurementText* update_measurement_label(QGraphicsItem* item, int controller_type = 0,
+                                              int itemtype = 0, const QString& attr_name = {});
+    QPointF get_anchor_pos(const ItemInfo& info, const MeasurementText* label,
+                           const QString& anchor) const;
+
+    // Removes the item's label and the item from the scene; never destroys
+    // the item (see the ownership rule in AnnotationItem.h).
+    void deleteitem(QGraphicsItem* item);
+
+    // --- style setters ---------------------------------------------------------
+    void set_color(const QColor& color);
+    void set_thickness(int width);
+    void set_text_color(const QColor& color);
+    void set_text_bg_color(const QColor& color);
+    void set_text_thickness(int size);
+    void set_fill(const QColor& color);
+    void set_fill(); // no fill
+    bool fill_on() const { return brush.color().alpha() != 0; }
+
+    double view_scale() const;
+    QGraphicsScene* scene() const;
+
+    ImageViewer* viewer;
+    AnnotationTreeView* tree;
+    InitArg initarg;
+    QUndoStack* undo_stack = nullptr;
+
+    int mode = MODE_NONE;
+    QPen pen;            // line pen of new shapes (cosmetic; width in screen pixels)
+    QPen text_pen;       // colour = label text colour, width = label font size
+    QColor text_bgcolor; // label background
+    QBrush brush;        // fill of new shapes; transparent = no fill
+    QString text;        // text of a new free label
+    QString anchor_text = QStringLiteral("default");
+    bool area_type = true; // show measurement labels on new items
+    QString SyncLayer;     // group of new items
+    double PixelCalibration = 1.0;
+    QString unit;
+    bool Calibration_type = false;
+    double Rotate_angle_deg = 0.0;
+    bool Rotate_type = false;
+    MaskItem* mask_item = nullptr;
+    bool mask_visible = true;
+    bool mask_top = false;
+    int mask_Threshold = 3;
+    QString MaskLayer;
+    QString MaskLayer_img;
+    int mask_layout_index = 0;
+    int itemcount = 1;
+
+    // drawing state
+    std::optional<QPointF> start_pos;
+    QGraphicsItem* temp_item = nullptr;    // rectangle, ellipse or diameter being dragged
+    QGraphicsItem* preview_item = nullptr; // line, path, circle or polygon being drawn
+    QList<QPointF> points;
+    QList<PointMarkerItem*> point_list;
+    QHash<QGraphicsItem*, QPointF> move_record;
+
+private:
+    QPointF scenePos(QMouseEvent* event) const;
+    QPointF snapped_end(const QPointF& pos, bool shift) const;
+    QRectF dragged_rect(const QPointF& pos, bool shift) const;
+    void remove_markers();
+    void finish_line(const QPointF& end);
+    QGraphicsItem* push_new(QGraphicsItem* item, const QString& prefix);
+};

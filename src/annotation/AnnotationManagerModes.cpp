@@ -1,0 +1,377 @@
+// The drawing tools of the annotation manager: what a press, move and release
+// on the canvas do in each mode.
+#include "AnnotationManager.h"
+
+#include "DiameterCircleItem.h"
+#include "ItemCommand.h"
+#include "MeasureEllipseItem.h"
+#include "MeasureLineItem.h"
+#include "MeasurePathItem.h"
+#include "MeasurePolygonItem.h"
+#include "MeasureRectItem.h"
+#include "MeasurementText.h"
+#include "PointMarkerItem.h"
+#include "RotateDialog.h"
+#include "UnitDialog.h"
+#include "dialogs/Dialogs.h"
+#include "viewer/ImageViewer.h"
+#include "viewer/TileImageItem.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QUndoStack>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+bool isLineMode(int mode) {
+    return mode == AnnotationManager::MODE_LINE || mode == AnnotationManager::MODE_CALIBRATION ||
+           mode == AnnotationManager::MODE_ROTATE;
+}
+
+} // namespace
+
+QPointF AnnotationManager::scenePos(QMouseEvent* event) const {
+    return viewer->view->mapToScene(event->position().toPoint());
+}
+
+void AnnotationManager::discard(QGraphicsItem* item) {
+    if (!item)
+        return;
+    deleteitem(item);
+    auto* counted = dynamic_cast<CommandReferenced*>(item);
+    if (!counted || counted->command_refs == 0)
+        delete item;
+}
+
+void AnnotationManager::remove_markers() {
+    for (PointMarkerItem* marker : std::as_const(point_list))
+        discard(marker);
+    point_list.clear();
+}
+
+PointMarkerItem* AnnotationManager::add_point_marker(const QPointF& pos) {
+    auto* marker = new PointMarkerItem(pos);
+    if (scene())
+        scene()->addItem(marker);
+    return marker;
+}
+
+QGraphicsItem* AnnotationManager::push_new(QGraphicsItem* item, const QString& prefix) {
+    if (AnnotationData* data = annotation_data(item))
+        data->name = prefix + QString::number(itemcount);
+    apply_style(item);
+    make_selectable(item);
+    if (undo_stack)
+        undo_stack->push(new AddItemCommand(this, item));
+    else if (scene())
+        scene()->addItem(item);
+    ++itemcount;
+    return item;
+}
+
+void AnnotationManager::set_mode(int new_mode) {
+    mode = new_mode;
+    points.clear();
+    temp_item = nullptr;
+    if (scene())
+        scene()->clearSelection();
+
+    const bool interactive = mode == MODE_NONE || mode == MODE_OVERLAY;
+    if (scene()) {
+        for (QGraphicsItem* item : scene()->items()) {
+            if (item == viewer->pixmap_item || !annotation_data(item))
+                continue;
+            item->setFlag(QGraphicsItem::ItemIsSelectable, interactive);
+            item->setFlag(QGraphicsItem::ItemIsMovable, interactive);
+        }
+    }
+
+    remove_markers();
+    if (preview_item) {
+        discard(preview_item);
+        preview_item = nullptr;
+    }
+    text.clear();
+    Calibration_type = false;
+    Rotate_type = false;
+
+    viewer->view->viewport()->setCursor(mode == MODE_NONE ? Qt::ArrowCursor : Qt::CrossCursor);
+
+    // The overlay alignment builds on this switch: entering its mode shows the
+    // blend of two layers, leaving it restores the layer.
+    if (mode == MODE_OVERLAY)
+        viewer->mode = ImageViewer::MODE_OVERLAY;
+    else
+        viewer->mode = mode == MODE_NONE ? ImageViewer::MODE_NORMAL : ImageViewer::MODE_MEASURE;
+}
+
+QPointF AnnotationManager::snapped_end(const QPointF& pos, bool shift) const {
+    if (!shift || !start_pos)
+        return pos;
+    const QPointF d = pos - *start_pos;
+    const double length = std::hypot(d.x(), d.y());
+    const double a = std::atan2(d.y(), d.x()) * 180.0 / std::numbers::pi;
+    // Halves go to the even multiple of 45 degrees.
+    const double snapped = std::nearbyint(a / 45.0) * 45.0 * std::numbers::pi / 180.0;
+    return *start_pos + length * QPointF(std::cos(snapped), std::sin(snapped));
+}
+
+QRectF AnnotationManager::dragged_rect(const QPointF& pos, bool shift) const {
+    const QPointF start = start_pos.value_or(pos);
+    const bool square =
+        shift && ((mode == MODE_RECT && dynamic_cast<MeasureRectItem*>(temp_item)) ||
+                  ((mode == MODE_CIRCLE || mode == MODE_DIAMETER) &&
+                   (dynamic_cast<MeasureEllipseItem*>(temp_item) ||
+                    dynamic_cast<DiameterCircleItem*>(temp_item))));
+    if (!square)
+        return QRectF(start, pos).normalized();
+    const double dx = pos.x() - start.x();
+    const double dy = pos.y() - start.y();
+    const double side = std::max(std::abs(dx), std::abs(dy));
+    return QRectF(start.x(), start.y(), dx < 0 ? -side : side, dy < 0 ? -side : side).normalized();
+}
+
+QRectF AnnotationManager::compute_circle(const QPointF& a, const QPointF& b, const QPointF& c) {
+    const double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y(), x3 = c.x(), y3 = c.y();
+    const double t = x2 * x2 + y2 * y2;
+    const double bc = (x1 * x1 + y1 * y1 - t) / 2;
+    const double cd = (t - x3 * x3 - y3 * y3) / 2;
+    const double det = (x1 - x2) * (y2 - y3) - (x2 - x3) * (y1 - y2);
+    if (std::abs(det) < 1e-6)
+        return QRectF(0, 0, 0, 0);
+    const double cx = (bc * (y2 - y3) - cd * (y1 - y2)) / det;
+    const double cy = ((x1 - x2) * cd - (x2 - x3) * bc) / det;
+    const double r = std::hypot(x1 - cx, y1 - cy);
+    return QRectF(cx - r, cy - r, 2 * r, 2 * r);
+}
+
+void AnnotationManager::mouse_press(QMouseEvent* event) {
+    const QPointF pos = scenePos(event);
+    viewer->view->setDragMode(mode == MODE_NONE ? QGraphicsView::RubberBandDrag
+                                                : QGraphicsView::NoDrag);
+    if (mode == MODE_NONE && scene()) {
+        move_record.clear();
+        if (QGraphicsItem* top = scene()->itemAt(pos, viewer->view->transform())) {
+            const QList<QGraphicsItem*> moving =
+                top->isSelected() ? scene()->selectedItems() : QList<QGraphicsItem*>{top};
+            for (QGraphicsItem* item : moving)
+                if (item->flags().testFlag(QGraphicsItem::ItemIsSelectable))
+                    move_record.insert(item, item->pos());
+        }
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+
+    switch (mode) {
+    case MODE_LINE:
+        start_pos = pos;
+        preview_item = push_new(new MeasureLineItem(QLineF(pos, pos), QStringLiteral("line")),
+                                QStringLiteral("LINE "));
+        break;
+    case MODE_CALIBRATION:
+    case MODE_ROTATE: {
+        start_pos = pos;
+        auto* line = new MeasureLineItem(QLineF(pos, pos));
+        apply_style(line);
+        make_selectable(line);
+        if (scene())
+            scene()->addItem(line);
+        preview_item = line;
+        break;
+    }
+    case MODE_RECT:
+        start_pos = pos;
+        temp_item =
+            push_new(new MeasureRectItem(QRectF(pos, QSizeF(0, 0))), QStringLiteral("RECT "));
+        break;
+    case MODE_CIRCLE:
+        start_pos = pos;
+        temp_item =
+            push_new(new MeasureEllipseItem(QRectF(pos, QSizeF(0, 0))), QStringLiteral("CIRCLE "));
+        break;
+    case MODE_DIAMETER:
+        start_pos = pos;
+        temp_item = push_new(new DiameterCircleItem(QRectF(pos, QSizeF(0, 0))),
+                             QStringLiteral("DIAMETER "));
+        break;
+    case MODE_FREEHAND:
+        preview_item =
+            push_new(new MeasurePathItem(QPainterPath(pos)), QStringLiteral("FREEHAND "));
+        break;
+    case MODE_LABEL: {
+        bool ok = false;
+        const QString entered = dialogs().getText(viewer->view->window(), QStringLiteral("Label"),
+                                                  QStringLiteral("Text"), QString(), &ok);
+        if (!ok)
+            break;
+        auto* label = new MeasurementText(entered, text_pen.color(), text_bgcolor, text_pen.width(),
+                                          anchor_text);
+        label->is_free_label = true;
+        label->setPos(pos);
+        label->name = QStringLiteral("LABEL ") + QString::number(itemcount);
+        if (undo_stack)
+            undo_stack->push(new AddItemCommand(this, label));
+        label->SyncLayer = SyncLayer;
+        ++itemcount;
+        break;
+    }
+    case MODE_POLYGON:
+        points.append(pos);
+        point_list.append(add_point_marker(pos));
+        if (points.size() >= 2) {
+            discard(preview_item);
+            auto* polygon = new MeasurePolygonItem(QPolygonF(points));
+            apply_style(polygon);
+            if (scene())
+                scene()->addItem(polygon);
+            polygon->manager = this;
+            update_measurement_label(polygon);
+            preview_item = polygon;
+        }
+        break;
+    case MODE_3POINT_CIRCLE:
+        points.append(pos);
+        if (points.size() < 3)
+            point_list.append(add_point_marker(pos));
+        break;
+    case MODE_MASK:
+        // Fills grow from here once the fill mask is in place.
+        break;
+    case MODE_OVERLAY:
+        // Alignment markers are placed here once the overlay alignment is in place.
+        break;
+    default:
+        break;
+    }
+}
+
+void AnnotationManager::mouse_move(QMouseEvent* event) {
+    const QPointF pos = scenePos(event);
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+
+    if (mode == MODE_3POINT_CIRCLE && points.size() == 3) {
+        points[2] = pos;
+        const QRectF circle = compute_circle(points[0], points[1], points[2]);
+        if (!preview_item)
+            preview_item = push_new(new MeasureEllipseItem(circle), QStringLiteral("CIRCLE "));
+        else if (auto* ellipse = dynamic_cast<MeasureEllipseItem*>(preview_item))
+            ellipse->setRect(circle);
+        update_measurement_label(preview_item);
+        return;
+    }
+    if (mode == MODE_FREEHAND) {
+        if (auto* path = dynamic_cast<MeasurePathItem*>(preview_item)) {
+            QPainterPath p = path->path();
+            p.lineTo(pos);
+            path->setPath(p);
+        }
+    }
+    if (isLineMode(mode)) {
+        if (auto* line = dynamic_cast<MeasureLineItem*>(preview_item); line && start_pos) {
+            line->setLine(QLineF(*start_pos, snapped_end(pos, shift)));
+            update_measurement_label(line);
+        }
+    }
+    if (temp_item) {
+        const QRectF r = dragged_rect(pos, shift);
+        if (auto* rect = dynamic_cast<MeasureRectItem*>(temp_item))
+            rect->setRect(r);
+        else if (auto* ellipse = dynamic_cast<MeasureEllipseItem*>(temp_item))
+            ellipse->setRect(r);
+        else if (auto* diameter = dynamic_cast<DiameterCircleItem*>(temp_item))
+            diameter->setRect(r);
+        update_measurement_label(temp_item);
+    }
+}
+
+void AnnotationManager::finish_line(const QPointF& end) {
+    auto* line = dynamic_cast<MeasureLineItem*>(preview_item);
+    if (!line || !start_pos)
+        return;
+    const QPointF d = end - *start_pos;
+    if (mode == MODE_CALIBRATION) {
+        const double bar = std::nearbyint(std::hypot(d.x(), d.y()));
+        UnitDialog dialog(initarg, viewer->view->window());
+        if (dialogs().execDialog(&dialog) == QDialog::Accepted && bar > 0) {
+            const auto [chosenUnit, length] = dialog.get_values();
+            unit = chosenUnit;
+            PixelCalibration = length / bar;
+            Calibration_type = true;
+        }
+        discard(line);
+        preview_item = nullptr;
+    } else if (mode == MODE_ROTATE) {
+        RotateDialog dialog(initarg, d.x(), d.y(), viewer->view->window());
+        if (dialogs().execDialog(&dialog) == QDialog::Accepted) {
+            Rotate_angle_deg = dialog.Rotateangle;
+            Rotate_type = true;
+        }
+        discard(line);
+        preview_item = nullptr;
+    } else {
+        line->setLine(QLineF(*start_pos, end));
+        update_measurement_label(line);
+        preview_item = nullptr;
+    }
+}
+
+void AnnotationManager::mouse_release(QMouseEvent* event) {
+    const QPointF pos = scenePos(event);
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+
+    if (event->button() == Qt::LeftButton) {
+        if (temp_item) {
+            const QRectF r = dragged_rect(pos, shift);
+            if (auto* rect = dynamic_cast<MeasureRectItem*>(temp_item))
+                rect->setRect(r);
+            else if (auto* ellipse = dynamic_cast<MeasureEllipseItem*>(temp_item))
+                ellipse->setRect(r);
+            else if (auto* diameter = dynamic_cast<DiameterCircleItem*>(temp_item))
+                diameter->setRect(r);
+            update_measurement_label(temp_item);
+        }
+        temp_item = nullptr;
+
+        if (mode == MODE_3POINT_CIRCLE && points.size() == 3) {
+            const QRectF circle = compute_circle(points[0], points[1], points[2]);
+            if (auto* ellipse = dynamic_cast<MeasureEllipseItem*>(preview_item))
+                ellipse->setRect(circle);
+            else
+                preview_item = push_new(new MeasureEllipseItem(circle), QStringLiteral("CIRCLE "));
+            update_measurement_label(preview_item);
+            points.clear();
+            remove_markers();
+            preview_item = nullptr;
+        } else if (mode == MODE_FREEHAND) {
+            preview_item = nullptr;
+        } else if (isLineMode(mode)) {
+            finish_line(snapped_end(pos, shift));
+        }
+    }
+
+    if (mode == MODE_NONE) {
+        for (auto it = move_record.cbegin(); it != move_record.cend(); ++it) {
+            QGraphicsItem* item = it.key();
+            if (item->pos() == it.value() || !undo_stack)
+                continue;
+            undo_stack->push(new PropertyChangeCommand(
+                item, QStringLiteral("pos"), it.value(), item->pos(),
+                [](QGraphicsItem* i, const QVariant& v) { i->setPos(v.toPointF()); },
+                QStringLiteral("Move")));
+        }
+        move_record.clear();
+    }
+}
+
+void AnnotationManager::finish_polygon() {
+    if (points.size() < 3)
+        return;
+    push_new(new MeasurePolygonItem(QPolygonF(points)), QStringLiteral("POLYGON "));
+    points.clear();
+    discard(preview_item);
+    preview_item = nullptr;
+    remove_markers();
+}

@@ -1,0 +1,183 @@
+#include "ItemCommand.h"
+
+#include "AnnotationManager.h"
+#include "AnnotationTree.h"
+#include "DiameterCircleItem.h"
+#include "MeasurePathItem.h"
+#include "MeasurementText.h"
+
+#include <QAbstractGraphicsShapeItem>
+#include <QGraphicsItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+
+namespace {
+
+// Paths and free labels never get a measurement label.
+bool takesLabel(QGraphicsItem* item) {
+    return !dynamic_cast<MeasurePathItem*>(item) && !dynamic_cast<MeasurementText*>(item);
+}
+
+// Shows an item again: label as for a new item, scene, tree row.
+void putBack(AnnotationManager* manager, QGraphicsItem* item) {
+    if (takesLabel(item))
+        manager->update_measurement_label(item);
+    if (!item->scene() && manager->scene())
+        manager->scene()->addItem(item);
+    const AnnotationData* data = annotation_data(item);
+    if (manager->tree && data && !data->name.isEmpty())
+        manager->tree->additem_model(data->name, item);
+}
+
+} // namespace
+
+AddItemCommand::AddItemCommand(AnnotationManager* manager, QGraphicsItem* item)
+    : m_manager(manager), m_item(item) {
+    setText(QStringLiteral("Add Item"));
+}
+
+void AddItemCommand::redo() {
+    putBack(m_manager, m_item.get());
+}
+
+void AddItemCommand::undo() {
+    if (m_manager->tree)
+        m_manager->tree->on_canvas_items_deleted({m_item.get()});
+    m_manager->deleteitem(m_item.get());
+}
+
+DeleteAllItemCommand::DeleteAllItemCommand(AnnotationManager* manager,
+                                           const QList<QGraphicsItem*>& items)
+    : m_manager(manager) {
+    for (QGraphicsItem* item : items)
+        m_items.append(ItemRef(item));
+    setText(QStringLiteral("Delete Item"));
+}
+
+void DeleteAllItemCommand::redo() {
+    QList<QGraphicsItem*> items;
+    for (const ItemRef& ref : m_items)
+        items.append(ref.get());
+    if (m_manager->tree)
+        m_manager->tree->on_canvas_items_deleted(items);
+    for (QGraphicsItem* item : items)
+        m_manager->deleteitem(item);
+}
+
+void DeleteAllItemCommand::undo() {
+    for (const ItemRef& ref : m_items)
+        putBack(m_manager, ref.get());
+}
+
+ItemState ItemState::capture(QGraphicsItem* item) {
+    ItemState state;
+    state.pos = item->pos();
+    const AnnotationData* data = annotation_data(item);
+    if (data)
+        state.SyncLayer = data->SyncLayer;
+    if (auto* diameter = dynamic_cast<DiameterCircleItem*>(item)) {
+        state.pen = diameter->Pen;
+    } else if (auto* line = dynamic_cast<QGraphicsLineItem*>(item)) {
+        state.pen = line->pen();
+    } else if (auto* text = dynamic_cast<MeasurementText*>(item)) {
+        state.text = text->toPlainText();
+        state.font_size = text->font_size();
+        state.text_color = text->defaultTextColor();
+        state.bg_color = text->bg_color;
+    } else if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item)) {
+        state.pen = shape->pen();
+        state.brush = shape->brush();
+    }
+    if (data && !dynamic_cast<MeasurementText*>(item) && data->measure_label) {
+        const MeasurementText* l = data->measure_label.data();
+        state.label = Label{l->pos(),    l->font_size(), l->defaultTextColor(),
+                            l->bg_color, l->anchor_pos,  data->label_shown()};
+    }
+    return state;
+}
+
+void ItemState::apply(AnnotationManager* manager, QGraphicsItem* item) const {
+    item->setPos(pos);
+    AnnotationData* data = annotation_data(item);
+    if (data)
+        data->SyncLayer = SyncLayer;
+    if (auto* diameter = dynamic_cast<DiameterCircleItem*>(item)) {
+        if (pen)
+            diameter->setPen(*pen);
+    } else if (auto* line = dynamic_cast<QGraphicsLineItem*>(item)) {
+        if (pen)
+            line->setPen(*pen);
+    } else if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item)) {
+        if (pen)
+            shape->setPen(*pen);
+        if (brush)
+            shape->setBrush(*brush);
+    }
+    if (auto* text = dynamic_cast<MeasurementText*>(item)) {
+        if (this->text)
+            text->setPlainText(*this->text);
+        text->update_style(font_size, text_color, bg_color);
+        return;
+    }
+    if (data && data->manager && label) {
+        manager->area_type = label->shown;
+        manager->update_measurement_label(item);
+        if (MeasurementText* l = data->measure_label.data()) {
+            l->setPos(label->pos);
+            l->update_style(label->font_size, label->text_color, label->bg_color, label->anchor);
+        }
+    }
+}
+
+ItemStateCommand::ItemStateCommand(AnnotationManager* manager, const QList<QGraphicsItem*>& items,
+                                   const QList<ItemState>& old_states,
+                                   const QList<ItemState>& new_states, const QString& text)
+    : m_manager(manager), m_old(old_states), m_new(new_states) {
+    for (QGraphicsItem* item : items)
+        m_items.append(ItemRef(item));
+    setText(text);
+}
+
+void ItemStateCommand::apply(const QList<ItemState>& states) {
+    for (qsizetype i = 0; i < m_items.size() && i < states.size(); ++i)
+        states[i].apply(m_manager, m_items[i].get());
+}
+
+void ItemStateCommand::redo() {
+    apply(m_new);
+}
+
+void ItemStateCommand::undo() {
+    apply(m_old);
+}
+
+PropertyChangeCommand::PropertyChangeCommand(QGraphicsItem* item, const QString& property,
+                                             const QVariant& old_value, const QVariant& new_value,
+                                             Apply apply, const QString& text)
+    : m_item(item), m_property(property), m_old(old_value), m_new(new_value),
+      m_apply(std::move(apply)) {
+    setText(text);
+}
+
+void PropertyChangeCommand::redo() {
+    m_apply(m_item.get(), m_new);
+    if (m_undone)
+        relabel();
+    m_undone = false;
+}
+
+void PropertyChangeCommand::undo() {
+    m_apply(m_item.get(), m_old);
+    relabel();
+    m_undone = true;
+}
+
+void PropertyChangeCommand::relabel() {
+    // Moves and angle turns refresh their label by themselves; a resize makes
+    // a new label as for a new item.
+    if (text() != QLatin1String("Resize"))
+        return;
+    AnnotationData* data = annotation_data(m_item.get());
+    if (data && data->manager)
+        data->manager->update_measurement_label(m_item.get());
+}

@@ -1,0 +1,21 @@
+#include "MeasurePathItem.h"
+
+QList<QPointF> MeasurePathItem::get_points() const {
+    const QPainterPath p = path();
+    QList<QPointF> points;
+    points.reserve(p.elementCount());
+    for (int i = 0; i < p.elementCount(); ++i) {
+        const QPainterPath::Element e = p.elementAt(i);
+        points.append(QPointF(e.x, e.y));
+    }
+    return points;
+}
+
+void MeasurePathItem::set_points(const QList<QPointF>& points) {
+    if (points.isEmpty())
+        return;
+    QPainterPath p(points.first());
+    for (qsizetype i = 1; i < points.size(); ++i)
+        p.lineTo(points[i]);
+    setPath(p);
+}

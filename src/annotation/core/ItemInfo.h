@@ -1,0 +1,59 @@
+#pragma once
+// The item record: the one flat description of an annotation item, made from
+// an item and rebuilt into one. Absent fields stay absent (std::nullopt), and
+// the member order is the order in which the fields are written to files.
+// Coordinates are scene coordinates (layer-image pixels).
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <optional>
+
+struct ItemInfo {
+    QString type = QStringLiteral("Unknown"); // Rectangle, Ellipse, Line, Polygon, Text, Path,
+                                              // Diameter or Unknown
+    std::optional<double> x;
+    std::optional<double> y;
+    std::optional<double> x_end;
+    std::optional<double> y_end;
+    std::optional<QList<QPointF>> pointlist;
+    std::optional<double> angle; // radians
+    std::optional<QColor> color;
+    std::optional<int> width;
+    std::optional<QColor> brush;
+    std::optional<QColor> text_color;
+    std::optional<QColor> text_bg_color;
+    std::optional<int> text_width;
+    std::optional<QString> text_item;
+    std::optional<bool> area_type;
+    std::optional<QString> SyncLayer_type;
+    std::optional<QString> ai_source;
+    std::optional<QString> ai_image;
+    std::optional<QString> name;
+    std::optional<QString> pos;
+    std::optional<double> area;
+    std::optional<double> length;
+    std::optional<double> PixelCalibration;
+    std::optional<QString> unit;
+    std::optional<double> margin;
+
+    bool operator==(const ItemInfo&) const = default;
+};
+
+// The anchor names of measurement labels, in the order of the text panel.
+const QStringList& anchor_names();
+
+// Area by the shoelace formula (always >= 0) and the vertices in order.
+std::pair<double, QList<QPointF>> polygon_area(const QList<QPointF>& polygon);
+
+// The scale-tick step of a measured length: 1, 2 or 5 times a power of ten,
+// about length / target_ticks.
+double calc_tick(double length, int target_ticks = 5);
+
+// Top-left corner of a label of w x h scene units placed at `anchor` around
+// the item described by `info` (whose margin is already in scene units).
+QPointF anchor_position(const ItemInfo& info, double w, double h, const QString& anchor);
+
+// The text of a measurement label ("Area: 50.00 mm²", "Length: 37.00 um"),
+// or nothing when the record has neither an area nor a length.
+std::optional<QString> measurement_text(const ItemInfo& info, const QString& unit);

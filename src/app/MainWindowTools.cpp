@@ -1,0 +1,310 @@
+// Tool switching, selection and property editing of the main window: the
+// panels drive the annotation manager, and the selection fills the panels.
+#include "ClassKeyboard.h"
+#include "CollapsiblePanel.h"
+#include "MainWindow.h"
+#include "annotation/AnnotationItem.h"
+#include "annotation/AnnotationManager.h"
+#include "annotation/AnnotationTree.h"
+#include "annotation/ItemCommand.h"
+#include "common/I18n.h"
+#include "common/RealFormat.h"
+#include "dialogs/Dialogs.h"
+#include "viewer/ImageViewer.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QUndoStack>
+
+namespace {
+
+// Annotation items of the scene: not the layer image, not fills, not labels.
+QList<QGraphicsItem*> annotationItems(QGraphicsScene* scene) {
+    QList<QGraphicsItem*> items;
+    for (QGraphicsItem* item : scene->items())
+        if (annotation_data(item))
+            items.append(item);
+    return items;
+}
+
+bool isSummaryShape(const QGraphicsItem* item) {
+    return dynamic_cast<const QGraphicsRectItem*>(item) ||
+           dynamic_cast<const QGraphicsEllipseItem*>(item) ||
+           dynamic_cast<const QGraphicsLineItem*>(item);
+}
+
+} // namespace
+
+void MainWindow::connect_panels() {
+    struct Tool {
+        QPushButton* button;
+        int mode;
+    };
+    const Tool tools[] = {
+        {panel1->select_btn, AnnotationManager::MODE_NONE},
+        {panel1->line_btn, AnnotationManager::MODE_LINE},
+        {panel1->rect_btn, AnnotationManager::MODE_RECT},
+        {panel1->circle_btn, AnnotationManager::MODE_CIRCLE},
+        {panel1->poly_btn, AnnotationManager::MODE_POLYGON},
+        {panel1->brush_btn, AnnotationManager::MODE_FREEHAND},
+        {panel1->label_btn, AnnotationManager::MODE_LABEL},
+        {panel1->ThreeCircle_btn, AnnotationManager::MODE_3POINT_CIRCLE},
+        {panel1->calibrate_btn, AnnotationManager::MODE_CALIBRATION},
+        {panel1->fill_btn, AnnotationManager::MODE_MASK},
+        {panel1->diameter_btn, AnnotationManager::MODE_DIAMETER},
+        {panel1->rotate_btn, AnnotationManager::MODE_ROTATE},
+    };
+    // The handler runs on checking and on unchecking, as the old tool's
+    // handler runs first when another tool is picked.
+    for (const Tool& tool : tools)
+        connect(tool.button, &QPushButton::toggled, this,
+                [this, mode = tool.mode] { tool_button_change(mode); });
+
+    connect(panel1->delete_btn, &QPushButton::clicked, this, &MainWindow::delete_select_item);
+    connect(panel1->cleanAll_btn, &QPushButton::clicked, this, &MainWindow::delete_all_item);
+    connect(panel3->GroupImage_btn, &QPushButton::clicked, treeView,
+            &AnnotationTreeView::group_selected_canvas_items);
+
+    connect(panel3->FillColor_CheckBox, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked)
+            manager->set_fill(panel4->bgr);
+        else
+            manager->set_fill();
+        update_item(QStringLiteral("Fill"));
+    });
+    connect(panel3->Area_CheckBox, &QCheckBox::toggled, this, [this](bool checked) {
+        manager->area_type = checked;
+        update_item(QStringLiteral("Area"));
+    });
+
+    // A colour button restyles the selection also when its dialog was
+    // cancelled: the unchanged colour is applied again.
+    connect(panel4->Palette_btn, &QPushButton::clicked, this, [this] {
+        panel4->chang_color(panel4->Palette_label, QStringLiteral("bgr"));
+        manager->set_color(panel4->bgr);
+        QString name = QStringLiteral("bgr");
+        if (panel3->FillColor_CheckBox->isChecked()) {
+            manager->set_fill(panel4->bgr);
+            name = QStringLiteral("bgr-Fill");
+        }
+        update_item(name);
+    });
+    connect(panel4->FontColor_btn, &QPushButton::clicked, this, [this] {
+        panel4->chang_color(panel4->FontColor_label, QStringLiteral("bgr_text"));
+        manager->set_text_color(panel4->bgr_text);
+        update_item(QStringLiteral("bgr_text"));
+    });
+    connect(panel4->BgColor_btn, &QPushButton::clicked, this, [this] {
+        panel4->chang_color(panel4->BgColor_label, QStringLiteral("bgr_text_bg"));
+        manager->set_text_bg_color(panel4->bgr_text_bg);
+        update_item(QStringLiteral("bgr_text_bg"));
+    });
+
+    connect(panel2->LabelText_lineedit, &QLineEdit::textChanged, this, [this](const QString& t) {
+        manager->text = t;
+        update_item(QStringLiteral("text"));
+    });
+    connect(panel2->FontSize_SpinBox, &QSpinBox::valueChanged, this, [this](int value) {
+        manager->set_text_thickness(value);
+        update_item(QStringLiteral("FontSize"));
+    });
+    connect(panel2->LineWeight_SpinBox, &QSpinBox::valueChanged, this, [this](int value) {
+        manager->set_thickness(value);
+        update_item(QStringLiteral("LineWeight"));
+    });
+    connect(panel2->TextPosition_ComboBox, &QComboBox::currentIndexChanged, this,
+            [this](int index) {
+                manager->anchor_text = panel2->anchor_list_index.value(index);
+                update_item(QStringLiteral("Position"));
+            });
+}
+
+void MainWindow::tool_button_change(int index) {
+    static const QList<int> free = {AnnotationManager::MODE_NONE,
+                                    AnnotationManager::MODE_CALIBRATION,
+                                    AnnotationManager::MODE_MASK, AnnotationManager::MODE_OVERLAY,
+                                    AnnotationManager::MODE_ROTATE};
+    const bool forceCalibration =
+        manager->unit.isEmpty() && manager->mode != index && !free.contains(index);
+    if (forceCalibration)
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          i18n::t(QStringLiteral("MessageBox6")), QMessageBox::Ok);
+    manager->set_mode(index);
+    if (forceCalibration)
+        panel1->calibrate_btn->setChecked(true);
+}
+
+void MainWindow::update_item(const QString& attr_name) {
+    if (mode_error())
+        return;
+    if (!selection_item)
+        return;
+    QList<QGraphicsItem*> items;
+    for (QGraphicsItem* item : viewer->scene->selectedItems())
+        if (annotation_data(item))
+            items.append(item);
+    if (items.isEmpty())
+        return;
+    const int texttype = items.size() > 1 ? 1 : 0;
+    QList<ItemState> before;
+    for (QGraphicsItem* item : items)
+        before.append(ItemState::capture(item));
+    for (QGraphicsItem* item : items) {
+        manager->apply_style(item, texttype, attr_name);
+        manager->update_measurement_label(item, 0, 0, attr_name);
+    }
+    QList<ItemState> after;
+    for (QGraphicsItem* item : items)
+        after.append(ItemState::capture(item));
+    undo_stack->push(
+        new ItemStateCommand(manager, items, before, after, QStringLiteral("Modify Style")));
+}
+
+void MainWindow::setitemconfig() {
+    manager->set_color(panel4->bgr);
+    if (panel3->FillColor_CheckBox->isChecked())
+        manager->set_fill(panel4->bgr);
+    else
+        manager->set_fill();
+    manager->set_text_color(panel4->bgr_text);
+    manager->set_text_bg_color(panel4->bgr_text_bg);
+    manager->set_thickness(panel2->LineWeight_SpinBox->value());
+    manager->set_text_thickness(panel2->FontSize_SpinBox->value());
+    manager->anchor_text =
+        panel2->anchor_list_index.value(panel2->TextPosition_ComboBox->currentIndex());
+    manager->text = panel2->LabelText_lineedit->text();
+    manager->area_type = panel3->Area_CheckBox->isChecked();
+    manager->SyncLayer.clear();
+    manager->mask_visible = panel5->Display_CheckBox->isChecked();
+    manager->mask_top = panel5->Sticky_CheckBox->isChecked();
+    manager->mask_Threshold = panel5->Threshold_SpinBox->value();
+}
+
+void MainWindow::on_selection_changed() {
+    const QList<QGraphicsItem*> selected = viewer->scene->selectedItems();
+    if (selected.isEmpty()) {
+        clear_info();
+        return;
+    }
+    selection_item = selected.first();
+    selection_info = manager->get_item_info(selection_item);
+    const bool overlay = viewer->mode == ImageViewer::MODE_OVERLAY;
+    if (!overlay && selected.size() == 1)
+        update_side_panel(selection_info);
+
+    // Measurement indexes count the scene's rectangles, ellipses and lines
+    // from the bottom of the stack, starting at the first annotation shape.
+    QList<int> indexes;
+    QList<SummaryRecord> records;
+    if (!overlay) {
+        QList<QGraphicsItem*> all = viewer->scene->items(Qt::AscendingOrder);
+        int first = -1;
+        for (int n = 0; n < all.size(); ++n) {
+            if (isSummaryShape(all[n]) && annotation_data(all[n])) {
+                first = n;
+                break;
+            }
+        }
+        for (int n = 0; n < all.size(); ++n) {
+            QGraphicsItem* item = all[n];
+            if (!item->isSelected() || !isSummaryShape(item))
+                continue;
+            const ItemInfo info = manager->get_item_info(item);
+            indexes.append(n - first);
+            records.append({info.type, QPoint(int(info.x.value_or(0)), int(info.y.value_or(0))),
+                            QPoint(int(info.x_end.value_or(0)), int(info.y_end.value_or(0))),
+                            info.color.value_or(QColor()), info.width.value_or(0),
+                            info.SyncLayer_type.value_or(QString())});
+        }
+    }
+    index_list = indexes;
+    measurement_data = records;
+}
+
+void MainWindow::update_side_panel(const ItemInfo& info) {
+    if (info.color) {
+        CollapsiblePanel::set_label_color(panel4->Palette_label, *info.color);
+        panel4->bgr = *info.color;
+        manager->set_color(*info.color);
+    }
+    if (info.text_color) {
+        CollapsiblePanel::set_label_color(panel4->FontColor_label, *info.text_color);
+        panel4->bgr_text = *info.text_color;
+        manager->set_text_color(*info.text_color);
+    }
+    if (info.text_bg_color) {
+        CollapsiblePanel::set_label_color(panel4->BgColor_label, *info.text_bg_color);
+        panel4->bgr_text_bg = *info.text_bg_color;
+        manager->set_text_bg_color(*info.text_bg_color);
+    }
+    // The widgets below keep their handlers connected: every value that
+    // changes restyles the item with its own value and records a step.
+    if (info.brush)
+        panel3->FillColor_CheckBox->setChecked(*info.brush != QColor(0, 0, 0, 0));
+    if (info.width)
+        panel2->LineWeight_SpinBox->setValue(*info.width);
+    if (info.text_width)
+        panel2->FontSize_SpinBox->setValue(*info.text_width);
+    if (info.text_item)
+        panel2->LabelText_lineedit->setText(*info.text_item);
+    if (info.pos)
+        panel2->TextPosition_ComboBox->setCurrentIndex(
+            panel2->anchor_list_index.indexOf(*info.pos));
+    if (info.area_type)
+        panel3->Area_CheckBox->setChecked(*info.area_type);
+}
+
+void MainWindow::clear_info() {
+    panel2->LabelText_lineedit->clear();
+    selection_item = nullptr;
+    selection_info = ItemInfo{};
+}
+
+void MainWindow::delete_select_item() {
+    if (mode_error())
+        return;
+    if (selection_item) {
+        QList<QGraphicsItem*> items;
+        for (QGraphicsItem* item : viewer->scene->selectedItems())
+            if (annotation_data(item))
+                items.append(item);
+        if (!items.isEmpty())
+            undo_stack->push(new DeleteAllItemCommand(manager, items));
+    }
+    clear_info();
+}
+
+void MainWindow::delete_all_item() {
+    if (mode_error())
+        return;
+    const QList<QGraphicsItem*> items = annotationItems(viewer->scene);
+    if (!items.isEmpty())
+        undo_stack->push(new DeleteAllItemCommand(manager, items));
+    clear_info();
+}
+
+void MainWindow::changunit() {
+    if (!manager->Calibration_type)
+        return;
+    const double shown = plyscope::round_decimal(manager->PixelCalibration, 4);
+    Pixel_label->setText(QString::fromStdString(plyscope::format_real(shown)) + QLatin1Char(' ') +
+                         manager->unit + QStringLiteral(" / px"));
+    panel1->select_btn->setChecked(true);
+    for (QGraphicsItem* item : viewer->scene->items()) {
+        // Annotation items only: never the layer image, labels or fills.
+        if (dynamic_cast<QGraphicsTextItem*>(item) || !annotation_data(item))
+            continue;
+        manager->apply_style(item, 1, QStringLiteral("PixelCalibration"));
+        manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
+    }
+}

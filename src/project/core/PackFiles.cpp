@@ -1,0 +1,396 @@
+#include "PackFiles.h"
+
+#include "ClassUtility.h"
+#include "LiteralNotation.h"
+#include "SafeFiles.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <cmath>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace plyscope::project {
+
+namespace {
+
+// Reads numbers and byte runs from a random-access device, checking every
+// length against what remains before reading or allocating.
+class DeviceReader {
+public:
+    DeviceReader(QIODevice& device, std::string what) : what(std::move(what)), d(device) {}
+
+    quint64 size() const { return static_cast<quint64>(d.size()); }
+    quint64 pos() const { return static_cast<quint64>(d.pos()); }
+    quint64 remaining() const { return size() - pos(); }
+
+    void need(quint64 n, const char* field) const {
+        if (n > remaining())
+            throw FormatError(what + " is cut short: " + field + " needs " + std::to_string(n) +
+                              " bytes, " + std::to_string(remaining()) + " remain");
+    }
+    QByteArray bytes(quint64 n, const char* field) {
+        need(n, field);
+        QByteArray b = d.read(static_cast<qint64>(n));
+        if (static_cast<quint64>(b.size()) != n)
+            throw FormatError(what + " could not be read: " + d.errorString().toStdString());
+        return b;
+    }
+    void skip(quint64 n, const char* field) {
+        need(n, field);
+        seek(pos() + n, field);
+    }
+    void seek(quint64 offset, const char* field) {
+        if (offset > size() || !d.seek(static_cast<qint64>(offset)))
+            throw FormatError(what + " is cut short: " + field + " points past its end");
+    }
+    quint64 bigEndian(int n, const char* field) { return number(n, field, true); }
+    quint64 littleEndian(int n, const char* field) { return number(n, field, false); }
+
+    const std::string what;
+
+private:
+    QIODevice& d;
+    quint64 number(int n, const char* field, bool big) {
+        const QByteArray b = bytes(static_cast<quint64>(n), field);
+        quint64 v = 0;
+        for (int i = 0; i < n; ++i) {
+            const quint64 byte = static_cast<unsigned char>(b[big ? i : n - 1 - i]);
+            v = (v << 8) | byte;
+        }
+        return v;
+    }
+};
+
+// A QString as QDataStream writes it: byte length (0xFFFFFFFF for a null
+// string), then UTF-16 big-endian code units.
+QString readStreamString(DeviceReader& r) {
+    const quint64 len = r.bigEndian(4, "a file name length");
+    if (len == 0xFFFFFFFFu)
+        return {};
+    if (len % 2)
+        throw FormatError(r.what + " holds a file name of odd byte length");
+    const QByteArray b = r.bytes(len, "a file name");
+    QString s(static_cast<qsizetype>(len / 2), Qt::Uninitialized);
+    for (qsizetype i = 0; i < s.size(); ++i)
+        s[i] = QChar(static_cast<char16_t>((static_cast<unsigned char>(b[2 * i]) << 8) |
+                                           static_cast<unsigned char>(b[2 * i + 1])));
+    return s;
+}
+
+bool readPkgMagic(DeviceReader& r) {
+    if (r.remaining() < 4)
+        return false;
+    return r.bigEndian(4, "the magic number") == kPkgMagic;
+}
+
+QJsonObject parseMeta(const QByteArray& meta, const std::string& what) {
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(meta, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject())
+        throw FormatError(what + " has a layer description that is not a JSON object");
+    return doc.object();
+}
+
+QString metaString(const QJsonObject& meta, const char* key, const std::string& what) {
+    const QJsonValue v = meta.value(QLatin1String(key));
+    if (!v.isString())
+        throw FormatError(what + " has a layer description without the text \"" + key + "\"");
+    return v.toString();
+}
+
+// Extensions pick an image codec and end up in file names: letters and
+// digits only.
+QString checkedFormat(const QString& format, const std::string& what) {
+    static const QRegularExpression plain(QStringLiteral("^\\.[A-Za-z0-9]{1,16}$"));
+    if (!plain.match(format).hasMatch())
+        throw FormatError(what + " names an unsupported image format \"" +
+                          format.left(40).toStdString() + "\"");
+    return format;
+}
+
+// One PKG record: the reader is just past the timestamp-free header fields.
+struct PkgRecord {
+    QJsonObject meta;
+    QByteArray data;
+};
+
+PkgRecord readPkgRecord(DeviceReader& r, bool withData) {
+    readStreamString(r);           // file name, not used
+    r.bigEndian(8, "a timestamp"); // not used
+    const quint64 metaLength = r.bigEndian(8, "a meta length");
+    PkgRecord rec;
+    rec.meta = parseMeta(r.bytes(metaLength, "a layer description"), r.what);
+    const quint64 dataLength = r.bigEndian(8, "an image data length");
+    if (withData)
+        rec.data = r.bytes(dataLength, "an image");
+    else
+        r.skip(dataLength, "an image");
+    return rec;
+}
+
+QJsonObject metaFor(const QString& base, const QString& ext, double pixelSize,
+                    const QString& unit) {
+    QJsonObject meta;
+    meta.insert(QStringLiteral("filename"), base);
+    meta.insert(QStringLiteral("file_format"), ext);
+    meta.insert(QStringLiteral("pixel_size"), pixelSize);
+    meta.insert(QStringLiteral("pixel_unit"), unit);
+    return meta;
+}
+
+// One legacy record's comment; the reader stands at the record's start.
+QString readLegacyFileName(DeviceReader& r, quint64& commentLength) {
+    r.skip(24, "a record header");
+    commentLength = r.littleEndian(8, "a comment length");
+    const QByteArray comment = decode_pack_comment(r.bytes(commentLength, "a comment"));
+    const Literal value =
+        read_literal(std::string_view(comment.constData(), static_cast<size_t>(comment.size())));
+    const LiteralMap* map = value.map();
+    const Literal* name = map ? map->find("filename") : nullptr;
+    if (!name || !name->string())
+        throw FormatError(r.what + " has a record comment without a \"filename\"");
+    return checked_file_name(QString::fromStdString(*name->string()));
+}
+
+struct LegacyIndexEntry {
+    quint64 start;
+    quint64 end;
+};
+
+std::vector<LegacyIndexEntry> readLegacyIndex(DeviceReader& r) {
+    const quint64 n = r.littleEndian(2, "the record count");
+    r.need(16 * n, "the record index");
+    std::vector<LegacyIndexEntry> index;
+    index.reserve(n);
+    for (quint64 i = 0; i < n; ++i) {
+        const quint64 start = r.littleEndian(8, "a record start");
+        const quint64 end = r.littleEndian(8, "a record end");
+        if (start > r.size() || end > r.size())
+            throw FormatError(r.what + " is cut short: record " + std::to_string(i) +
+                              " lies past its end");
+        index.push_back({start, end});
+    }
+    return index;
+}
+
+const char* kPkgWhat = "the PKG file";
+const char* kLegacyWhat = "the legacy pack file";
+
+} // namespace
+
+bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, double pixel_size,
+              const QString& pixel_unit, QString* error) {
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = QStringLiteral("cannot write %1: %2").arg(path, why);
+        return false;
+    };
+    if (layers.size() > 0xFFFF)
+        return fail(QStringLiteral("a PKG file holds at most 65535 layers"));
+    if (!std::isfinite(pixel_size))
+        return fail(QStringLiteral("the pixel size is not a number"));
+    QString layerError;
+    const bool ok = write_file_atomically(
+        path,
+        [&](QIODevice& file) {
+            QDataStream out(&file);
+            out.setVersion(QDataStream::Qt_6_0);
+            out.setByteOrder(QDataStream::BigEndian);
+            out << kPkgMagic << kPkgVersion << static_cast<quint16>(layers.size());
+            for (const LayerToSave& layer : layers) {
+                SplitName split;
+                try {
+                    split = split_extension(checked_file_name(layer.file));
+                } catch (const FormatError& e) {
+                    layerError = QString::fromStdString(e.what());
+                    return false;
+                }
+                std::vector<uchar> encoded;
+                bool encodedOk = false;
+                try {
+                    encodedOk = !layer.image.empty() && !split.extension.isEmpty() &&
+                                cv::imencode(split.extension.toStdString(), layer.image, encoded);
+                } catch (const cv::Exception&) {
+                }
+                if (!encodedOk) {
+                    layerError = QStringLiteral("layer %1 cannot be encoded as \"%2\"")
+                                     .arg(layer.file, split.extension);
+                    return false;
+                }
+                const QByteArray meta =
+                    QJsonDocument(metaFor(split.base, split.extension, pixel_size, pixel_unit))
+                        .toJson();
+                out << layer.file << static_cast<quint64>(QDateTime::currentSecsSinceEpoch())
+                    << static_cast<quint64>(meta.size());
+                out.writeRawData(meta.constData(), static_cast<int>(meta.size()));
+                out << static_cast<quint64>(encoded.size());
+                if (out.writeRawData(reinterpret_cast<const char*>(encoded.data()),
+                                     static_cast<int>(encoded.size())) !=
+                    static_cast<int>(encoded.size()))
+                    return false;
+            }
+            return out.status() == QDataStream::Ok;
+        },
+        error);
+    if (!ok && !layerError.isEmpty())
+        return fail(layerError);
+    return ok;
+}
+
+std::optional<QStringList> load_pkg_file(QIODevice& file) {
+    DeviceReader r(file, kPkgWhat);
+    if (!readPkgMagic(r))
+        return std::nullopt;
+    r.bigEndian(2, "the version");
+    const quint64 n = r.bigEndian(2, "the layer count");
+    QStringList names;
+    for (quint64 i = 0; i < n; ++i) {
+        const PkgRecord rec = readPkgRecord(r, false);
+        names << checked_file_name(metaString(rec.meta, "filename", r.what));
+    }
+    return names;
+}
+
+std::optional<PackContents> read_pkg(QIODevice& file) {
+    DeviceReader r(file, kPkgWhat);
+    if (!readPkgMagic(r))
+        return std::nullopt;
+    r.bigEndian(2, "the version");
+    const quint64 n = r.bigEndian(2, "the layer count");
+    PackContents out;
+    for (quint64 i = 0; i < n; ++i) {
+        PkgRecord rec = readPkgRecord(r, true);
+        PackedLayer layer;
+        layer.name = checked_file_name(metaString(rec.meta, "filename", r.what));
+        layer.fileName =
+            layer.name + checkedFormat(metaString(rec.meta, "file_format", r.what), r.what);
+        layer.data = std::move(rec.data);
+        const QJsonValue size = rec.meta.value(QStringLiteral("pixel_size"));
+        const QString unit = metaString(rec.meta, "pixel_unit", r.what);
+        if (!size.isDouble() || !std::isfinite(size.toDouble()) || size.toDouble() <= 0)
+            throw FormatError(r.what + " has a layer description without a valid \"pixel_size\"");
+        if (size.toDouble() != 1.0)
+            out.calibration = {size.toDouble(), unit,
+                               size.toVariant().typeId() == QMetaType::LongLong};
+        out.layers.push_back(std::move(layer));
+    }
+    return out;
+}
+
+QStringList load_old_pack_file(QIODevice& file) {
+    DeviceReader r(file, kLegacyWhat);
+    QStringList names;
+    for (const LegacyIndexEntry& e : readLegacyIndex(r)) {
+        r.seek(e.start, "a record");
+        quint64 commentLength = 0;
+        names << layer_name_of(readLegacyFileName(r, commentLength));
+    }
+    return names;
+}
+
+PackContents read_old_pack(QIODevice& file) {
+    DeviceReader r(file, kLegacyWhat);
+    PackContents out;
+    out.legacy = true;
+    for (const LegacyIndexEntry& e : readLegacyIndex(r)) {
+        r.seek(e.start, "a record");
+        quint64 commentLength = 0;
+        PackedLayer layer;
+        layer.fileName = readLegacyFileName(r, commentLength);
+        layer.name = layer_name_of(layer.fileName);
+        r.skip(1, "a record");
+        if (e.end < r.pos())
+            throw FormatError(r.what + " has a record that ends before its image");
+        layer.data = r.bytes(e.end - r.pos(), "an image");
+        out.layers.push_back(std::move(layer));
+    }
+    return out;
+}
+
+namespace {
+
+void openForReading(QFile& f) {
+    if (!f.open(QIODevice::ReadOnly))
+        throw FormatError("cannot open " + f.fileName().toStdString() + ": " +
+                          f.errorString().toStdString());
+}
+
+} // namespace
+
+QStringList scan_pack_names(const QString& path) {
+    QFile f(path);
+    openForReading(f);
+    if (std::optional<QStringList> names = load_pkg_file(f))
+        return *names;
+    f.seek(0);
+    return load_old_pack_file(f);
+}
+
+PackContents read_pack(const QString& path) {
+    QFile f(path);
+    openForReading(f);
+    if (std::optional<PackContents> pkg = read_pkg(f))
+        return std::move(*pkg);
+    f.seek(0);
+    return read_old_pack(f);
+}
+
+LoadedProject load_pack(const QString& path, const std::function<void(int, int)>& progress) {
+    PackContents packed = read_pack(path);
+    LoadedProject out;
+    out.calibration = packed.calibration;
+    const int total = static_cast<int>(packed.layers.size());
+    for (PackedLayer& layer : packed.layers) {
+        cv::Mat image = decode_layer_image(layer.data, packed.legacy);
+        layer.data = QByteArray(); // keep the peak low: encoded or decoded, not both
+        out.layers.push_back({layer.name, layer.fileName, std::move(image)});
+        if (progress)
+            progress(static_cast<int>(out.layers.size()), total);
+    }
+    return out;
+}
+
+cv::Mat decode_layer_image(const QByteArray& data, bool legacy) {
+    cv::Mat image;
+    try {
+        const cv::Mat raw(1, static_cast<int>(data.size()), CV_8U,
+                          const_cast<char*>(data.constData()));
+        if (!data.isEmpty())
+            image = cv::imdecode(raw, legacy ? cv::IMREAD_UNCHANGED : cv::IMREAD_COLOR);
+    } catch (const cv::Exception&) {
+        image.release();
+    }
+    if (image.empty())
+        throw FormatError("a layer image does not decode");
+    return to_bgr8(image);
+}
+
+cv::Mat to_bgr8(const cv::Mat& image) {
+    cv::Mat eight;
+    if (image.depth() == CV_8U)
+        eight = image;
+    else if (image.depth() == CV_16U)
+        image.convertTo(eight, CV_8U, 255.0 / 65535.0);
+    else
+        throw FormatError("a layer image has an unsupported sample depth");
+    cv::Mat bgr;
+    switch (eight.channels()) {
+    case 3:
+        return eight;
+    case 1:
+        cv::cvtColor(eight, bgr, cv::COLOR_GRAY2BGR);
+        return bgr;
+    case 4:
+        cv::cvtColor(eight, bgr, cv::COLOR_BGRA2BGR);
+        return bgr;
+    default:
+        throw FormatError("a layer image has an unsupported number of channels");
+    }
+}
+
+} // namespace plyscope::project

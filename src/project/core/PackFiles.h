@@ -1,0 +1,120 @@
+#pragma once
+// Project pack files: the PKG file (written and read) and the legacy pack
+// file (read only), both with the extension ".pkg".
+//
+// PKG (big-endian, as QDataStream Qt_6_0 writes it): magic "PKGF", version 1,
+// a 16-bit layer count, then per layer the file name (QString), a 64-bit
+// timestamp, a 64-bit meta length and the meta JSON (filename, file_format,
+// pixel_size, pixel_unit), a 64-bit data length and the encoded image.
+//
+// Legacy pack (little-endian): a 16-bit record count, an index of 64-bit
+// (start, end) offsets, and records of three unused 64-bit fields, a 64-bit
+// comment length, the pack comment (a map whose "filename" is the layer's
+// file name), one skipped byte and the encoded image up to the end offset.
+//
+// Every length, offset and count is checked against what remains of the
+// file before anything is allocated; layer names are checked to be plain
+// file names. Readers take a random-access device (a QFile or a QBuffer) and
+// throw FormatError with a text for the user. All functions are reentrant:
+// the loader runs them on its worker thread, the pre-scans run on the GUI
+// thread.
+#include "FormatError.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <opencv2/core/mat.hpp>
+#include <optional>
+#include <vector>
+
+class QIODevice;
+
+namespace plyscope::project {
+
+constexpr quint32 kPkgMagic = 0x504B4746; // "PKGF"
+constexpr quint16 kPkgVersion = 1;
+
+// A project's pixel calibration: units per pixel (1 when uncalibrated) and
+// its unit (empty when uncalibrated). `integral` tells that the file stored
+// the size as a whole number, which is printed without a fraction.
+struct Calibration {
+    double pixel_size = 1.0;
+    QString pixel_unit;
+    bool integral = true;
+};
+
+// One layer as stored: its layer name, its file name (name + extension) and
+// the encoded image bytes exactly as in the file.
+struct PackedLayer {
+    QString name;
+    QString fileName;
+    QByteArray data;
+};
+
+struct PackContents {
+    std::vector<PackedLayer> layers;
+    Calibration calibration;
+    bool legacy = false;
+};
+
+// One decoded layer: an 8-bit, 3-channel BGR image.
+struct ProjectLayer {
+    QString name;
+    QString fileName;
+    cv::Mat image;
+};
+
+struct LoadedProject {
+    std::vector<ProjectLayer> layers;
+    Calibration calibration;
+};
+
+// A layer to write: the layer's file_list entry (a full source path or a
+// file name with extension, whose extension picks the encoder) and its image.
+struct LayerToSave {
+    QString file;
+    cv::Mat image;
+};
+
+// ---- PKG ----
+
+// Writes a PKG file atomically. Answers false with `error` set when an image
+// cannot be encoded, there are more than 65,535 layers or writing fails; the
+// previous file at `path` is then untouched.
+bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, double pixel_size,
+              const QString& pixel_unit, QString* error);
+
+// The layer names of a PKG file, without reading its images; nothing when
+// the magic number is not the PKG one (a legacy pack file, then).
+std::optional<QStringList> load_pkg_file(QIODevice& file);
+// The whole PKG file, with the calibration of its last record whose pixel
+// size is not 1; nothing when the magic number is not the PKG one. A pixel
+// size that is not a positive number is refused.
+std::optional<PackContents> read_pkg(QIODevice& file);
+
+// ---- legacy pack ----
+
+QStringList load_old_pack_file(QIODevice& file);
+PackContents read_old_pack(QIODevice& file);
+
+// ---- either kind, by path ----
+
+// Layer names of a pack file of either kind (the pre-scan before loading).
+QStringList scan_pack_names(const QString& path);
+// The stored layers of a pack file of either kind, images still encoded.
+PackContents read_pack(const QString& path);
+// Reads and decodes a pack file of either kind; `progress(done, total)` is
+// called after each decoded layer. Legacy images of 1 or 4 channels or 16
+// bits are converted to 8-bit BGR.
+LoadedProject load_pack(const QString& path,
+                        const std::function<void(int, int)>& progress = nullptr);
+
+// Decodes one stored layer image to 8-bit 3-channel BGR. Throws FormatError
+// when the bytes do not decode or hold a depth other than 8 or 16 bits.
+cv::Mat decode_layer_image(const QByteArray& data, bool legacy);
+// Converts 1-, 3- or 4-channel images of 8 or 16 bits to 8-bit BGR (alpha
+// dropped, 16-bit values scaled by 255/65535). Throws FormatError otherwise.
+cv::Mat to_bgr8(const cv::Mat& image);
+
+} // namespace plyscope::project

@@ -1,0 +1,140 @@
+#pragma once
+// The side files of a project folder, both sealed text of a literal value:
+//
+// - the measurement file "temp": a list of item records (ItemInfo), one map
+//   per annotation item, keys in record field order, colours as
+//   "#aarrggbb" text;
+// - the mask file "<layer>.3ml" of each layer with fills: a list of fill
+//   entries ((x, y), (blue, green, red), threshold, base layer, mask layer).
+//
+// Older builds wrote three-element fill entries and list-form records in
+// their display scale; they are converted with the scale factor `img_rate`
+// (the performance-mode answer) and skipped when there is none.
+//
+// The conversions are pure functions on plain data. The file functions take
+// the shared codec (see ClassUtility for its threads); they are meant for the
+// loader's worker thread and the GUI thread alike. Writers replace files
+// atomically and return failures; readers return what was read before a
+// failure together with its text.
+#include "ClassUtility.h"
+#include "Literal.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace plyscope::project {
+
+// An item record: field name -> value, in the order of kItemInfoFields, with
+// absent fields left out. Colour fields (color, brush, text_color,
+// text_bg_color) hold "#aarrggbb" text: the form of the file, and the one the
+// item factory turns into QColor.
+using ItemInfo = LiteralMap;
+
+// Record fields in their written order.
+inline constexpr std::string_view kItemInfoFields[] = {"type",
+                                                       "x",
+                                                       "y",
+                                                       "x_end",
+                                                       "y_end",
+                                                       "pointlist",
+                                                       "angle",
+                                                       "color",
+                                                       "width",
+                                                       "brush",
+                                                       "text_color",
+                                                       "text_bg_color",
+                                                       "text_width",
+                                                       "text_item",
+                                                       "area_type",
+                                                       "SyncLayer_type",
+                                                       "ai_source",
+                                                       "ai_image",
+                                                       "name",
+                                                       "pos",
+                                                       "area",
+                                                       "length",
+                                                       "PixelCalibration",
+                                                       "unit",
+                                                       "margin"};
+inline constexpr std::string_view kColourFields[] = {"color", "text_color", "text_bg_color",
+                                                     "brush"};
+
+// One fill click: the seed point in layer-image pixels, the fill colour, the
+// threshold (tolerance = threshold x 10 per channel), the layer whose
+// blurred image the fill grows on, and the layer the mask belongs to.
+struct FillEntry {
+    int x = 0;
+    int y = 0;
+    int blue = 0;
+    int green = 0;
+    int red = 0;
+    int threshold = 1;
+    QString base_layer;
+    QString mask_layer;
+    bool operator==(const FillEntry&) const = default;
+};
+
+// What a reader got: everything before the first failure, and that
+// failure's text (empty when the whole file was read).
+struct MaskRead {
+    std::vector<FillEntry> entries;
+    QString error;
+};
+struct MeasurementRead {
+    std::vector<ItemInfo> records;
+    QString error;
+};
+
+// ---- conversions ----
+
+// The fill entries of layer `layer` from a parsed mask file. Five-element
+// entries whose base or mask layer is not in `projectLayers` are skipped;
+// old three-element entries are skipped without `img_rate`, else scaled.
+MaskRead mask_entries_from_literal(const Literal& value, const QString& layer,
+                                   const QStringList& projectLayers,
+                                   std::optional<double> img_rate);
+// The records of a parsed measurement file: maps with their colours checked
+// and normalised, old list-form records converted (or skipped without
+// `img_rate`).
+MeasurementRead records_from_literal(const Literal& value, std::optional<double> img_rate);
+
+Literal mask_entries_to_literal(const std::vector<FillEntry>& entries);
+// Each record's fields in the order of kItemInfoFields (any other field
+// after them, as it came); records of type "Unknown" are left out.
+Literal records_to_literal(const std::vector<ItemInfo>& records);
+
+// The performance-mode test: the plaintext holds "[[", or a "[" followed by a
+// tuple of three plain fields, as the old forms do.
+bool old_form_marked(QByteArrayView plaintext);
+
+// ---- files ----
+
+QString measurement_file_path(const QString& folder);
+// Throws FormatError for a layer name that is not a plain file name.
+QString mask_file_path(const QString& folder, const QString& layer);
+
+// A missing file reads as nothing, without error. Failures (unsealing,
+// parsing, converting) are returned in `error`; they never throw.
+MaskRead read_mask_file(ClassUtility& utility, const QString& folder, const QString& layer,
+                        const QStringList& projectLayers, std::optional<double> img_rate);
+MeasurementRead read_measurement_file(ClassUtility& utility, const QString& folder,
+                                      std::optional<double> img_rate);
+
+// Atomic writers; false with `error` set on any failure (unsafe layer name,
+// a value without a written form, a failed write).
+bool save_mask(ClassUtility& utility, const QString& folder, const QString& layer,
+               const std::vector<FillEntry>& entries, QString* error);
+bool save_temp(ClassUtility& utility, const QString& folder, const std::vector<ItemInfo>& records,
+               QString* error);
+
+// Whether the side files of `folder` need the performance-mode question:
+// the measurement file, then the mask file of each layer in order, as far as
+// they exist, are unsealed and tested. Throws FormatError when one of them
+// cannot be unsealed (which stops the opening).
+bool side_files_have_old_forms(ClassUtility& utility, const QString& folder,
+                               const QStringList& layers);
+
+} // namespace plyscope::project
