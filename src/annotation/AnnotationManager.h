@@ -18,6 +18,7 @@
 
 class AnnotationTreeView;
 class ImageViewer;
+class MaskHost;
 class MaskItem;
 class MeasurementText;
 class PointMarkerItem;
@@ -62,6 +63,12 @@ public:
     // The square bounding rectangle of the circle through three points; the
     // empty rectangle for (nearly) collinear points.
     static QRectF compute_circle(const QPointF& a, const QPointF& b, const QPointF& c);
+    // Grows a fill at a scene point on the active mask layer (fill tool).
+    void fill_at(const QPointF& pos);
+    // Stacking, visibility and binding of a fill mask to the active mask
+    // layer; other items are left alone.
+    void update_mask_layout(QGraphicsItem* item);
+
     // Removes an item that no command holds (previews, markers) and destroys
     // it; one that a command holds is only taken off the canvas.
     void discard(QGraphicsItem* item);
@@ -112,6 +119,7 @@ public:
     AnnotationTreeView* tree;
     InitArg initarg;
     QUndoStack* undo_stack = nullptr;
+    MaskHost* mask_host = nullptr; // writes mask files for the fill commands
 
     int mode = MODE_NONE;
     QPen pen;            // line pen of new shapes (cosmetic; width in screen pixels)

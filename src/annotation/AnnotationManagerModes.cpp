@@ -4,6 +4,7 @@
 
 #include "DiameterCircleItem.h"
 #include "ItemCommand.h"
+#include "MaskItem.h"
 #include "MeasureEllipseItem.h"
 #include "MeasureLineItem.h"
 #include "MeasurePathItem.h"
@@ -238,7 +239,7 @@ void AnnotationManager::mouse_press(QMouseEvent* event) {
             point_list.append(add_point_marker(pos));
         break;
     case MODE_MASK:
-        // Fills grow from here once the fill mask is in place.
+        fill_at(pos);
         break;
     case MODE_OVERLAY:
         // Alignment markers are placed here once the overlay alignment is in place.
@@ -374,4 +375,46 @@ void AnnotationManager::finish_polygon() {
     discard(preview_item);
     preview_item = nullptr;
     remove_markers();
+}
+
+void AnnotationManager::fill_at(const QPointF& pos) {
+    if (!viewer->pixmap_item)
+        return;
+    if (!mask_item) {
+        mask_item = new MaskItem(viewer->pixmap_item->img_blur, viewer->mask_item);
+        mask_item->layout_name = MaskLayer;
+        mask_item->base_img_name = MaskLayer_img;
+        if (scene())
+            scene()->addItem(mask_item);
+    }
+    mask_item->threshold = mask_Threshold;
+
+    QWidget* viewport = viewer->view->viewport();
+    viewport->setCursor(Qt::WaitCursor);
+    const QColor c = pen.color();
+    auto fill =
+        mask_item->add_mask_at(static_cast<int>(pos.x()), static_cast<int>(pos.y()),
+                               cv::Vec3b(uchar(c.blue()), uchar(c.green()), uchar(c.red())));
+    viewport->setCursor(Qt::CrossCursor);
+    if (!fill)
+        return; // outside the image: nothing recorded
+    if (undo_stack)
+        undo_stack->push(new MaskRoiCommand(mask_item, std::move(*fill), mask_host));
+
+    viewer->mask_item = mask_item->accumulated_mask;
+    if (mask_layout_index >= 0 && mask_layout_index < viewer->layerCount())
+        viewer->mask_list[static_cast<size_t>(mask_layout_index)] = mask_item->accumulated_mask;
+    mask_item->setVisible(mask_visible);
+    if (mask_top)
+        mask_item->setZValue(1000);
+}
+
+void AnnotationManager::update_mask_layout(QGraphicsItem* item) {
+    auto* mask = dynamic_cast<MaskItem*>(item);
+    if (!mask)
+        return;
+    mask->setZValue(mask_top ? 1000 : -500);
+    if (mask->layout_name == MaskLayer)
+        mask_item = mask;
+    mask->setVisible(mask->layout_name == MaskLayer && mask_visible);
 }

@@ -6,6 +6,7 @@
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
 #include "annotation/ItemCommand.h"
+#include "annotation/MaskItem.h"
 #include "annotation/MeasurementText.h"
 #include "common/I18n.h"
 #include "common/RealFormat.h"
@@ -44,8 +45,10 @@ const QString kHelpPage = QStringLiteral("快捷鍵說明.html");
 
 } // namespace
 
-MainWindow::MainWindow(const InstallationSettings& installation, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), settings(installation) {
+MainWindow::MainWindow(const InstallationSettings& installation,
+                       std::shared_ptr<plyscope::project::ClassUtility> utility, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), settings(installation),
+      Utility(std::move(utility)) {
     ui->setupUi(this);
     setmenu();
 
@@ -56,6 +59,7 @@ MainWindow::MainWindow(const InstallationSettings& installation, QWidget* parent
     treeView = new AnnotationTreeView(ui->treeView, viewer->scene, this);
     manager = new AnnotationManager(viewer.get(), treeView, initarg, this);
     manager->undo_stack = undo_stack;
+    manager->mask_host = this;
 
     keyboard = new ClassKeyboard(this);
 
@@ -173,6 +177,10 @@ void MainWindow::connect_link() {
             &MainWindow::on_selection_changed);
 
     connect(keyboard, &ClassKeyboard::sig_delete, this, &MainWindow::delete_select_item);
+    connect(keyboard, &ClassKeyboard::sig_save, this, &MainWindow::save_image);
+    connect(ui->actionJPG_2, &QAction::triggered, this, &MainWindow::save_image);
+    connect(ui->actionPKG_2, &QAction::triggered, this, &MainWindow::save_pkg);
+    connect(ui->actionTemp, &QAction::triggered, this, &MainWindow::save_temp);
     connect(keyboard, &ClassKeyboard::sig_undo, undo_stack, &QUndoStack::undo);
     connect(keyboard, &ClassKeyboard::sig_redo, undo_stack, &QUndoStack::redo);
     connect(keyboard, &ClassKeyboard::sig_move, this, &MainWindow::move_item);
@@ -186,6 +194,7 @@ void MainWindow::chang_image(int index) {
     viewer->chang_image(index);
     manager->SyncLayer.clear();
     manager->MaskLayer_img = selectimg_ComboBox->currentText();
+    panel5->Mask_ComboBox->setCurrentIndex(index);
 }
 
 QString MainWindow::helpPagePath() {
@@ -285,6 +294,9 @@ void MainWindow::canvasPress(QMouseEvent* event) {
         refresh_after_zoom(); // the zoom went back to 100 %
     if (viewer->hasImage())
         manager->mouse_press(event);
+    if (event->button() == Qt::LeftButton && manager->mode == AnnotationManager::MODE_MASK &&
+        manager->mask_item)
+        save_mask(manager->mask_item->layout_name, manager->mask_item->mask_list);
 }
 
 void MainWindow::canvasMove(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 // state, the layer selector and the six tool panels, and routes the canvas's
 // wheel and mouse input between the viewer and the view's own handling.
 #include "Translatable.h"
+#include "annotation/MaskHost.h"
 #include "annotation/core/ItemInfo.h"
 #include "common/InitArg.h"
 #include "common/InstallationSettings.h"
@@ -22,14 +23,21 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QUndoStack;
+namespace plyscope::project {
+class ClassUtility;
+}
 namespace Ui {
 class MainWindow;
 }
 
-class MainWindow : public QMainWindow, public CanvasInput {
+class MainWindow : public QMainWindow, public CanvasInput, public MaskHost {
     Q_OBJECT
 public:
-    explicit MainWindow(const InstallationSettings& settings = {}, QWidget* parent = nullptr);
+    // `utility` is the shared sealed-text codec of the side files; without
+    // one (no valid pass phrase) side files are neither read nor written.
+    explicit MainWindow(const InstallationSettings& settings = {},
+                        std::shared_ptr<plyscope::project::ClassUtility> utility = {},
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Overlay-mode guard: in overlay mode warns the user and answers true.
@@ -62,6 +70,17 @@ public slots:
     void delete_all_item();
     // Takes over a calibration the calibrate tool has just accepted.
     void changunit();
+    // Fills.
+    void update_mask_item();
+    void chang_Mask_layout() override;
+    void delete_all_mask();
+    void clean_all_mask();
+    // Side files of the project folder; a failed write is shown to the user.
+    void save_mask(const QString& layer,
+                   const std::vector<plyscope::project::FillEntry>& entries) override;
+    bool save_temp();
+    void save_image();
+    void save_pkg();
     void changeLanguage();
     void click_button_open_html();
     void move_item(const QString& direction, bool fine);
@@ -81,6 +100,7 @@ public:
     std::unique_ptr<Ui::MainWindow> ui;
     InitArg initarg;
     InstallationSettings settings;
+    std::shared_ptr<plyscope::project::ClassUtility> Utility;
     TranslatableList translatable_widgets;
     QUndoStack* undo_stack = nullptr;
     std::unique_ptr<ImageViewer> viewer;

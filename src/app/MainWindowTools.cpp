@@ -7,10 +7,12 @@
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
 #include "annotation/ItemCommand.h"
+#include "annotation/MaskItem.h"
 #include "common/I18n.h"
 #include "common/RealFormat.h"
 #include "dialogs/Dialogs.h"
 #include "viewer/ImageViewer.h"
+#include "viewer/TileImageItem.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -122,6 +124,22 @@ void MainWindow::connect_panels() {
         manager->set_thickness(value);
         update_item(QStringLiteral("LineWeight"));
     });
+    connect(panel5->Display_CheckBox, &QCheckBox::toggled, this, [this](bool checked) {
+        manager->mask_visible = checked;
+        update_mask_item();
+    });
+    connect(panel5->Sticky_CheckBox, &QCheckBox::toggled, this, [this](bool checked) {
+        manager->mask_top = checked;
+        update_mask_item();
+    });
+    connect(panel5->Threshold_SpinBox, &QSpinBox::valueChanged, this, [this](int value) {
+        manager->mask_Threshold = value;
+        update_mask_item();
+    });
+    connect(panel5->Mask_ComboBox, &QComboBox::currentIndexChanged, this,
+            &MainWindow::chang_Mask_layout);
+    connect(panel5->ClearFill_btn, &QPushButton::clicked, this, &MainWindow::delete_all_mask);
+
     connect(panel2->TextPosition_ComboBox, &QComboBox::currentIndexChanged, this,
             [this](int index) {
                 manager->anchor_text = panel2->anchor_list_index.value(index);
@@ -307,4 +325,76 @@ void MainWindow::changunit() {
         manager->apply_style(item, 1, QStringLiteral("PixelCalibration"));
         manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
     }
+}
+
+// --- fills ---------------------------------------------------------------------
+
+namespace {
+
+QList<MaskItem*> fillMasks(QGraphicsScene* scene) {
+    QList<MaskItem*> masks;
+    for (QGraphicsItem* item : scene->items())
+        if (auto* mask = dynamic_cast<MaskItem*>(item))
+            masks.append(mask);
+    return masks;
+}
+
+} // namespace
+
+void MainWindow::update_mask_item() {
+    if (mode_error())
+        return;
+    for (QGraphicsItem* item : viewer->scene->items())
+        manager->update_mask_layout(item);
+    for (MaskItem* mask : fillMasks(viewer->scene))
+        save_mask(mask->layout_name, mask->mask_list);
+}
+
+void MainWindow::chang_Mask_layout() {
+    const int index = panel5->Mask_ComboBox->currentIndex();
+    if (index < 0)
+        return;
+    manager->MaskLayer = panel5->Mask_ComboBox->currentText();
+    manager->mask_layout_index = index;
+    if (index < viewer->layerCount())
+        viewer->mask_item = viewer->mask_list[static_cast<size_t>(index)];
+    manager->mask_item = nullptr;
+    update_mask_item();
+    if (MaskItem* mask = manager->mask_item) {
+        mask->set_mask(viewer->mask_item);
+        // Fills always grow on the layer that is shown.
+        if ((manager->MaskLayer_img != mask->layout_name ||
+             mask->base_img_name != mask->layout_name) &&
+            viewer->pixmap_item) {
+            mask->set_img(viewer->pixmap_item->img_blur);
+            mask->base_img_name = manager->MaskLayer_img;
+        }
+    }
+}
+
+void MainWindow::delete_all_mask() {
+    if (mode_error())
+        return;
+    const QString shown = selectimg_ComboBox->currentText();
+    const int position = selectimg_ComboBox->findText(shown);
+    QList<int> positions;
+    QList<MaskItem*> masks;
+    for (MaskItem* mask : fillMasks(viewer->scene)) {
+        if (mask->layout_name == shown) {
+            masks.append(mask);
+            positions.append(position);
+        }
+    }
+    if (viewer->layerCount() > 0 && !masks.isEmpty())
+        undo_stack->push(new DeleteAllMaskCommand(this, viewer.get(), positions, masks));
+}
+
+void MainWindow::clean_all_mask() {
+    for (MaskItem* mask : fillMasks(viewer->scene))
+        manager->discard(mask);
+    manager->mask_item = nullptr;
+    for (cv::Mat& mask : viewer->mask_list)
+        mask = cv::Mat();
+    viewer->mask_item = cv::Mat();
+    chang_Mask_layout();
 }
