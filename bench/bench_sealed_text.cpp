@@ -5,6 +5,7 @@
 // per file.
 //
 // Usage: bench_sealed_text [REPEATS]   (default 3; the median is printed)
+#include "BenchSupport.h"
 #include "project/core/ClassUtility.h"
 #include "project/core/Pbkdf2.h"
 #include "project/core/SideFiles.h"
@@ -36,18 +37,6 @@ double median(const std::function<void()>& f, int repeats) {
         t.push_back(seconds(f));
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
-}
-
-// A throw-away pass phrase for this run only.
-SealedTextSecrets randomSecrets() {
-    unsigned char r[128];
-    RAND_bytes(r, sizeof r);
-    SealedTextSecrets s;
-    for (unsigned char c : r)
-        s.passphrase += QChar(0x21 + c % 94);
-    s.iv_split = 5;
-    s.salt_split = 77;
-    return s;
 }
 
 std::vector<ItemInfo> sampleRecords(int n) {

@@ -1,0 +1,288 @@
+#include "ProjectLoaderWorker.h"
+
+#include "SafeFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+namespace plyscope::project {
+
+const char* const ProjectLoaderWorker::kLoadCancelledText = "loading was cancelled";
+
+namespace {
+
+const QString kImageText = QStringLiteral("Loading image...");
+const QString kMasksText = QStringLiteral("Loading masks...");
+const QString kMeasurementsText = QStringLiteral("Loading measurements...");
+const QString kFinishingText = QStringLiteral("Finishing...");
+
+struct LoadCancelled {};
+
+// A reader's text with the file's path in front, unless it names it already.
+FormatError namingFile(const QString& path, const char* what) {
+    const QString text = QString::fromUtf8(what);
+    return FormatError(
+        (text.contains(path) ? text : path + QStringLiteral(": ") + text).toStdString());
+}
+
+// The folder of `path`, ending with "/", as the side-file functions and the
+// main window's `filepath` want it.
+QString folderOf(const QString& path) {
+    QString folder = QFileInfo(path).absolutePath();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+cv::Mat readImageFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw FormatError(("cannot open " + path + ": " + f.errorString()).toStdString());
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw FormatError(("cannot read " + path + ": " + f.errorString()).toStdString());
+    try {
+        return decode_layer_image(bytes, false);
+    } catch (const FormatError& e) {
+        throw FormatError("cannot decode " + path.toStdString() + ": " + e.what() +
+                          " (not a JPG, PNG or BMP image?)");
+    }
+}
+
+enum class JobState { Pending, Done, Failed, Skipped };
+
+// Runs work(i) for every i in [0, n) on up to all cores, taking the indices
+// in order, and calls report(i) on the calling thread once layer i and every
+// layer before it are done. At the first failure in index order, the pool is
+// stopped and joined and the failure rethrown; nothing after it is reported.
+// A cancelled run throws LoadCancelled at the first layer it skipped.
+//
+// Every index below a failed one was taken before it, and a taken index
+// always runs to its end, so the reports never have a gap.
+void forEachInOrder(int n, const std::function<void(int)>& work,
+                    const std::function<void(int)>& report, const std::atomic_bool& cancelled) {
+    if (n <= 0)
+        return;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<JobState> state(n, JobState::Pending);
+    std::vector<std::exception_ptr> failure(n);
+    std::atomic_int next{0};
+    std::atomic_bool stop{false};
+
+    auto drain = [&] {
+        for (int i = next++; i < n; i = next++) {
+            JobState s = JobState::Done;
+            std::exception_ptr e;
+            if (stop || cancelled) {
+                s = JobState::Skipped;
+            } else {
+                try {
+                    work(i);
+                } catch (...) {
+                    e = std::current_exception();
+                    s = JobState::Failed;
+                    stop = true;
+                }
+            }
+            {
+                std::lock_guard g(lock);
+                state[i] = s;
+                failure[i] = std::move(e);
+            }
+            changed.notify_all();
+        }
+    };
+
+    // Declared in this order so that any way out first tells the threads to
+    // stop taking work and then joins them, before the state above goes away.
+    std::vector<std::jthread> pool;
+    struct StopOnExit {
+        std::atomic_bool& stop;
+        ~StopOnExit() { stop = true; }
+    } stopOnExit{stop};
+
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, n);
+    try {
+        for (int t = 0; t < threads; ++t)
+            pool.emplace_back(drain);
+    } catch (const std::system_error&) {
+        if (pool.empty())
+            drain(); // no thread to be had: do it all here
+    }
+
+    for (int i = 0; i < n; ++i) {
+        std::unique_lock g(lock);
+        changed.wait(g, [&] { return state[i] != JobState::Pending; });
+        const JobState s = state[i];
+        const std::exception_ptr e = failure[i];
+        g.unlock();
+        if (s == JobState::Done) {
+            report(i);
+            continue;
+        }
+        stop = true;
+        pool.clear(); // joins
+        if (e)
+            std::rethrow_exception(e);
+        throw LoadCancelled{};
+    }
+}
+
+} // namespace
+
+ProjectLoaderWorker::ProjectLoaderWorker(ProjectLoadRequest request, QObject* parent)
+    : QObject(parent), m_request(std::move(request)) {
+    qRegisterMetaType<ProjectLoadResult>();
+}
+
+ProjectLoaderWorker::~ProjectLoaderWorker() = default;
+
+void ProjectLoaderWorker::cancel() {
+    m_cancelled = true;
+}
+
+void ProjectLoaderWorker::run() {
+    // The signal is sent outside the try block, so that a failure in a
+    // receiver of finished() can never add an error() after it.
+    std::optional<ProjectLoadResult> result;
+    QString failure;
+    try {
+        result = load();
+    } catch (const LoadCancelled&) {
+        failure = QString::fromUtf8(kLoadCancelledText);
+    } catch (const std::bad_alloc&) {
+        failure = QStringLiteral("not enough memory to load the project");
+    } catch (const cv::Exception& e) {
+        failure = QStringLiteral("the image library failed: ") + QString::fromStdString(e.err);
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = QStringLiteral("the project could not be loaded");
+    }
+    if (result)
+        emit finished(*result);
+    else
+        emit error(failure);
+}
+
+ProjectLoadResult ProjectLoaderWorker::load() {
+    const ProjectLoadRequest& q = m_request;
+    const bool pkg = q.mode == QLatin1String(kLoadModePkg);
+    if (!pkg && q.mode != QLatin1String(kLoadModeImage))
+        throw std::invalid_argument("unknown kind of load \"" + q.mode.toStdString() + "\"");
+    if (!q.Utility)
+        throw std::invalid_argument("no codec for the side files was given");
+    if (q.path.isEmpty())
+        throw std::invalid_argument("no file was chosen");
+    if (pkg && q.path.size() != 1)
+        throw std::invalid_argument("a project is loaded from exactly one pack file");
+
+    ProjectLoadResult r;
+    r.filepath = folderOf(q.path.front());
+    emit progress(0, kImageText);
+
+    if (!pkg) {
+        for (const QString& p : q.path) {
+            try {
+                r.files_name << layer_name_of(p);
+            } catch (const FormatError& e) {
+                throw namingFile(p, e.what());
+            }
+        }
+        r.file_list = q.path;
+        decodeLayers(r, q.total_count, [&](int i) { return readImageFile(q.path[i]); });
+    } else {
+        const QString& path = q.path.front();
+        PackContents packed;
+        try {
+            packed = read_pack(path);
+        } catch (const FormatError& e) {
+            throw namingFile(path, e.what());
+        }
+        r.cal = packed.calibration;
+        for (const PackedLayer& layer : packed.layers) {
+            r.files_name << layer.name;
+            r.file_list << layer.fileName;
+        }
+        decodeLayers(r, q.total_count, [&](int i) {
+            PackedLayer& layer = packed.layers[i];
+            try {
+                cv::Mat image = decode_layer_image(layer.data, packed.legacy);
+                layer.data = QByteArray(); // encoded or decoded, not both
+                return image;
+            } catch (const FormatError& e) {
+                throw FormatError("cannot decode the layer \"" + layer.fileName.toStdString() +
+                                  "\" of " + path.toStdString() + ": " + e.what());
+            }
+        });
+    }
+
+    const int n = static_cast<int>(r.files_name.size());
+    const int total = q.total_count > 0 ? q.total_count : 2 * n + 1;
+    emit progress(50, kMasksText);
+    for (int i = 0; i < n; ++i) {
+        throwIfCancelled();
+        const QString& layer = r.files_name[i];
+        MaskRead mask = read_mask_file(*q.Utility, r.filepath, layer, r.files_name, q.img_rate);
+        if (!mask.error.isEmpty())
+            r.side_file_errors << layer + QStringLiteral(".3ml: ") + mask.error;
+        r.fill_entries.push_back(std::move(mask.entries));
+        sendProgress(n + i + 1, total, kMasksText);
+    }
+
+    throwIfCancelled();
+    sendProgress(total - 1, total, kMeasurementsText);
+    MeasurementRead measurements = read_measurement_file(*q.Utility, r.filepath, q.img_rate);
+    if (!measurements.error.isEmpty())
+        r.side_file_errors << QStringLiteral("temp: ") + measurements.error;
+    r.records = std::move(measurements.records);
+
+    emit progress(100, kFinishingText);
+    return r;
+}
+
+void ProjectLoaderWorker::decodeLayers(ProjectLoadResult& result, int total,
+                                       const std::function<cv::Mat(int)>& decodeLayer) {
+    const int n = static_cast<int>(result.files_name.size());
+    if (total <= 0)
+        total = 2 * n + 1;
+    result.img_list.resize(n);
+    result.imgBlur_list.resize(n);
+    // Each thread writes only its own layer's elements; the vectors are not
+    // resized while the threads run.
+    forEachInOrder(
+        n,
+        [&](int i) {
+            cv::Mat image = decodeLayer(i);
+            cv::Mat blurred;
+            cv::GaussianBlur(image, blurred, cv::Size(5, 5), 11);
+            result.img_list[i] = std::move(image);
+            result.imgBlur_list[i] = std::move(blurred);
+        },
+        [&](int i) { sendProgress(i + 1, total, kImageText); }, m_cancelled);
+    result.mask_list.assign(n, cv::Mat());
+}
+
+void ProjectLoaderWorker::sendProgress(qint64 done, int total, const QString& text) {
+    // Truncated toward zero, as the real quotient times 100 gives it.
+    const double percent = static_cast<double>(done) / total * 100;
+    emit progress(static_cast<int>(std::clamp(percent, 0.0, 100.0)), text);
+}
+
+void ProjectLoaderWorker::throwIfCancelled() const {
+    if (m_cancelled)
+        throw LoadCancelled{};
+}
+
+} // namespace plyscope::project

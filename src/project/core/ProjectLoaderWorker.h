@@ -1,0 +1,123 @@
+#pragma once
+// The background loader of a project: layer images (from image files or a
+// pack file), their blurred copies, the fill entries of the mask files and
+// the records of the measurement file of the project folder.
+//
+// Use: the main window makes one worker per load with a ProjectLoadRequest,
+// moves it to a QThread of its own, connects QThread::started to run(), and
+// takes the result over on the GUI thread through a queued connection.
+//
+// Signals of one run(), all sent from the thread that runs it:
+//   progress(0, "Loading image...")
+//   progress(int((i + 1) / T * 100), "Loading image...")   per layer i, in order
+//   progress(50, "Loading masks...")
+//   progress(int((n + i + 1) / T * 100), "Loading masks...")   per layer i
+//   progress(int((T - 1) / T * 100), "Loading measurements...")
+//   progress(100, "Finishing...")
+//   then exactly one of finished(result) or error(text).
+// T is the request's total_count (2n + 1), n the number of layers read;
+// percentages are truncated and kept within 0..100.
+//
+// Layers are decoded and blurred in parallel on all cores; a layer's progress
+// value is sent only once it and every layer before it are done, so the
+// values always come in order. When a layer fails, the layers before it have
+// reported their progress, nothing after it does, and error() names the file.
+//
+// Failures: a file that cannot be opened, an image that does not decode, a
+// damaged pack file, a bad request or a cancelled run end with error(text)
+// and never with finished(). Side files that are missing are normal; side
+// files that cannot be unsealed, parsed or converted keep what was read
+// before the failure (the side-file readers absorb it) and their texts are
+// listed in the result's side_file_errors.
+//
+// Threads: the worker creates no graphics items and touches no widget; it
+// only reads files and the shared codec, whose operations hold its lock.
+// cancel() may be called from any thread. Everything else belongs to the
+// thread the worker lives on. run() is meant to be called once.
+#include "ClassUtility.h"
+#include "PackFiles.h"
+#include "SideFiles.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <opencv2/core/mat.hpp>
+#include <optional>
+#include <vector>
+
+namespace plyscope::project {
+
+// The two kinds of load.
+inline constexpr char kLoadModeImage[] = "image";
+inline constexpr char kLoadModePkg[] = "pkg";
+
+// What to load. The codec is shared with the GUI thread and kept alive by
+// the request while the worker runs.
+struct ProjectLoadRequest {
+    QString mode;                          // kLoadModeImage or kLoadModePkg
+    QStringList path;                      // the chosen image files, or the one pack file
+    std::optional<double> img_rate;        // scale for old-form side files; none: skip them
+    std::shared_ptr<ClassUtility> Utility; // the sealed-text codec of the side files
+    int total_count = 0;                   // 2n + 1, n the layer names found before loading
+};
+
+// What a load gives the GUI thread. Every list is per layer, in project order.
+struct ProjectLoadResult {
+    QString filepath;                  // the project folder, ending with "/"
+    QStringList files_name;            // layer names: file base names without extension
+    QStringList file_list;             // image mode: the chosen paths; pkg: name + extension
+    std::vector<cv::Mat> mask_list;    // an empty Mat per layer
+    std::vector<cv::Mat> img_list;     // 8-bit 3-channel BGR
+    std::vector<cv::Mat> imgBlur_list; // GaussianBlur 5 x 5, sigma 11, of img_list
+    // The fill entries to replay on each layer, already filtered and scaled.
+    std::vector<std::vector<FillEntry>> fill_entries;
+    // The records of the measurement file, converted, in file order.
+    std::vector<ItemInfo> records;
+    // From the pack file; (1, empty, integral) for image files and legacy packs.
+    Calibration cal;
+    // One text per side file whose reading stopped early (for a log; the
+    // application shows nothing).
+    QStringList side_file_errors;
+};
+
+class ProjectLoaderWorker : public QObject {
+    Q_OBJECT
+public:
+    // Create without a parent: the worker is moved to its own thread.
+    explicit ProjectLoaderWorker(ProjectLoadRequest request, QObject* parent = nullptr);
+    ~ProjectLoaderWorker() override;
+
+    // Any thread: asks a running load to stop. It stops after the layer
+    // images being decoded and before the next side file, and ends with
+    // error(kLoadCancelledText).
+    void cancel();
+
+    static const char* const kLoadCancelledText;
+
+public slots:
+    // Loads on the calling thread and sends the signals described above.
+    void run();
+
+signals:
+    void progress(int percent, const QString& text);
+    void finished(const plyscope::project::ProjectLoadResult& result);
+    void error(const QString& text);
+
+private:
+    ProjectLoadResult load();
+    void decodeLayers(ProjectLoadResult& result, int total,
+                      const std::function<cv::Mat(int)>& decodeLayer);
+    void sendProgress(qint64 done, int total, const QString& text);
+    void throwIfCancelled() const;
+
+    ProjectLoadRequest m_request;
+    std::atomic_bool m_cancelled{false};
+};
+
+} // namespace plyscope::project
+
+Q_DECLARE_METATYPE(plyscope::project::ProjectLoadResult)

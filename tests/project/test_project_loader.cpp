@@ -1,0 +1,413 @@
+#include "TestSupport.h"
+#include "project/core/PackFiles.h"
+#include "project/core/ProjectLoaderWorker.h"
+#include "project/core/SideFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+using namespace plyscope::project;
+
+namespace {
+
+std::shared_ptr<ClassUtility> codec() {
+    // One codec for the whole run: its key is derived once and remembered.
+    static std::shared_ptr<ClassUtility> u = std::make_shared<ClassUtility>(testSecrets());
+    return u;
+}
+
+// A noisy picture, different for every seed, so that layers cannot be
+// mistaken for one another.
+cv::Mat picture(int w, int h, int seed) {
+    cv::Mat m(h, w, CV_8UC3);
+    cv::RNG rng(static_cast<uint64_t>(seed) + 1);
+    rng.fill(m, cv::RNG::UNIFORM, 0, 256);
+    return m;
+}
+
+QString writeImage(const QDir& dir, const QString& name, const cv::Mat& image) {
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(cv::imwrite(path.toStdString(), image)) << path.toStdString();
+    return path;
+}
+
+bool sameImage(const cv::Mat& a, const cv::Mat& b) {
+    return a.size() == b.size() && a.type() == b.type() && cv::norm(a, b, cv::NORM_INF) == 0;
+}
+
+// Everything one run sent, in order.
+struct Signals {
+    std::vector<std::pair<int, QString>> progress;
+    std::vector<ProjectLoadResult> finished;
+    QStringList errors;
+    QStringList order; // "progress", "finished" or "error" per signal
+
+    std::vector<int> percents() const {
+        std::vector<int> v;
+        for (const auto& p : progress)
+            v.push_back(p.first);
+        return v;
+    }
+};
+
+void record(ProjectLoaderWorker& worker, Signals& s) {
+    QObject::connect(&worker, &ProjectLoaderWorker::progress, [&s](int percent, const QString& t) {
+        s.progress.emplace_back(percent, t);
+        s.order << "progress";
+    });
+    QObject::connect(&worker, &ProjectLoaderWorker::finished, [&s](const ProjectLoadResult& r) {
+        s.finished.push_back(r);
+        s.order << "finished";
+    });
+    QObject::connect(&worker, &ProjectLoaderWorker::error, [&s](const QString& text) {
+        s.errors << text;
+        s.order << "error";
+    });
+}
+
+Signals runDirect(ProjectLoadRequest request, bool cancelFirst = false) {
+    ProjectLoaderWorker worker(std::move(request));
+    Signals s;
+    record(worker, s);
+    if (cancelFirst)
+        worker.cancel();
+    worker.run();
+    return s;
+}
+
+ProjectLoadRequest imageRequest(const QStringList& paths,
+                                std::optional<double> img_rate = std::nullopt) {
+    return {kLoadModeImage, paths, img_rate, codec(), 2 * static_cast<int>(paths.size()) + 1};
+}
+
+ProjectLoadRequest pkgRequest(const QString& path, int layers) {
+    return {kLoadModePkg, {path}, std::nullopt, codec(), 2 * layers + 1};
+}
+
+// The run ended with finished() alone, after every progress signal.
+ProjectLoadResult finishedOnce(const Signals& s) {
+    EXPECT_TRUE(s.errors.isEmpty()) << s.errors.join(" | ").toStdString();
+    EXPECT_EQ(s.order.count("finished"), 1);
+    EXPECT_EQ(s.order.back(), "finished");
+    return s.finished.empty() ? ProjectLoadResult() : s.finished.front();
+}
+
+} // namespace
+
+TEST(ProjectLoader, SendsProgressInOrderWithItsTextsAndDeliversTheLayers) {
+    struct Case {
+        int layers;
+        std::vector<int> percents;
+    };
+    const Case cases[] = {
+        {1, {0, 33, 50, 66, 66, 100}},
+        {3, {0, 14, 28, 42, 50, 57, 71, 85, 85, 100}},
+        // More layers than cores: the values still come in layer order.
+        {8, {0, 5, 11, 17, 23, 29, 35, 41, 47, 50, 52, 58, 64, 70, 76, 82, 88, 94, 94, 100}},
+    };
+    const char* formats[] = {".png", ".bmp", ".jpg"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layers);
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        QStringList paths;
+        std::vector<cv::Mat> images;
+        for (int i = 0; i < c.layers; ++i) {
+            // Each layer its own width, to see that layer i's image lands at i.
+            images.push_back(picture(40 + i, 30, i));
+            paths << writeImage(dir, QStringLiteral("layer %1").arg(i) + formats[i % 3],
+                                images.back());
+        }
+
+        const Signals s = runDirect(imageRequest(paths));
+        EXPECT_EQ(s.percents(), c.percents);
+        QStringList texts;
+        for (const auto& p : s.progress)
+            texts << p.second;
+        QStringList expected;
+        for (int i = 0; i <= c.layers; ++i)
+            expected << "Loading image...";
+        for (int i = 0; i <= c.layers; ++i)
+            expected << "Loading masks...";
+        expected << "Loading measurements..."
+                 << "Finishing...";
+        EXPECT_EQ(texts, expected);
+
+        const ProjectLoadResult r = finishedOnce(s);
+        EXPECT_EQ(r.filepath, QDir(tmp.path()).absolutePath() + "/");
+        EXPECT_EQ(r.file_list, paths);
+        ASSERT_EQ(r.files_name.size(), c.layers);
+        EXPECT_EQ(r.files_name.front(), "layer 0");
+        ASSERT_EQ(r.img_list.size(), size_t(c.layers));
+        ASSERT_EQ(r.imgBlur_list.size(), size_t(c.layers));
+        ASSERT_EQ(r.mask_list.size(), size_t(c.layers));
+        EXPECT_EQ(r.fill_entries.size(), size_t(c.layers));
+        EXPECT_TRUE(r.records.empty());
+        EXPECT_EQ(r.cal.pixel_size, 1.0);
+        EXPECT_TRUE(r.cal.pixel_unit.isEmpty());
+        for (int i = 0; i < c.layers; ++i) {
+            EXPECT_EQ(r.img_list[i].size(), images[i].size()) << i;
+            EXPECT_EQ(r.img_list[i].type(), CV_8UC3);
+            if (i % 3 != 2) { // PNG and BMP are lossless
+                EXPECT_TRUE(sameImage(r.img_list[i], images[i])) << i;
+            }
+            EXPECT_TRUE(r.mask_list[i].empty());
+            // A 5 x 5 Gaussian of sigma 11 weighs the 25 pixels almost
+            // equally: within one grey level of the 5 x 5 mean.
+            cv::Mat mean;
+            cv::blur(r.img_list[i], mean, cv::Size(5, 5));
+            EXPECT_LE(cv::norm(r.imgBlur_list[i], mean, cv::NORM_INF), 1.0) << i;
+        }
+    }
+}
+
+TEST(ProjectLoader, FailuresEndWithOneErrorThatNamesTheFile) {
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    // Layer 0 takes longer to decode than the broken layer after it, so its
+    // progress must be waited for before the error is sent.
+    cv::Mat large(2000, 3000, CV_8UC3);
+    for (int y = 0; y < large.rows; ++y)
+        for (int x = 0; x < large.cols; ++x)
+            large.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(x), uchar(y), uchar(x + y));
+    const QString good0 = writeImage(dir, "good0.png", large);
+    const QString good2 = writeImage(dir, "good2.png", picture(20, 10, 2));
+    const QString notImage = dir.filePath("notes.jpg");
+    {
+        QFile f(notImage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("these are notes, not a picture");
+    }
+    const QString missing = dir.filePath("missing.png");
+
+    // A PKG cut short, and one whose second layer's image bytes are spoilt.
+    const QString whole = dir.filePath("whole.pkg");
+    ASSERT_TRUE(save_pkg(whole, {{"a.png", picture(20, 10, 3)}, {"b.png", picture(20, 10, 4)}}, 1,
+                         "", nullptr));
+    const QByteArray bytes = fileBytes(whole);
+    const QString cut = dir.filePath("cut.pkg");
+    const QString spoilt = dir.filePath("spoilt.pkg");
+    {
+        QFile c(cut), s(spoilt);
+        ASSERT_TRUE(c.open(QIODevice::WriteOnly) && s.open(QIODevice::WriteOnly));
+        c.write(bytes.left(bytes.size() - 10));
+        QByteArray damaged = bytes;
+        const qsizetype second = damaged.lastIndexOf("\x89PNG");
+        ASSERT_GT(second, 0);
+        damaged.replace(second, 40, QByteArray(40, 'x'));
+        s.write(damaged);
+    }
+
+    struct Case {
+        const char* what;
+        ProjectLoadRequest request;
+        QString named; // the text must contain it
+        std::vector<int> percents;
+        bool cancel = false;
+    };
+    const Case cases[] = {
+        // Layer 0 reports, the broken layer 1 ends it, layer 2 never reports.
+        {"undecodable image", imageRequest({good0, notImage, good2}), "notes.jpg", {0, 14}},
+        {"missing image", imageRequest({missing, good0}), "missing.png", {0}},
+        {"damaged pkg", pkgRequest(cut, 2), "cut.pkg", {0}},
+        {"pkg with a layer that does not decode", pkgRequest(spoilt, 2), "spoilt.pkg", {0, 20}},
+        {"missing pkg", pkgRequest(dir.filePath("none.pkg"), 1), "none.pkg", {0}},
+        {"unknown mode", {"zip", {good0}, std::nullopt, codec(), 3}, "zip", {}},
+        {"cancelled", imageRequest({good0, good2}), "cancelled", {0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Signals s = runDirect(c.request, c.cancel);
+        EXPECT_TRUE(s.finished.empty());
+        ASSERT_EQ(s.errors.size(), 1);
+        EXPECT_EQ(s.order.back(), "error");
+        EXPECT_TRUE(s.errors.front().contains(c.named)) << s.errors.front().toStdString();
+        EXPECT_EQ(s.percents(), c.percents);
+    }
+}
+
+TEST(ProjectLoader, PkgProjectsBringTheirLayersAndCalibration) {
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const cv::Mat metal = picture(30, 20, 5);
+    const cv::Mat via = picture(25, 20, 6);
+    const QString calibrated = dir.filePath("calibrated.pkg");
+    const QString plain = dir.filePath("plain.pkg");
+    // A layer opened from an image file is stored with its full source path.
+    ASSERT_TRUE(save_pkg(calibrated, {{"/somewhere/else/metal1.png", metal}, {"via.PNG", via}},
+                         0.25, "um", nullptr));
+    ASSERT_TRUE(save_pkg(plain, {{"metal1.png", metal}, {"via.PNG", via}}, 1, "", nullptr));
+
+    struct Case {
+        QString path;
+        double pixel_size;
+        QString unit;
+        bool integral;
+    };
+    for (const Case& c : {Case{calibrated, 0.25, "um", false}, Case{plain, 1, "", true}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        const Signals s = runDirect(pkgRequest(c.path, 2));
+        const ProjectLoadResult r = finishedOnce(s);
+        EXPECT_EQ(s.percents(), (std::vector<int>{0, 20, 40, 50, 60, 80, 80, 100}));
+        EXPECT_EQ(r.cal.pixel_size, c.pixel_size);
+        EXPECT_EQ(r.cal.pixel_unit, c.unit);
+        EXPECT_EQ(r.cal.integral, c.integral);
+        EXPECT_EQ(r.files_name, QStringList({"metal1", "via"}));
+        EXPECT_EQ(r.file_list, QStringList({"metal1.png", "via.PNG"}));
+        EXPECT_EQ(r.filepath, QDir(tmp.path()).absolutePath() + "/");
+        ASSERT_EQ(r.img_list.size(), 2u);
+        EXPECT_TRUE(sameImage(r.img_list[0], metal));
+        EXPECT_TRUE(sameImage(r.img_list[1], via));
+        EXPECT_EQ(r.imgBlur_list[1].size(), via.size());
+        EXPECT_EQ(r.mask_list.size(), 2u);
+    }
+
+    // A file without the PKG magic number is read as a legacy pack, whose
+    // grey and 16-bit RGBA layers arrive as 8-bit BGR, uncalibrated.
+    const QString legacy = dir.filePath("legacy.pkg");
+    ASSERT_TRUE(QFile::copy(fixture("legacy/out_of_order/pack.pkg"), legacy));
+    const ProjectLoadResult r = finishedOnce(runDirect(pkgRequest(legacy, 2)));
+    EXPECT_EQ(r.files_name, QStringList({"Layer 3", "Second"}));
+    EXPECT_EQ(r.file_list, QStringList({"Layer 3.png", "Second.png"}));
+    EXPECT_EQ(r.cal.pixel_size, 1.0);
+    EXPECT_TRUE(r.cal.pixel_unit.isEmpty());
+    ASSERT_EQ(r.img_list.size(), 2u);
+    EXPECT_EQ(r.img_list[0].type(), CV_8UC3);
+    EXPECT_EQ(r.img_list[1].type(), CV_8UC3);
+    EXPECT_EQ(r.img_list[1].size(), cv::Size(4, 1));
+}
+
+TEST(ProjectLoader, SideFilesOfTheFolderComeBackAsFillEntriesAndRecords) {
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const QStringList paths = {writeImage(dir, "metal1.png", picture(300, 200, 7)),
+                               writeImage(dir, "via.png", picture(300, 200, 8)),
+                               writeImage(dir, "poly.png", picture(300, 200, 9))};
+    ClassUtility& u = *codec();
+    const QString folder = tmp.path();
+
+    // metal1: two fills, one grown on via, and one whose base layer is not
+    // in this project (skipped, the one after it still comes).
+    const FillEntry onVia{10, 20, 0, 0, 255, 3, "via", "metal1"};
+    const FillEntry gone{11, 21, 0, 255, 0, 2, "gone", "metal1"};
+    const FillEntry own{50, 60, 255, 0, 0, 5, "metal1", "metal1"};
+    ASSERT_TRUE(save_mask(u, folder, "metal1", {onVia, gone, own}, nullptr));
+    // via: a fill of an older build, seed in its display scale.
+    {
+        QFile f(mask_file_path(folder, "via"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(u.seal_text("[((101, 51), (0, 0, 255), 3)]"));
+    }
+    // poly: a mask file that cannot be unsealed: no fills, no failure.
+    {
+        QFile f(mask_file_path(folder, "poly"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(200, '\x07'));
+    }
+    std::vector<ItemInfo> records(2);
+    records[0].set("type", "Rectangle");
+    records[0].set("x", 1);
+    records[0].set("y", 2);
+    records[0].set("x_end", 30);
+    records[0].set("y_end", 40);
+    records[0].set("color", "#ffff0000");
+    records[0].set("name", "RECT 1");
+    records[1].set("type", "Text");
+    records[1].set("x", 5);
+    records[1].set("y", 6);
+    records[1].set("text_item", "die 1");
+    records[1].set("name", "TEXT 1");
+    ASSERT_TRUE(save_temp(u, folder, records, nullptr));
+
+    struct Case {
+        std::optional<double> img_rate;
+        std::vector<FillEntry> via;
+    };
+    const Case cases[] = {
+        {std::nullopt, {}},
+        {0.5, {{202, 102, 0, 0, 255, 3, "via", "via"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.img_rate ? *c.img_rate : -1);
+        const ProjectLoadResult r = finishedOnce(runDirect(imageRequest(paths, c.img_rate)));
+        ASSERT_EQ(r.fill_entries.size(), 3u);
+        EXPECT_EQ(r.fill_entries[0], (std::vector<FillEntry>{onVia, own}));
+        EXPECT_EQ(r.fill_entries[1], c.via);
+        EXPECT_TRUE(r.fill_entries[2].empty());
+        ASSERT_EQ(r.side_file_errors.size(), 1);
+        EXPECT_TRUE(r.side_file_errors.front().startsWith("poly.3ml"));
+        ASSERT_EQ(r.records.size(), 2u);
+        EXPECT_EQ(r.records[0], records[0]);
+        EXPECT_EQ(r.records[1], records[1]);
+    }
+}
+
+TEST(ProjectLoader, RunsOnItsOwnThreadAndHandsTheResultOverByQueuedSignals) {
+    static int argc = 1;
+    static char name[] = "test_project_loader";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv); // kept for the rest of the run
+
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const QStringList paths = {writeImage(dir, "a.png", picture(64, 48, 10)),
+                               writeImage(dir, "b.png", picture(64, 48, 11))};
+
+    // Wired as the main window wires it.
+    auto* thread = new QThread;
+    auto* worker = new ProjectLoaderWorker(imageRequest(paths));
+    worker->moveToThread(thread);
+    QPointer<ProjectLoaderWorker> alive(worker);
+    QObject receiver; // lives on this (the GUI) thread
+
+    std::vector<int> percents;
+    std::vector<ProjectLoadResult> results;
+    bool allOnThisThread = true;
+    QEventLoop loop;
+    QObject::connect(thread, &QThread::started, worker, &ProjectLoaderWorker::run);
+    QObject::connect(worker, &ProjectLoaderWorker::progress, &receiver, [&](int p, const QString&) {
+        allOnThisThread &= QThread::currentThread() == receiver.thread();
+        percents.push_back(p);
+    });
+    QObject::connect(worker, &ProjectLoaderWorker::finished, &receiver,
+                     [&](const ProjectLoadResult& r) {
+                         allOnThisThread &= QThread::currentThread() == receiver.thread();
+                         results.push_back(r);
+                         loop.quit();
+                     });
+    QObject::connect(worker, &ProjectLoaderWorker::error, &receiver, [&](const QString& text) {
+        ADD_FAILURE() << text.toStdString();
+        loop.quit();
+    });
+    QObject::connect(worker, &ProjectLoaderWorker::finished, thread, &QThread::quit);
+    QObject::connect(worker, &ProjectLoaderWorker::finished, worker, &QObject::deleteLater);
+    QObject::connect(worker, &ProjectLoaderWorker::error, thread, &QThread::quit);
+    QObject::connect(worker, &ProjectLoaderWorker::error, worker, &QObject::deleteLater);
+
+    QTimer::singleShot(120000, &loop, [&] {
+        ADD_FAILURE() << "the load never ended";
+        loop.quit();
+    });
+    thread->start();
+    loop.exec();
+
+    EXPECT_TRUE(thread->wait(60000));
+    EXPECT_TRUE(allOnThisThread);
+    EXPECT_EQ(percents, (std::vector<int>{0, 20, 40, 50, 60, 80, 80, 100}));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].files_name, QStringList({"a", "b"}));
+    EXPECT_TRUE(sameImage(results[0].img_list[1], picture(64, 48, 11)));
+    // The worker went with its thread's end.
+    EXPECT_TRUE(alive.isNull());
+    delete thread;
+}
