@@ -103,6 +103,8 @@ TEST(LabelOcr, NumbersFromRecognisedTexts) {
         {{"7.25 um", "[3] 1", "(1) 2 and [3] 0.5"}, {2.0, 1.0, 0.5, 7.25}},
         {{"", "no digits"}, {}},
         {{"x12.5um 3 um"}, {12.5, 3.0}},
+        {{"[1] " + QString(400, '9') + " um", "[2] 4"}, {4.0}}, // too long for a double
+        {{"lot " + QString(400, '7'), "5"}, {5.0}},
     };
     for (const auto& c : cases) {
         const OcrResult r = extract_numbers(described(c.texts));

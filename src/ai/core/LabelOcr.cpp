@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <opencv2/imgproc.hpp>
 
 namespace plyscope::ai {
@@ -100,6 +101,11 @@ struct Hit {
     int text;
 };
 
+// Digit strings too long for a double are no measurement.
+bool usable(double v) {
+    return std::isfinite(v);
+}
+
 } // namespace
 
 OcrResult extract_numbers(const QJsonArray& shapes) {
@@ -115,19 +121,24 @@ OcrResult extract_numbers(const QJsonArray& shapes) {
         auto it = LABEL_VALUE_RE().globalMatch(out.texts[t]);
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
-            if (m.capturedLength(1) > 0)
-                hits.push_back({numberValue(m.capturedView(2)), numberValue(m.capturedView(1)), t});
-            else
-                hits.push_back(
-                    {numberValue(m.capturedLength(3) > 0 ? m.capturedView(3) : m.capturedView(4)),
-                     std::nullopt, t});
+            Hit hit{0.0, std::nullopt, t};
+            if (m.capturedLength(1) > 0) {
+                hit.value = numberValue(m.capturedView(2));
+                hit.index = numberValue(m.capturedView(1));
+            } else {
+                hit.value =
+                    numberValue(m.capturedLength(3) > 0 ? m.capturedView(3) : m.capturedView(4));
+            }
+            if (usable(hit.value))
+                hits.push_back(hit);
         }
     }
     if (hits.empty()) {
         for (const QString& text : out.texts) {
             auto it = numberRe().globalMatch(text);
             while (it.hasNext())
-                out.numbers.push_back(numberValue(it.next().capturedView()));
+                if (const double v = numberValue(it.next().capturedView()); usable(v))
+                    out.numbers.push_back(v);
         }
         return out;
     }

@@ -57,7 +57,8 @@ struct OcrResult {
 // The numbers of the recognised texts ("description" of each shape):
 // indexed values ("[1] 12.5") sorted by index, then "Length: 7" and
 // "12.5 um" values in text order; with no such value at all, every number of
-// every text. Throws ServiceError for a shape that is not an object.
+// every text. Digit strings too long for a double are left out. Throws
+// ServiceError for a shape that is not an object.
 OcrResult extract_numbers(const QJsonArray& shapes);
 
 } // namespace plyscope::ai
