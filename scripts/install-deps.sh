@@ -7,9 +7,11 @@ packages=(
     # build
     cmake ninja-build ccache g++ pkg-config
     # libraries
-    qt6-base-dev libopencv-dev zlib1g-dev libssl-dev
+    qt6-base-dev libopencv-dev zlib1g-dev libssl-dev libxlsxwriter-dev
     # tests
     libgtest-dev libgmock-dev
+    # reading exported workbooks back
+    python3-openpyxl
     # fuzzing (fuzz/run.sh): clang with libFuzzer and the sanitizers
     clang libclang-rt-14-dev
     # running the window without a desktop (screenshots, smoke runs), and
