@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "ReportCommand.h"
 
 #include "common/InstallationSettings.h"
 #include "common/RealFormat.h"
@@ -242,6 +243,8 @@ const std::map<QString, CommandInfo>& commands() {
           "  pkg pack -o OUT [--cal X --unit U] IMAGE...\n"
           "  pkg unpack FILE DIR      stored layer images into DIR",
           pkgCommand}},
+        {"report",
+         {kReportUsage, [](Context& c) { return report_command(c.args, c.settingsPath); }}},
     };
     return table;
 }
