@@ -311,9 +311,15 @@ std::pair<int, int> SummaryWorkbook::write_summary(lxw_worksheet* sheet, int sta
         check(
             worksheet_write_number(sheet, row - 1, static_cast<lxw_col_t>(col - 1), value, format));
     };
-    auto formula = [&](int row, int col, const QString& f, lxw_format* format) {
-        check(worksheet_write_formula(sheet, row - 1, static_cast<lxw_col_t>(col - 1),
-                                      utf8(f).c_str(), format));
+    // Formulas carry their result too: readers that keep stored results
+    // (LibreOffice trusts them in files that say Excel wrote them) would
+    // otherwise show 0.
+    auto formula = [&](int row, int col, const QString& f, lxw_format* format,
+                       std::optional<double> result) {
+        const std::string text = utf8(f);
+        const auto c = static_cast<lxw_col_t>(col - 1);
+        check(result ? worksheet_write_formula_num(sheet, row - 1, c, text.c_str(), format, *result)
+                     : worksheet_write_formula_str(sheet, row - 1, c, text.c_str(), format, ""));
     };
     auto sumOf = [&](int col) {
         const QString letter = columnLetter(col);
@@ -325,6 +331,14 @@ std::pair<int, int> SummaryWorkbook::write_summary(lxw_worksheet* sheet, int sta
         merge_cell(sheet, first + static_cast<int>(i), 2, groups[i].group);
     merge_cell(sheet, total, 2, QStringLiteral("Total"));
 
+    auto sum = [&](auto GroupTotals::*value) {
+        double s = 0;
+        for (const GroupTotals& g : groups)
+            s += g.*value;
+        return s;
+    };
+    areaTotal = sum(&GroupTotals::area);
+
     int col = 3;
     int areaCol = 0;
     // A value column and its unit column.
@@ -335,7 +349,7 @@ std::pair<int, int> SummaryWorkbook::write_summary(lxw_worksheet* sheet, int sta
             number(first + static_cast<int>(i), col, groups[i].*value, decimal2);
             text(first + static_cast<int>(i), col + 1, unit);
         }
-        formula(total, col, sumOf(col), decimal2);
+        formula(total, col, sumOf(col), decimal2, sum(value));
         text(total, col + 1, unit);
         col += 2;
     };
@@ -348,7 +362,7 @@ std::pair<int, int> SummaryWorkbook::write_summary(lxw_worksheet* sheet, int sta
     text(start_row, col, QStringLiteral("Count"));
     for (size_t i = 0; i < groups.size(); ++i)
         number(first + static_cast<int>(i), col, groups[i].count, nullptr);
-    formula(total, col, sumOf(col), nullptr);
+    formula(total, col, sumOf(col), nullptr, sum(&GroupTotals::count));
     int lastCol = col;
 
     if (with_die_size)
@@ -358,11 +372,17 @@ std::pair<int, int> SummaryWorkbook::write_summary(lxw_worksheet* sheet, int sta
         const int ratio = ++lastCol;
         const QString area = columnLetter(areaCol);
         text(start_row, ratio, QStringLiteral("Functional Block Area Ratio"));
-        for (int r = first; r < total; ++r)
+        double ratios = 0;
+        for (int r = first; r < total; ++r) {
+            std::optional<double> result;
+            if (areaTotal != 0)
+                result = groups[r - first].area / areaTotal;
+            ratios += result.value_or(0);
             formula(r, ratio,
                     QStringLiteral("=IF(%1$%2=0,\"\",%1%3/%1$%2)").arg(area).arg(total).arg(r),
-                    percent2);
-        formula(total, ratio, sumOf(ratio), percent2);
+                    percent2, result);
+        }
+        formula(total, ratio, sumOf(ratio), percent2, ratios);
     }
     return {total, lastCol};
 }
@@ -376,16 +396,20 @@ int SummaryWorkbook::write_die_size(lxw_worksheet* sheet, int total_row, int are
         const int deviation = total_row + 2;
         const QString area = columnLetter(area_col);
         merge_cell(sheet, die, 2, QStringLiteral("Die size"));
-        check(worksheet_write_formula(
-            sheet, die - 1, static_cast<lxw_col_t>(area_col - 1),
-            utf8(die_size_formula(*report.die_size_a, *report.die_size_b)).c_str(), decimal2));
+        // The product of the numbers as the formula writes them.
+        const QString dieFormula = die_size_formula(*report.die_size_a, *report.die_size_b);
+        const QStringList factors = dieFormula.mid(1).split(u'*');
+        const double dieArea = factors[0].toDouble() * factors[1].toDouble();
+        check(worksheet_write_formula_num(sheet, die - 1, static_cast<lxw_col_t>(area_col - 1),
+                                          utf8(dieFormula).c_str(), decimal2, dieArea));
         check(worksheet_write_string(sheet, die - 1, static_cast<lxw_col_t>(area_col),
                                      utf8(areaUnit).c_str(), nullptr));
         merge_cell(sheet, deviation, 2, QStringLiteral("誤差值(%)"));
         const QString f = QStringLiteral("=(%1-%2)/%1")
                               .arg(area + QString::number(die), area + QString::number(total_row));
-        check(worksheet_write_formula(sheet, deviation - 1, static_cast<lxw_col_t>(area_col - 1),
-                                      utf8(f).c_str(), percent2));
+        check(worksheet_write_formula_num(
+            sheet, deviation - 1, static_cast<lxw_col_t>(area_col - 1), utf8(f).c_str(), percent2,
+            dieArea != 0 ? (dieArea - areaTotal) / dieArea : 0.0));
 
         // Red when the deviation leaves [-e, e]; the bounds in the shortest
         // form of e.

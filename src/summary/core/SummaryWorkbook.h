@@ -88,6 +88,7 @@ private:
     lxw_format* percent2 = nullptr;
     lxw_format* red = nullptr;
     std::deque<QByteArray> images; // kept until the workbook is written
+    double areaTotal = 0;          // of the last summary block
 };
 
 // A picture file as it goes into the workbook: PNG, JPEG and GIF bytes as
