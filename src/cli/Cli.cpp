@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "ReportCommand.h"
 
 #include "AiCommands.h"
 #include "common/InstallationSettings.h"
@@ -250,6 +251,8 @@ const std::map<QString, CommandInfo>& commands() {
          {"ocr IMAGE [--variant V] [--color R,G,B] [--min-area N]\n"
           "                           label numbers read by the prediction service -> JSON",
           [](Context& c) { return cli_ocr(c.settingsPath, c.args, c.out, c.err); }}},
+        {"report",
+         {kReportUsage, [](Context& c) { return report_command(c.args, c.settingsPath); }}},
     };
     return table;
 }
