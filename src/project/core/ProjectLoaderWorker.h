@@ -109,9 +109,11 @@ signals:
 
 private:
     ProjectLoadResult load();
-    void decodeLayers(ProjectLoadResult& result, int total,
-                      const std::function<cv::Mat(int)>& decodeLayer);
+    // Decodes (decodeLayer(i)) and blurs every layer of `result` on all
+    // cores, reporting each layer's progress in layer order.
+    void decodeLayers(ProjectLoadResult& result, const std::function<cv::Mat(int)>& decodeLayer);
     void sendProgress(qint64 done, int total, const QString& text);
+    int totalFor(int layers) const;
     void throwIfCancelled() const;
 
     ProjectLoadRequest m_request;
