@@ -3,7 +3,9 @@
 // layer after another. 8 synthetic layers of 4000 x 3000 JPEG, no side files.
 // Target: the worker takes at most 0.6 of the plain form's time.
 //
-// Usage: bench_project_loading [REPEATS] [LAYERS]   (defaults 3 and 8; medians)
+// Usage: bench_project_loading [ROUNDS] [LAYERS]   (defaults 3 and 8)
+// CPU is the time of all threads of the process; when it is far below the
+// wall time, other work held the cores and the ratio says little.
 #include "BenchSupport.h"
 #include "project/core/ClassUtility.h"
 #include "project/core/ProjectLoaderWorker.h"
@@ -161,18 +163,23 @@ int main(int argc, char** argv) {
     }
     const double tPlain = median(plain), tWorker = median(worker);
     const double ratio = tWorker / tPlain;
+    // On a shared machine the fastest round of each is the one least
+    // disturbed by other work.
+    const double bestPlain = *std::min_element(plain.begin(), plain.end());
+    const double bestWorker = *std::min_element(worker.begin(), worker.end());
 
-    std::printf("Opening %d layers of %d x %d JPEG (%.1f MB on disk), median of %d\n", layers, w, h,
+    std::printf("Opening %d layers of %d x %d JPEG (%.1f MB on disk), %d rounds\n", layers, w, h,
                 bytes / 1e6, repeats);
     std::printf("  cores: %u, OpenCV threads: %d, load average before/after: %s / %s\n",
                 std::thread::hardware_concurrency(), cv::getNumThreads(), loadBefore.c_str(),
                 loadAverage().c_str());
-    std::printf("                                           wall      CPU (all threads)\n");
-    std::printf("  one after another (read, decode, blur)  %7.3f s  %7.3f s\n", tPlain,
-                median(plainCpu));
-    std::printf("  loader worker, all cores                %7.3f s  %7.3f s\n", tWorker,
-                median(workerCpu));
-    std::printf("  ratio worker / plain                    %7.2f   (target at most 0.60: %s)\n",
-                ratio, ratio <= 0.6 ? "met" : "NOT met");
+    std::printf("                                           median wall  best wall  median CPU\n");
+    std::printf("  one after another (read, decode, blur)  %9.3f s  %7.3f s  %8.3f s\n", tPlain,
+                bestPlain, median(plainCpu));
+    std::printf("  loader worker, all cores                %9.3f s  %7.3f s  %8.3f s\n", tWorker,
+                bestWorker, median(workerCpu));
+    std::printf("  ratio worker / plain                    %9.2f    %7.2f     (target at most "
+                "0.60: %s)\n",
+                ratio, bestWorker / bestPlain, ratio <= 0.6 ? "met" : "NOT met");
     return 0;
 }

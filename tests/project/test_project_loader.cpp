@@ -383,20 +383,19 @@ TEST(ProjectLoader, RunsOnItsOwnThreadAndHandsTheResultOverByQueuedSignals) {
                      [&](const ProjectLoadResult& r) {
                          allOnThisThread &= QThread::currentThread() == receiver.thread();
                          results.push_back(r);
-                         loop.quit();
                      });
-    QObject::connect(worker, &ProjectLoaderWorker::error, &receiver, [&](const QString& text) {
-        ADD_FAILURE() << text.toStdString();
-        loop.quit();
-    });
+    QObject::connect(worker, &ProjectLoaderWorker::error, &receiver,
+                     [&](const QString& text) { ADD_FAILURE() << text.toStdString(); });
     QObject::connect(worker, &ProjectLoaderWorker::finished, thread, &QThread::quit);
     QObject::connect(worker, &ProjectLoaderWorker::finished, worker, &QObject::deleteLater);
     QObject::connect(worker, &ProjectLoaderWorker::error, thread, &QThread::quit);
     QObject::connect(worker, &ProjectLoaderWorker::error, worker, &QObject::deleteLater);
+    // The run is over when the thread has ended, after the last signal.
+    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
 
     QTimer::singleShot(120000, &loop, [&] {
         ADD_FAILURE() << "the load never ended";
-        loop.quit();
+        thread->quit();
     });
     thread->start();
     loop.exec();
@@ -410,4 +409,31 @@ TEST(ProjectLoader, RunsOnItsOwnThreadAndHandsTheResultOverByQueuedSignals) {
     // The worker went with its thread's end.
     EXPECT_TRUE(alive.isNull());
     delete thread;
+}
+
+TEST(ProjectLoader, OpensTheSampleProjectWhoseScaleBarIsAsDocumented) {
+    const QDir sample(fixture("../../samples/project"));
+    QStringList paths;
+    for (const char* name : {"1_metal2.jpg", "2_via.jpg", "3_metal1.jpg", "4_poly.jpg"})
+        paths << sample.absoluteFilePath(name);
+    const ProjectLoadResult r = finishedOnce(runDirect(imageRequest(paths)));
+    EXPECT_EQ(r.files_name, QStringList({"1_metal2", "2_via", "3_metal1", "4_poly"}));
+    ASSERT_EQ(r.img_list.size(), 4u);
+    for (const cv::Mat& image : r.img_list)
+        EXPECT_EQ(image.size(), cv::Size(1600, 1200));
+
+    // samples/README.md: the bar runs from x = 100 to x = 299 on row 1120.
+    for (const cv::Mat& image : r.img_list) {
+        cv::Mat grey;
+        cv::cvtColor(image.row(1120), grey, cv::COLOR_BGR2GRAY);
+        // The bright run that starts first; its label follows after a gap.
+        int first = 0;
+        while (first < grey.cols && grey.at<uchar>(0, first) <= 160)
+            ++first;
+        int last = first;
+        while (last + 1 < grey.cols && grey.at<uchar>(0, last + 1) > 160)
+            ++last;
+        EXPECT_EQ(first, 100);
+        EXPECT_EQ(last, 299);
+    }
 }

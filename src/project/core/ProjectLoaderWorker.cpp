@@ -201,7 +201,7 @@ ProjectLoadResult ProjectLoaderWorker::load() {
             }
         }
         r.file_list = q.path;
-        decodeLayers(r, q.total_count, [&](int i) { return readImageFile(q.path[i]); });
+        decodeLayers(r, [&](int i) { return readImageFile(q.path[i]); });
     } else {
         const QString& path = q.path.front();
         PackContents packed;
@@ -215,7 +215,7 @@ ProjectLoadResult ProjectLoaderWorker::load() {
             r.files_name << layer.name;
             r.file_list << layer.fileName;
         }
-        decodeLayers(r, q.total_count, [&](int i) {
+        decodeLayers(r, [&](int i) {
             PackedLayer& layer = packed.layers[i];
             try {
                 cv::Mat image = decode_layer_image(layer.data, packed.legacy);
@@ -229,7 +229,7 @@ ProjectLoadResult ProjectLoaderWorker::load() {
     }
 
     const int n = static_cast<int>(r.files_name.size());
-    const int total = q.total_count > 0 ? q.total_count : 2 * n + 1;
+    const int total = totalFor(n);
     emit progress(50, kMasksText);
     for (int i = 0; i < n; ++i) {
         throwIfCancelled();
@@ -252,11 +252,10 @@ ProjectLoadResult ProjectLoaderWorker::load() {
     return r;
 }
 
-void ProjectLoaderWorker::decodeLayers(ProjectLoadResult& result, int total,
+void ProjectLoaderWorker::decodeLayers(ProjectLoadResult& result,
                                        const std::function<cv::Mat(int)>& decodeLayer) {
     const int n = static_cast<int>(result.files_name.size());
-    if (total <= 0)
-        total = 2 * n + 1;
+    const int total = totalFor(n);
     result.img_list.resize(n);
     result.imgBlur_list.resize(n);
     // Each thread writes only its own layer's elements; the vectors are not
@@ -278,6 +277,12 @@ void ProjectLoaderWorker::sendProgress(qint64 done, int total, const QString& te
     // Truncated toward zero, as the real quotient times 100 gives it.
     const double percent = static_cast<double>(done) / total * 100;
     emit progress(static_cast<int>(std::clamp(percent, 0.0, 100.0)), text);
+}
+
+int ProjectLoaderWorker::totalFor(int layers) const {
+    // The count found before loading; a request without one gets the count
+    // of the layers read.
+    return m_request.total_count > 0 ? m_request.total_count : 2 * layers + 1;
 }
 
 void ProjectLoaderWorker::throwIfCancelled() const {

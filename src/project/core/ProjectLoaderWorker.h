@@ -6,6 +6,9 @@
 // Use: the main window makes one worker per load with a ProjectLoadRequest,
 // moves it to a QThread of its own, connects QThread::started to run(), and
 // takes the result over on the GUI thread through a queued connection.
+// To end a load early (the window closes), call cancel(), then quit and wait
+// for the thread: the run ends soon after, once the layers being decoded or
+// the side file being read are done, with error(kLoadCancelledText).
 //
 // Signals of one run(), all sent from the thread that runs it:
 //   progress(0, "Loading image...")
@@ -15,8 +18,9 @@
 //   progress(int((T - 1) / T * 100), "Loading measurements...")
 //   progress(100, "Finishing...")
 //   then exactly one of finished(result) or error(text).
-// T is the request's total_count (2n + 1), n the number of layers read;
-// percentages are truncated and kept within 0..100.
+// T is the request's total_count (2n + 1; when it is 0, 2n + 1 for the
+// layers read), n the number of layers read; percentages are truncated
+// toward zero and kept within 0..100.
 //
 // Layers are decoded and blurred in parallel on all cores; a layer's progress
 // value is sent only once it and every layer before it are done, so the
@@ -109,9 +113,11 @@ signals:
 
 private:
     ProjectLoadResult load();
-    void decodeLayers(ProjectLoadResult& result, int total,
-                      const std::function<cv::Mat(int)>& decodeLayer);
+    // Decodes (decodeLayer(i)) and blurs every layer of `result` on all
+    // cores, reporting each layer's progress in layer order.
+    void decodeLayers(ProjectLoadResult& result, const std::function<cv::Mat(int)>& decodeLayer);
     void sendProgress(qint64 done, int total, const QString& text);
+    int totalFor(int layers) const;
     void throwIfCancelled() const;
 
     ProjectLoadRequest m_request;
