@@ -13,6 +13,7 @@
 #include "dialogs/Dialogs.h"
 #include "project/LoadingDialog.h"
 #include "project/core/ProjectLoaderWorker.h"
+#include "summary/SummaryWindow.h"
 #include "ui_Main_ui.h"
 #include "viewer/ImageViewer.h"
 
@@ -55,6 +56,8 @@ MainWindow::MainWindow(const InstallationSettings& installation,
     setmenu();
 
     undo_stack = new QUndoStack(this);
+    summaryui = std::make_unique<SummaryWindow>();
+    summaryui->setWindowIcon(window_icon(initarg));
 
     viewer = std::make_unique<ImageViewer>(ui->graphicsView);
     ui->graphicsView->setInputRouter(this);
@@ -182,6 +185,11 @@ void MainWindow::connect_link() {
     connect(viewer->scene, &QGraphicsScene::selectionChanged, this,
             &MainWindow::on_selection_changed);
 
+    connect(panel1->Calculation_btn, &QPushButton::clicked, summaryui.get(),
+            [this] { summaryui->toggle_window(); });
+    connect(summaryui->updateButton, &QPushButton::pressed, this,
+            &MainWindow::update_data_to_summary);
+
     connect(keyboard, &ClassKeyboard::sig_delete, this, &MainWindow::delete_select_item);
     connect(keyboard, &ClassKeyboard::sig_save, this, &MainWindow::save_image);
     connect(ui->actionJPG_2, &QAction::triggered, this, &MainWindow::save_image);
@@ -203,6 +211,7 @@ void MainWindow::chang_image(int index) {
     manager->SyncLayer.clear();
     manager->MaskLayer_img = selectimg_ComboBox->currentText();
     panel5->Mask_ComboBox->setCurrentIndex(index);
+    summaryui->primitive_image = viewer->img_list[static_cast<size_t>(index)].clone();
 }
 
 QString MainWindow::helpPagePath() {

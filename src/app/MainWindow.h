@@ -24,6 +24,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class LoadingDialog;
+class SummaryWindow;
 class QThread;
 class QUndoStack;
 namespace plyscope::project {
@@ -54,15 +55,6 @@ public:
     // compiled-in copy when it is missing).
     static QString helpPagePath();
 
-    // One selected rectangle, ellipse or line as the summary receives it.
-    struct SummaryRecord {
-        QString type;
-        QPoint start, end;
-        QColor color;
-        int width = 0;
-        QString group;
-    };
-
 public slots:
     void chang_image(int index);
     // Tool switching and property editing.
@@ -75,6 +67,10 @@ public slots:
     void delete_all_item();
     // Takes over a calibration the calibrate tool has just accepted.
     void changunit();
+    // Summary: the current numbering of all shapes, then the window's update.
+    void update_data_to_summary();
+    // A die size confirmed from label reading: status bar and summary.
+    void on_die_size_confirmed(double a, double b, const QString& image_path);
     // Fills.
     void update_mask_item();
     void chang_Mask_layout() override;
@@ -126,10 +122,8 @@ public:
     AnnotationManager* manager = nullptr;
     QGraphicsItem* selection_item = nullptr;
     ItemInfo selection_info;
-    // What the last selection handed to the summary: measurement indexes and
-    // the shapes' records, in the same order.
-    QList<int> index_list;
-    QList<SummaryRecord> measurement_data;
+    // The summary window, kept for the whole run and only shown or hidden.
+    std::unique_ptr<SummaryWindow> summaryui;
     ClassKeyboard* keyboard = nullptr;
     QAction* actionHelp = nullptr;
 
@@ -159,6 +153,10 @@ public:
     plyscope::project::ProjectLoaderWorker* loader = nullptr;
     // The calibration was read from a project file as a whole number.
     bool calibration_integral = false;
+    std::optional<double> die_size_a;
+    std::optional<double> die_size_b;
+    std::optional<double> total_area;
+    std::optional<QString> die_size_image_path;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -174,6 +172,9 @@ private:
     void connect_panels();
     void registerText(QObject* object, const QString& key, TranslatableWidget::Kind kind);
     void showF2Notice();
+    // Measurement indexes and entries of the scene's annotation rectangles,
+    // ellipses and lines (all of them, or the selected ones).
+    void summary_entries(bool selectedOnly);
     // Before another project is opened: items and fills of this one go.
     void prepare_new_project();
     void init_load_data(const QStringList& files_name);

@@ -11,6 +11,8 @@
 #include "common/I18n.h"
 #include "common/RealFormat.h"
 #include "dialogs/Dialogs.h"
+#include "summary/SummaryWindow.h"
+#include "summary/core/SummaryRows.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/TileImageItem.h"
 
@@ -221,33 +223,41 @@ void MainWindow::on_selection_changed() {
     if (!overlay && selected.size() == 1)
         update_side_panel(selection_info);
 
-    // Measurement indexes count the scene's rectangles, ellipses and lines
-    // from the bottom of the stack, starting at the first annotation shape.
-    QList<int> indexes;
-    QList<SummaryRecord> records;
-    if (!overlay) {
-        QList<QGraphicsItem*> all = viewer->scene->items(Qt::AscendingOrder);
-        int first = -1;
-        for (int n = 0; n < all.size(); ++n) {
-            if (isSummaryShape(all[n]) && annotation_data(all[n])) {
-                first = n;
-                break;
-            }
-        }
-        for (int n = 0; n < all.size(); ++n) {
-            QGraphicsItem* item = all[n];
-            if (!item->isSelected() || !isSummaryShape(item))
-                continue;
-            const ItemInfo info = manager->get_item_info(item);
-            indexes.append(n - first);
-            records.append({info.type, QPoint(int(info.x.value_or(0)), int(info.y.value_or(0))),
-                            QPoint(int(info.x_end.value_or(0)), int(info.y_end.value_or(0))),
-                            info.color.value_or(QColor()), info.width.value_or(0),
-                            info.SyncLayer_type.value_or(QString())});
-        }
+    if (overlay) {
+        summaryui->index_list.clear();
+        summaryui->measurement_data.clear();
+    } else {
+        summary_entries(true);
     }
-    index_list = indexes;
-    measurement_data = records;
+}
+
+void MainWindow::summary_entries(bool selectedOnly) {
+    // Measurement indexes count the scene's items from the bottom of the
+    // stack, based at the first annotation rectangle, ellipse or line.
+    const QList<QGraphicsItem*> all = viewer->scene->items(Qt::AscendingOrder);
+    std::vector<bool> isShape;
+    for (QGraphicsItem* item : all)
+        isShape.push_back(isSummaryShape(item) && annotation_data(item));
+    const auto numbers = plyscope::summary::measurement_indexes(isShape);
+    QList<int> indexes;
+    QList<plyscope::summary::MeasurementEntry> entries;
+    for (qsizetype n = 0; n < all.size(); ++n) {
+        QGraphicsItem* item = all[n];
+        if (!isSummaryShape(item) || (selectedOnly && !item->isSelected()))
+            continue;
+        if (!selectedOnly && !annotation_data(item))
+            continue;
+        const ItemInfo info = manager->get_item_info(item);
+        const QColor c = info.color.value_or(QColor());
+        const int first = numbers[static_cast<size_t>(n)].value_or(0);
+        indexes.append(first);
+        entries.append({info.type, int(info.x.value_or(0)), int(info.y.value_or(0)),
+                        int(info.x_end.value_or(0)), int(info.y_end.value_or(0)), c.blue(),
+                        c.green(), c.red(), info.width.value_or(0),
+                        info.SyncLayer_type.value_or(QString())});
+    }
+    summaryui->index_list = indexes;
+    summaryui->measurement_data = entries;
 }
 
 void MainWindow::update_side_panel(const ItemInfo& info) {
@@ -322,6 +332,8 @@ void MainWindow::changunit() {
     const QString number = integral ? QString::number(static_cast<qint64>(shown))
                                     : QString::fromStdString(plyscope::format_real(shown));
     Pixel_label->setText(number + QLatin1Char(' ') + manager->unit + QStringLiteral(" / px"));
+    summaryui->pixel_size = {shown, integral};
+    summaryui->pixel_unit = manager->unit;
     panel1->select_btn->setChecked(true);
     for (QGraphicsItem* item : viewer->scene->items()) {
         // Annotation items only: never the layer image, labels or fills.
@@ -402,4 +414,24 @@ void MainWindow::clean_all_mask() {
         mask = cv::Mat();
     viewer->mask_item = cv::Mat();
     chang_Mask_layout();
+}
+
+void MainWindow::update_data_to_summary() {
+    if (mode_error())
+        return;
+    summary_entries(false);
+    summaryui->onUpdateButtonClicked();
+}
+
+void MainWindow::on_die_size_confirmed(double a, double b, const QString& image_path) {
+    const auto g = [](double v) { return QString::asprintf("%g", v); };
+    die_size_a = a;
+    die_size_b = b;
+    total_area = a * b;
+    die_size_image_path = image_path;
+    TotalArea_value_label->setText(g(a) + QString::fromUtf8(" × ") + g(b) + QStringLiteral(" = ") +
+                                   g(a * b));
+    summaryui->die_size_a = a;
+    summaryui->die_size_b = b;
+    summaryui->die_size_image_path = image_path;
 }
