@@ -153,6 +153,16 @@ public:
     QHash<QGraphicsItem*, QPointF> move_record;
 
 private:
+    // A label's style: the record's values, except those attr_name names (or
+    // the record lacks), which take the current settings.
+    struct LabelStyle {
+        QColor text_color;
+        QColor bg_color;
+        int font_size;
+        QString anchor;
+    };
+    LabelStyle resolve_label_style(const ItemInfo& info, const QString& attr_name) const;
+    void set_temp_rect(const QRectF& rect);
     QPointF scenePos(QMouseEvent* event) const;
     QPointF snapped_end(const QPointF& pos, bool shift) const;
     QRectF dragged_rect(const QPointF& pos, bool shift) const;

@@ -276,16 +276,18 @@ void AnnotationManager::mouse_move(QMouseEvent* event) {
             update_measurement_label(line);
         }
     }
-    if (temp_item) {
-        const QRectF r = dragged_rect(pos, shift);
-        if (auto* rect = dynamic_cast<MeasureRectItem*>(temp_item))
-            rect->setRect(r);
-        else if (auto* ellipse = dynamic_cast<MeasureEllipseItem*>(temp_item))
-            ellipse->setRect(r);
-        else if (auto* diameter = dynamic_cast<DiameterCircleItem*>(temp_item))
-            diameter->setRect(r);
-        update_measurement_label(temp_item);
-    }
+    if (temp_item)
+        set_temp_rect(dragged_rect(pos, shift));
+}
+
+void AnnotationManager::set_temp_rect(const QRectF& r) {
+    if (auto* rect = dynamic_cast<MeasureRectItem*>(temp_item))
+        rect->setRect(r);
+    else if (auto* ellipse = dynamic_cast<MeasureEllipseItem*>(temp_item))
+        ellipse->setRect(r);
+    else if (auto* diameter = dynamic_cast<DiameterCircleItem*>(temp_item))
+        diameter->setRect(r);
+    update_measurement_label(temp_item);
 }
 
 void AnnotationManager::finish_line(const QPointF& end) {
@@ -324,16 +326,8 @@ void AnnotationManager::mouse_release(QMouseEvent* event) {
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
 
     if (event->button() == Qt::LeftButton) {
-        if (temp_item) {
-            const QRectF r = dragged_rect(pos, shift);
-            if (auto* rect = dynamic_cast<MeasureRectItem*>(temp_item))
-                rect->setRect(r);
-            else if (auto* ellipse = dynamic_cast<MeasureEllipseItem*>(temp_item))
-                ellipse->setRect(r);
-            else if (auto* diameter = dynamic_cast<DiameterCircleItem*>(temp_item))
-                diameter->setRect(r);
-            update_measurement_label(temp_item);
-        }
+        if (temp_item)
+            set_temp_rect(dragged_rect(pos, shift));
         temp_item = nullptr;
 
         if (mode == MODE_3POINT_CIRCLE && points.size() == 3) {
