@@ -69,8 +69,7 @@ public slots:
     void changunit();
     // Summary: the current numbering of all shapes, then the window's update.
     void update_data_to_summary();
-    // A die size confirmed from label reading: status bar and summary.
-    void on_die_size_confirmed(double a, double b, const QString& image_path);
+
     // Fills.
     void update_mask_item();
     void chang_Mask_layout() override;
@@ -101,8 +100,11 @@ public slots:
 
 public:
     // Reads the canvas selection into the panels and the summary hand-off.
-    // (Not a slot: its name would confuse the form's automatic connections.)
+    // (These two are not slots: their names would confuse the form's
+    // automatic connections.)
     void on_selection_changed();
+    // A die size confirmed from label reading: status bar and summary.
+    void on_die_size_confirmed(double a, double b, const QString& image_path);
 
     // Canvas input routing (CanvasInput).
     void canvasWheel(QWheelEvent* event) override;
