@@ -43,21 +43,21 @@ std::vector<ItemInfo> sampleRecords(int n) {
     std::vector<ItemInfo> records;
     for (int i = 0; i < n; ++i) {
         ItemInfo r;
-        r.set("type", "Rectangle");
-        r.set("x", 10.5 * i);
-        r.set("y", 20.25 * i);
-        r.set("x_end", 10.5 * i + 40);
-        r.set("y_end", 20.25 * i + 30);
-        r.set("color", "#ffff0000");
-        r.set("width", 2);
-        r.set("brush", "#00000000");
-        r.set("area_type", true);
-        r.set("SyncLayer_type", "");
-        r.set("name", "RECT " + std::to_string(i));
-        r.set("area", 1200.0);
-        r.set("PixelCalibration", 0.25);
-        r.set("unit", "um");
-        r.set("margin", 6.0);
+        r.type = "Rectangle";
+        r.x = 10.5 * i;
+        r.y = 20.25 * i;
+        r.x_end = 10.5 * i + 40;
+        r.y_end = 20.25 * i + 30;
+        r.color = QColor(255, 0, 0);
+        r.width = 2;
+        r.brush = QColor(0, 0, 0, 0);
+        r.area_type = true;
+        r.SyncLayer_type = "";
+        r.name = QStringLiteral("RECT %1").arg(i);
+        r.area = 1200.0;
+        r.PixelCalibration = 0.25;
+        r.unit = "um";
+        r.margin = 6.0;
         records.push_back(std::move(r));
     }
     return records;

@@ -17,6 +17,7 @@ case "$target" in
     fuzz_unseal) seeds=("$fixtures/side/current" "$fixtures/side/old_forms") ;;
     fuzz_pkg) seeds=("$fixtures/pkg/calibrated" "$fixtures/pkg/uncalibrated" "$fixtures/pkg/huge_meta") ;;
     fuzz_legacy_pack) seeds=("$fixtures/legacy/out_of_order" "$fixtures/legacy/unsafe_name") ;;
+    fuzz_ai_answer) seeds=("$fixtures/ai/answers") ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
 esac
 corpus="$build/corpus/$target"

@@ -7,9 +7,15 @@ packages=(
     # build
     cmake ninja-build ccache g++ pkg-config
     # libraries
-    qt6-base-dev libopencv-dev zlib1g-dev libssl-dev
+    qt6-base-dev libopencv-dev zlib1g-dev libssl-dev libxlsxwriter-dev
+    # prediction service client (HTTPS, 4:4:4 tile JPEG)
+    libcurl4-openssl-dev libturbojpeg0-dev
+    # stand-in prediction service (HTTPS server, OCR, its certificate)
+    libcpp-httplib-dev libtesseract-dev tesseract-ocr-eng openssl
     # tests
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # reading exported workbooks back
+    python3-openpyxl
     # fuzzing (fuzz/run.sh): clang with libFuzzer and the sanitizers
     clang libclang-rt-14-dev
     # running the window without a desktop (screenshots, smoke runs), and

@@ -50,6 +50,16 @@ QString missingField(const ItemInfo& info) {
 
 } // namespace
 
+AnnotationManager::LabelStyle
+AnnotationManager::resolve_label_style(const ItemInfo& info, const QString& attr_name) const {
+    const bool fresh = attr_name.isEmpty();
+    const auto takes = [&](const char* name) { return fresh || attr_name == QLatin1String(name); };
+    return {pick(info.text_color, takes("bgr_text"), text_pen.color()),
+            pick(info.text_bg_color, takes("bgr_text_bg"), text_bgcolor),
+            pick(info.text_width, takes("FontSize"), text_pen.width()),
+            pick(info.pos, takes("Position"), anchor_text)};
+}
+
 AnnotationManager::AnnotationManager(ImageViewer* v, AnnotationTreeView* t, const InitArg& arg,
                                      QObject* parent)
     : QObject(parent), viewer(v), tree(t), initarg(arg), pen(cosmeticPen(Qt::red, 2)),
@@ -303,10 +313,7 @@ void AnnotationManager::apply_style(QGraphicsItem* item, int texttype, const QSt
     const bool fresh = attr_name.isEmpty();
     const auto takes = [&](const char* name) { return fresh || attr_name == QLatin1String(name); };
 
-    const QColor textColor = pick(info.text_color, takes("bgr_text"), text_pen.color());
-    const QColor textBg = pick(info.text_bg_color, takes("bgr_text_bg"), text_bgcolor);
-    const int fontSize = pick(info.text_width, takes("FontSize"), text_pen.width());
-    const QString anchor = pick(info.pos, takes("Position"), anchor_text);
+    const LabelStyle style = resolve_label_style(info, attr_name);
     const int width = pick(info.width, takes("LineWeight"), pen.width());
     const QColor lineColor = pick(info.color, takes("bgr") || takes("bgr-Fill"), pen.color());
     const bool fillTakes = takes("Fill") || takes("bgr-Fill") || !info.brush;
@@ -319,7 +326,7 @@ void AnnotationManager::apply_style(QGraphicsItem* item, int texttype, const QSt
     data->SyncLayer = group;
 
     if (auto* text = dynamic_cast<MeasurementText*>(item)) {
-        text->update_style(fontSize, textColor, textBg);
+        text->update_style(style.font_size, style.text_color, style.bg_color);
         if (texttype == 0)
             text->setPlainText(this->text);
         return;
@@ -340,8 +347,8 @@ void AnnotationManager::apply_style(QGraphicsItem* item, int texttype, const QSt
     }
 
     if (MeasurementText* label = data->measure_label.data()) {
-        label->setPos(get_anchor_pos(info, label, anchor));
-        label->update_style(fontSize, textColor, textBg, anchor);
+        label->setPos(get_anchor_pos(info, label, style.anchor));
+        label->update_style(style.font_size, style.text_color, style.bg_color, style.anchor);
     }
 }
 
@@ -385,15 +392,10 @@ MeasurementText* AnnotationManager::update_measurement_label(QGraphicsItem* item
     if (!text)
         return nullptr;
 
-    const bool fresh = attr_name.isEmpty();
-    const auto takes = [&](const char* name) { return fresh || attr_name == QLatin1String(name); };
-    const QColor textColor = pick(info.text_color, takes("bgr_text"), text_pen.color());
-    const QColor textBg = pick(info.text_bg_color, takes("bgr_text_bg"), text_bgcolor);
-    const int fontSize = pick(info.text_width, takes("FontSize"), text_pen.width());
-    const QString anchor = pick(info.pos, takes("Position"), anchor_text);
-
-    auto* label = new MeasurementText(*text, textColor, textBg, fontSize, anchor);
-    label->setPos(get_anchor_pos(info, label, anchor));
+    const LabelStyle style = resolve_label_style(info, attr_name);
+    auto* label =
+        new MeasurementText(*text, style.text_color, style.bg_color, style.font_size, style.anchor);
+    label->setPos(get_anchor_pos(info, label, style.anchor));
     if (controller_type == 0 && scene())
         scene()->addItem(label);
     data->set_measure_label(label);

@@ -18,6 +18,7 @@
 
 class AnnotationTreeView;
 class ImageViewer;
+class MaskHost;
 class MaskItem;
 class MeasurementText;
 class PointMarkerItem;
@@ -62,6 +63,12 @@ public:
     // The square bounding rectangle of the circle through three points; the
     // empty rectangle for (nearly) collinear points.
     static QRectF compute_circle(const QPointF& a, const QPointF& b, const QPointF& c);
+    // Grows a fill at a scene point on the active mask layer (fill tool).
+    void fill_at(const QPointF& pos);
+    // Stacking, visibility and binding of a fill mask to the active mask
+    // layer; other items are left alone.
+    void update_mask_layout(QGraphicsItem* item);
+
     // Removes an item that no command holds (previews, markers) and destroys
     // it; one that a command holds is only taken off the canvas.
     void discard(QGraphicsItem* item);
@@ -112,6 +119,7 @@ public:
     AnnotationTreeView* tree;
     InitArg initarg;
     QUndoStack* undo_stack = nullptr;
+    MaskHost* mask_host = nullptr; // writes mask files for the fill commands
 
     int mode = MODE_NONE;
     QPen pen;            // line pen of new shapes (cosmetic; width in screen pixels)
@@ -145,6 +153,16 @@ public:
     QHash<QGraphicsItem*, QPointF> move_record;
 
 private:
+    // A label's style: the record's values, except those attr_name names (or
+    // the record lacks), which take the current settings.
+    struct LabelStyle {
+        QColor text_color;
+        QColor bg_color;
+        int font_size;
+        QString anchor;
+    };
+    LabelStyle resolve_label_style(const ItemInfo& info, const QString& attr_name) const;
+    void set_temp_rect(const QRectF& rect);
     QPointF scenePos(QMouseEvent* event) const;
     QPointF snapped_end(const QPointF& pos, bool shift) const;
     QRectF dragged_rect(const QPointF& pos, bool shift) const;

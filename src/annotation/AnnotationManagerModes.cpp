@@ -4,6 +4,7 @@
 
 #include "DiameterCircleItem.h"
 #include "ItemCommand.h"
+#include "MaskItem.h"
 #include "MeasureEllipseItem.h"
 #include "MeasureLineItem.h"
 #include "MeasurePathItem.h"
@@ -238,7 +239,7 @@ void AnnotationManager::mouse_press(QMouseEvent* event) {
             point_list.append(add_point_marker(pos));
         break;
     case MODE_MASK:
-        // Fills grow from here once the fill mask is in place.
+        fill_at(pos);
         break;
     case MODE_OVERLAY:
         // Alignment markers are placed here once the overlay alignment is in place.
@@ -275,16 +276,18 @@ void AnnotationManager::mouse_move(QMouseEvent* event) {
             update_measurement_label(line);
         }
     }
-    if (temp_item) {
-        const QRectF r = dragged_rect(pos, shift);
-        if (auto* rect = dynamic_cast<MeasureRectItem*>(temp_item))
-            rect->setRect(r);
-        else if (auto* ellipse = dynamic_cast<MeasureEllipseItem*>(temp_item))
-            ellipse->setRect(r);
-        else if (auto* diameter = dynamic_cast<DiameterCircleItem*>(temp_item))
-            diameter->setRect(r);
-        update_measurement_label(temp_item);
-    }
+    if (temp_item)
+        set_temp_rect(dragged_rect(pos, shift));
+}
+
+void AnnotationManager::set_temp_rect(const QRectF& r) {
+    if (auto* rect = dynamic_cast<MeasureRectItem*>(temp_item))
+        rect->setRect(r);
+    else if (auto* ellipse = dynamic_cast<MeasureEllipseItem*>(temp_item))
+        ellipse->setRect(r);
+    else if (auto* diameter = dynamic_cast<DiameterCircleItem*>(temp_item))
+        diameter->setRect(r);
+    update_measurement_label(temp_item);
 }
 
 void AnnotationManager::finish_line(const QPointF& end) {
@@ -323,16 +326,8 @@ void AnnotationManager::mouse_release(QMouseEvent* event) {
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
 
     if (event->button() == Qt::LeftButton) {
-        if (temp_item) {
-            const QRectF r = dragged_rect(pos, shift);
-            if (auto* rect = dynamic_cast<MeasureRectItem*>(temp_item))
-                rect->setRect(r);
-            else if (auto* ellipse = dynamic_cast<MeasureEllipseItem*>(temp_item))
-                ellipse->setRect(r);
-            else if (auto* diameter = dynamic_cast<DiameterCircleItem*>(temp_item))
-                diameter->setRect(r);
-            update_measurement_label(temp_item);
-        }
+        if (temp_item)
+            set_temp_rect(dragged_rect(pos, shift));
         temp_item = nullptr;
 
         if (mode == MODE_3POINT_CIRCLE && points.size() == 3) {
@@ -374,4 +369,46 @@ void AnnotationManager::finish_polygon() {
     discard(preview_item);
     preview_item = nullptr;
     remove_markers();
+}
+
+void AnnotationManager::fill_at(const QPointF& pos) {
+    if (!viewer->pixmap_item)
+        return;
+    if (!mask_item) {
+        mask_item = new MaskItem(viewer->pixmap_item->img_blur, viewer->mask_item);
+        mask_item->layout_name = MaskLayer;
+        mask_item->base_img_name = MaskLayer_img;
+        if (scene())
+            scene()->addItem(mask_item);
+    }
+    mask_item->threshold = mask_Threshold;
+
+    QWidget* viewport = viewer->view->viewport();
+    viewport->setCursor(Qt::WaitCursor);
+    const QColor c = pen.color();
+    auto fill =
+        mask_item->add_mask_at(static_cast<int>(pos.x()), static_cast<int>(pos.y()),
+                               cv::Vec3b(uchar(c.blue()), uchar(c.green()), uchar(c.red())));
+    viewport->setCursor(Qt::CrossCursor);
+    if (!fill)
+        return; // outside the image: nothing recorded
+    if (undo_stack)
+        undo_stack->push(new MaskRoiCommand(mask_item, std::move(*fill), mask_host));
+
+    viewer->mask_item = mask_item->accumulated_mask;
+    if (mask_layout_index >= 0 && mask_layout_index < viewer->layerCount())
+        viewer->mask_list[static_cast<size_t>(mask_layout_index)] = mask_item->accumulated_mask;
+    mask_item->setVisible(mask_visible);
+    if (mask_top)
+        mask_item->setZValue(1000);
+}
+
+void AnnotationManager::update_mask_layout(QGraphicsItem* item) {
+    auto* mask = dynamic_cast<MaskItem*>(item);
+    if (!mask)
+        return;
+    mask->setZValue(mask_top ? 1000 : -500);
+    if (mask->layout_name == MaskLayer)
+        mask_item = mask;
+    mask->setVisible(mask->layout_name == MaskLayer && mask_visible);
 }

@@ -3,9 +3,11 @@
 #include "AnnotationManager.h"
 #include "AnnotationTree.h"
 #include "DiameterCircleItem.h"
+#include "MaskHost.h"
 #include "MeasurePathItem.h"
 #include "MeasurementText.h"
 
+#include "viewer/ImageViewer.h"
 #include <QAbstractGraphicsShapeItem>
 #include <QGraphicsItem>
 #include <QGraphicsLineItem>
@@ -180,4 +182,80 @@ void PropertyChangeCommand::relabel() {
     AnnotationData* data = annotation_data(m_item.get());
     if (data && data->manager)
         data->manager->update_measurement_label(m_item.get());
+}
+
+MaskRoiCommand::MaskRoiCommand(MaskItem* mask, MaskItem::Fill fill, MaskHost* host)
+    : m_mask(mask), m_fill(std::move(fill)), m_seedIndex(mask->mask_list.size() - 1), m_host(host) {
+    setText(QStringLiteral("Edit Mask ROI"));
+}
+
+void MaskRoiCommand::paint(bool newValue) {
+    auto* mask = static_cast<MaskItem*>(m_mask.get());
+    cv::Mat& acc = mask->accumulated_mask;
+    const QRect& r = m_fill.region;
+    if (acc.rows >= r.y() + r.height() && acc.cols >= r.x() + r.width()) {
+        for (size_t i = 0; i < m_fill.rows.size(); ++i)
+            acc.at<cv::Vec3b>(r.y() + m_fill.rows[i], r.x() + m_fill.cols[i]) =
+                newValue ? m_fill.colour : m_fill.old_values[i];
+    }
+    mask->refresh_region(r);
+}
+
+void MaskRoiCommand::redo() {
+    auto* mask = static_cast<MaskItem*>(m_mask.get());
+    paint(true);
+    if (!m_first) {
+        auto& seeds = mask->mask_list;
+        seeds.insert(seeds.begin() +
+                         static_cast<std::ptrdiff_t>(std::min(m_seedIndex, seeds.size())),
+                     m_fill.seed);
+        if (m_host)
+            m_host->save_mask(mask->layout_name, seeds);
+    }
+    m_first = false;
+}
+
+void MaskRoiCommand::undo() {
+    auto* mask = static_cast<MaskItem*>(m_mask.get());
+    paint(false);
+    auto& seeds = mask->mask_list;
+    if (m_seedIndex < seeds.size() && seeds[m_seedIndex] == m_fill.seed)
+        seeds.erase(seeds.begin() + static_cast<std::ptrdiff_t>(m_seedIndex));
+    if (m_host)
+        m_host->save_mask(mask->layout_name, seeds);
+}
+
+DeleteAllMaskCommand::DeleteAllMaskCommand(MaskHost* host, ImageViewer* viewer,
+                                           const QList<int>& layers, const QList<MaskItem*>& masks)
+    : m_host(host), m_viewer(viewer), m_layers(layers) {
+    for (MaskItem* mask : masks)
+        m_snapshots.append({ItemRef(mask), mask->accumulated_mask.clone(), mask->layout_name,
+                            mask->base_img_name});
+    setText(QStringLiteral("Delete All Masks"));
+}
+
+void DeleteAllMaskCommand::redo() {
+    for (const Snapshot& s : m_snapshots) {
+        m_host->save_mask(s.layout_name, {});
+        if (QGraphicsScene* scene = s.item->scene())
+            scene->removeItem(s.item.get());
+    }
+    for (int layer : m_layers)
+        if (layer >= 0 && layer < m_viewer->layerCount())
+            m_viewer->mask_list[static_cast<size_t>(layer)] = cv::Mat();
+    m_host->chang_Mask_layout();
+}
+
+void DeleteAllMaskCommand::undo() {
+    for (qsizetype i = 0; i < m_snapshots.size(); ++i) {
+        const Snapshot& s = m_snapshots[i];
+        auto* mask = static_cast<MaskItem*>(s.item.get());
+        if (!mask->scene())
+            m_viewer->scene->addItem(mask);
+        m_host->save_mask(s.layout_name, mask->mask_list);
+        const int layer = m_layers.value(i, -1);
+        if (layer >= 0 && layer < m_viewer->layerCount())
+            m_viewer->mask_list[static_cast<size_t>(layer)] = s.mask;
+    }
+    m_host->chang_Mask_layout();
 }

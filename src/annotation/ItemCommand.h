@@ -14,7 +14,11 @@
 #include <functional>
 #include <optional>
 
+#include "MaskItem.h"
+
 class AnnotationManager;
+class ImageViewer;
+class MaskHost;
 class QGraphicsItem;
 
 // Puts a new item on the canvas (with its label and tree row); undo takes it
@@ -110,4 +114,46 @@ private:
     QVariant m_new;
     Apply m_apply;
     bool m_undone = false;
+};
+
+// One fill: undo puts back the previous colours of the filled pixels and
+// withdraws the seed from the mask's entry list; redo restores both. The
+// layer's mask file is rewritten each time, so it always replays to what
+// the canvas shows.
+class MaskRoiCommand : public QUndoCommand {
+public:
+    MaskRoiCommand(MaskItem* mask, MaskItem::Fill fill, MaskHost* host);
+    void redo() override;
+    void undo() override;
+
+private:
+    void paint(bool newValue);
+
+    ItemRef m_mask;
+    MaskItem::Fill m_fill;
+    size_t m_seedIndex;
+    MaskHost* m_host;
+    bool m_first = true;
+};
+
+// Clears the fills of one layer (its fill masks leave the scene, its mask
+// file is emptied); undo brings masks, mask images and mask file back.
+class DeleteAllMaskCommand : public QUndoCommand {
+public:
+    DeleteAllMaskCommand(MaskHost* host, ImageViewer* viewer, const QList<int>& layers,
+                         const QList<MaskItem*>& masks);
+    void redo() override;
+    void undo() override;
+
+private:
+    struct Snapshot {
+        ItemRef item;
+        cv::Mat mask; // a copy of the accumulated mask
+        QString layout_name;
+        QString base_img_name;
+    };
+    MaskHost* m_host;
+    ImageViewer* m_viewer;
+    QList<int> m_layers;
+    QList<Snapshot> m_snapshots;
 };

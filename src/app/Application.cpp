@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "common/I18n.h"
 #include "dialogs/Dialogs.h"
+#include "project/core/ClassUtility.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -30,13 +31,20 @@ int run_application() {
     splash.show();
     QApplication::processEvents();
 
+    // The shared sealed-text codec of the side files, made once for the run.
     InstallationSettings settings = InstallationSettings::load();
     QString problem;
-    if (!settings.ensureSealedTextSecrets(&problem))
-        dialogs().warning(nullptr, QStringLiteral("Plyscope"),
-                          QStringLiteral("Saved annotations cannot be sealed: %1").arg(problem));
+    std::shared_ptr<plyscope::project::ClassUtility> utility;
+    if (settings.ensureSealedTextSecrets(&problem)) {
+        if (const auto secrets = settings.sealedText(&problem))
+            utility = std::make_shared<plyscope::project::ClassUtility>(*secrets);
+    }
+    if (!utility)
+        dialogs().warning(
+            nullptr, QStringLiteral("Plyscope"),
+            QStringLiteral("Annotations and fills cannot be saved or read back: %1").arg(problem));
 
-    MainWindow window(settings);
+    MainWindow window(settings, utility);
     window.show();
     splash.finish(&window);
     return app.exec();

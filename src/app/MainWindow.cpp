@@ -6,10 +6,14 @@
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
 #include "annotation/ItemCommand.h"
+#include "annotation/MaskItem.h"
 #include "annotation/MeasurementText.h"
 #include "common/I18n.h"
 #include "common/RealFormat.h"
 #include "dialogs/Dialogs.h"
+#include "project/LoadingDialog.h"
+#include "project/core/ProjectLoaderWorker.h"
+#include "summary/SummaryWindow.h"
 #include "ui_Main_ui.h"
 #include "viewer/ImageViewer.h"
 
@@ -44,18 +48,23 @@ const QString kHelpPage = QStringLiteral("快捷鍵說明.html");
 
 } // namespace
 
-MainWindow::MainWindow(const InstallationSettings& installation, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), settings(installation) {
+MainWindow::MainWindow(const InstallationSettings& installation,
+                       std::shared_ptr<plyscope::project::ClassUtility> utility, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), settings(installation),
+      Utility(std::move(utility)) {
     ui->setupUi(this);
     setmenu();
 
     undo_stack = new QUndoStack(this);
+    summaryui = std::make_unique<SummaryWindow>();
+    summaryui->setWindowIcon(window_icon(initarg));
 
     viewer = std::make_unique<ImageViewer>(ui->graphicsView);
     ui->graphicsView->setInputRouter(this);
     treeView = new AnnotationTreeView(ui->treeView, viewer->scene, this);
     manager = new AnnotationManager(viewer.get(), treeView, initarg, this);
     manager->undo_stack = undo_stack;
+    manager->mask_host = this;
 
     keyboard = new ClassKeyboard(this);
 
@@ -71,6 +80,10 @@ MainWindow::~MainWindow() {
     // The scene outlives this object's own part; its last signals must not
     // reach a half-destroyed window.
     viewer->scene->disconnect(this);
+    // A load still running is stopped and waited for before anything goes.
+    if (loader)
+        loader->cancel();
+    finish_loading();
     // Commands keep removed items alive; let them go while the scene that
     // owns the others still exists.
     undo_stack->clear();
@@ -172,7 +185,18 @@ void MainWindow::connect_link() {
     connect(viewer->scene, &QGraphicsScene::selectionChanged, this,
             &MainWindow::on_selection_changed);
 
+    connect(panel1->Calculation_btn, &QPushButton::clicked, summaryui.get(),
+            [this] { summaryui->toggle_window(); });
+    connect(summaryui->updateButton, &QPushButton::pressed, this,
+            &MainWindow::update_data_to_summary);
+
     connect(keyboard, &ClassKeyboard::sig_delete, this, &MainWindow::delete_select_item);
+    connect(keyboard, &ClassKeyboard::sig_save, this, &MainWindow::save_image);
+    connect(ui->actionJPG_2, &QAction::triggered, this, &MainWindow::save_image);
+    connect(ui->actionPKG_2, &QAction::triggered, this, &MainWindow::save_pkg);
+    connect(ui->actionTemp, &QAction::triggered, this, &MainWindow::save_temp);
+    connect(ui->actionJPG, &QAction::triggered, this, &MainWindow::open_image);
+    connect(ui->actionPKG, &QAction::triggered, this, &MainWindow::open_pkg);
     connect(keyboard, &ClassKeyboard::sig_undo, undo_stack, &QUndoStack::undo);
     connect(keyboard, &ClassKeyboard::sig_redo, undo_stack, &QUndoStack::redo);
     connect(keyboard, &ClassKeyboard::sig_move, this, &MainWindow::move_item);
@@ -186,6 +210,8 @@ void MainWindow::chang_image(int index) {
     viewer->chang_image(index);
     manager->SyncLayer.clear();
     manager->MaskLayer_img = selectimg_ComboBox->currentText();
+    panel5->Mask_ComboBox->setCurrentIndex(index);
+    summaryui->primitive_image = viewer->img_list[static_cast<size_t>(index)].clone();
 }
 
 QString MainWindow::helpPagePath() {
@@ -285,6 +311,9 @@ void MainWindow::canvasPress(QMouseEvent* event) {
         refresh_after_zoom(); // the zoom went back to 100 %
     if (viewer->hasImage())
         manager->mouse_press(event);
+    if (event->button() == Qt::LeftButton && manager->mode == AnnotationManager::MODE_MASK &&
+        manager->mask_item)
+        save_mask(manager->mask_item->layout_name, manager->mask_item->mask_list);
 }
 
 void MainWindow::canvasMove(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 // state, the layer selector and the six tool panels, and routes the canvas's
 // wheel and mouse input between the viewer and the view's own handling.
 #include "Translatable.h"
+#include "annotation/MaskHost.h"
 #include "annotation/core/ItemInfo.h"
 #include "common/InitArg.h"
 #include "common/InstallationSettings.h"
@@ -11,6 +12,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class AnnotationManager;
 class AnnotationTreeView;
@@ -21,15 +23,27 @@ class ImageViewer;
 class QAction;
 class QComboBox;
 class QLabel;
+class LoadingDialog;
+class SummaryWindow;
+class QThread;
 class QUndoStack;
+namespace plyscope::project {
+class ClassUtility;
+class ProjectLoaderWorker;
+struct ProjectLoadResult;
+} // namespace plyscope::project
 namespace Ui {
 class MainWindow;
 }
 
-class MainWindow : public QMainWindow, public CanvasInput {
+class MainWindow : public QMainWindow, public CanvasInput, public MaskHost {
     Q_OBJECT
 public:
-    explicit MainWindow(const InstallationSettings& settings = {}, QWidget* parent = nullptr);
+    // `utility` is the shared sealed-text codec of the side files; without
+    // one (no valid pass phrase) side files are neither read nor written.
+    explicit MainWindow(const InstallationSettings& settings = {},
+                        std::shared_ptr<plyscope::project::ClassUtility> utility = {},
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Overlay-mode guard: in overlay mode warns the user and answers true.
@@ -40,15 +54,6 @@ public:
     // The help page file beside the application (written there from the
     // compiled-in copy when it is missing).
     static QString helpPagePath();
-
-    // One selected rectangle, ellipse or line as the summary receives it.
-    struct SummaryRecord {
-        QString type;
-        QPoint start, end;
-        QColor color;
-        int width = 0;
-        QString group;
-    };
 
 public slots:
     void chang_image(int index);
@@ -62,6 +67,34 @@ public slots:
     void delete_all_item();
     // Takes over a calibration the calibrate tool has just accepted.
     void changunit();
+    // Summary: the current numbering of all shapes, then the window's update.
+    void update_data_to_summary();
+    // A die size confirmed from label reading: status bar and summary.
+    void on_die_size_confirmed(double a, double b, const QString& image_path);
+    // Fills.
+    void update_mask_item();
+    void chang_Mask_layout() override;
+    void delete_all_mask();
+    void clean_all_mask();
+    // Side files of the project folder; a failed write is shown to the user.
+    void save_mask(const QString& layer,
+                   const std::vector<plyscope::project::FillEntry>& entries) override;
+    bool save_temp();
+    void save_image();
+    void save_pkg();
+    // Opening projects: the files are read on a worker thread behind the
+    // loading dialog; a second open is refused while one load runs.
+    void open_image();
+    void open_pkg();
+    // The scale factor for old-form side files (after asking), or none.
+    std::optional<double> check_img_rate(const QStringList& files_name);
+    std::optional<double> ask_performance_mode();
+    void start_project_loading(const QString& mode, const QStringList& path,
+                               std::optional<double> img_rate, int total_count);
+    void update_loading(int value, const QString& text);
+    void project_loaded(const plyscope::project::ProjectLoadResult& result);
+    void loading_error(const QString& text);
+    bool is_loading() const { return thread != nullptr; }
     void changeLanguage();
     void click_button_open_html();
     void move_item(const QString& direction, bool fine);
@@ -81,6 +114,7 @@ public:
     std::unique_ptr<Ui::MainWindow> ui;
     InitArg initarg;
     InstallationSettings settings;
+    std::shared_ptr<plyscope::project::ClassUtility> Utility;
     TranslatableList translatable_widgets;
     QUndoStack* undo_stack = nullptr;
     std::unique_ptr<ImageViewer> viewer;
@@ -88,10 +122,8 @@ public:
     AnnotationManager* manager = nullptr;
     QGraphicsItem* selection_item = nullptr;
     ItemInfo selection_info;
-    // What the last selection handed to the summary: measurement indexes and
-    // the shapes' records, in the same order.
-    QList<int> index_list;
-    QList<SummaryRecord> measurement_data;
+    // The summary window, kept for the whole run and only shown or hidden.
+    std::unique_ptr<SummaryWindow> summaryui;
     ClassKeyboard* keyboard = nullptr;
     QAction* actionHelp = nullptr;
 
@@ -115,6 +147,16 @@ public:
 
     // Project folder followed by "/"; empty before the first project.
     QString filepath;
+    // The current load (null when none runs).
+    LoadingDialog* loading = nullptr;
+    QThread* thread = nullptr;
+    plyscope::project::ProjectLoaderWorker* loader = nullptr;
+    // The calibration was read from a project file as a whole number.
+    bool calibration_integral = false;
+    std::optional<double> die_size_a;
+    std::optional<double> die_size_b;
+    std::optional<double> total_area;
+    std::optional<QString> die_size_image_path;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -130,6 +172,14 @@ private:
     void connect_panels();
     void registerText(QObject* object, const QString& key, TranslatableWidget::Kind kind);
     void showF2Notice();
+    // Measurement indexes and entries of the scene's annotation rectangles,
+    // ellipses and lines (all of them, or the selected ones).
+    void summary_entries(bool selectedOnly);
+    // Before another project is opened: items and fills of this one go.
+    void prepare_new_project();
+    void init_load_data(const QStringList& files_name);
+    void finish_loading();
+    bool refuse_while_loading();
     // Screen-sized margins, handles and labels follow a new view scale.
     void refresh_after_zoom();
 };

@@ -7,10 +7,14 @@
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
 #include "annotation/ItemCommand.h"
+#include "annotation/MaskItem.h"
 #include "common/I18n.h"
 #include "common/RealFormat.h"
 #include "dialogs/Dialogs.h"
+#include "summary/SummaryWindow.h"
+#include "summary/core/SummaryRows.h"
 #include "viewer/ImageViewer.h"
+#include "viewer/TileImageItem.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,6 +29,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QUndoStack>
+#include <cmath>
 
 namespace {
 
@@ -122,6 +127,22 @@ void MainWindow::connect_panels() {
         manager->set_thickness(value);
         update_item(QStringLiteral("LineWeight"));
     });
+    connect(panel5->Display_CheckBox, &QCheckBox::toggled, this, [this](bool checked) {
+        manager->mask_visible = checked;
+        update_mask_item();
+    });
+    connect(panel5->Sticky_CheckBox, &QCheckBox::toggled, this, [this](bool checked) {
+        manager->mask_top = checked;
+        update_mask_item();
+    });
+    connect(panel5->Threshold_SpinBox, &QSpinBox::valueChanged, this, [this](int value) {
+        manager->mask_Threshold = value;
+        update_mask_item();
+    });
+    connect(panel5->Mask_ComboBox, &QComboBox::currentIndexChanged, this,
+            &MainWindow::chang_Mask_layout);
+    connect(panel5->ClearFill_btn, &QPushButton::clicked, this, &MainWindow::delete_all_mask);
+
     connect(panel2->TextPosition_ComboBox, &QComboBox::currentIndexChanged, this,
             [this](int index) {
                 manager->anchor_text = panel2->anchor_list_index.value(index);
@@ -202,33 +223,41 @@ void MainWindow::on_selection_changed() {
     if (!overlay && selected.size() == 1)
         update_side_panel(selection_info);
 
-    // Measurement indexes count the scene's rectangles, ellipses and lines
-    // from the bottom of the stack, starting at the first annotation shape.
-    QList<int> indexes;
-    QList<SummaryRecord> records;
-    if (!overlay) {
-        QList<QGraphicsItem*> all = viewer->scene->items(Qt::AscendingOrder);
-        int first = -1;
-        for (int n = 0; n < all.size(); ++n) {
-            if (isSummaryShape(all[n]) && annotation_data(all[n])) {
-                first = n;
-                break;
-            }
-        }
-        for (int n = 0; n < all.size(); ++n) {
-            QGraphicsItem* item = all[n];
-            if (!item->isSelected() || !isSummaryShape(item))
-                continue;
-            const ItemInfo info = manager->get_item_info(item);
-            indexes.append(n - first);
-            records.append({info.type, QPoint(int(info.x.value_or(0)), int(info.y.value_or(0))),
-                            QPoint(int(info.x_end.value_or(0)), int(info.y_end.value_or(0))),
-                            info.color.value_or(QColor()), info.width.value_or(0),
-                            info.SyncLayer_type.value_or(QString())});
-        }
+    if (overlay) {
+        summaryui->index_list.clear();
+        summaryui->measurement_data.clear();
+    } else {
+        summary_entries(true);
     }
-    index_list = indexes;
-    measurement_data = records;
+}
+
+void MainWindow::summary_entries(bool selectedOnly) {
+    // Measurement indexes count the scene's items from the bottom of the
+    // stack, based at the first annotation rectangle, ellipse or line.
+    const QList<QGraphicsItem*> all = viewer->scene->items(Qt::AscendingOrder);
+    std::vector<bool> isShape;
+    for (QGraphicsItem* item : all)
+        isShape.push_back(isSummaryShape(item) && annotation_data(item));
+    const auto numbers = plyscope::summary::measurement_indexes(isShape);
+    QList<int> indexes;
+    QList<plyscope::summary::MeasurementEntry> entries;
+    for (qsizetype n = 0; n < all.size(); ++n) {
+        QGraphicsItem* item = all[n];
+        if (!isSummaryShape(item) || (selectedOnly && !item->isSelected()))
+            continue;
+        if (!selectedOnly && !annotation_data(item))
+            continue;
+        const ItemInfo info = manager->get_item_info(item);
+        const QColor c = info.color.value_or(QColor());
+        const int first = numbers[static_cast<size_t>(n)].value_or(0);
+        indexes.append(first);
+        entries.append({info.type, int(info.x.value_or(0)), int(info.y.value_or(0)),
+                        int(info.x_end.value_or(0)), int(info.y_end.value_or(0)), c.blue(),
+                        c.green(), c.red(), info.width.value_or(0),
+                        info.SyncLayer_type.value_or(QString())});
+    }
+    summaryui->index_list = indexes;
+    summaryui->measurement_data = entries;
 }
 
 void MainWindow::update_side_panel(const ItemInfo& info) {
@@ -297,8 +326,14 @@ void MainWindow::changunit() {
     if (!manager->Calibration_type)
         return;
     const double shown = plyscope::round_decimal(manager->PixelCalibration, 4);
-    Pixel_label->setText(QString::fromStdString(plyscope::format_real(shown)) + QLatin1Char(' ') +
-                         manager->unit + QStringLiteral(" / px"));
+    // A whole number stored as such in a project file prints without a fraction.
+    const bool integral =
+        calibration_integral && shown == std::floor(shown) && std::abs(shown) < 1e15;
+    const QString number = integral ? QString::number(static_cast<qint64>(shown))
+                                    : QString::fromStdString(plyscope::format_real(shown));
+    Pixel_label->setText(number + QLatin1Char(' ') + manager->unit + QStringLiteral(" / px"));
+    summaryui->pixel_size = {shown, integral};
+    summaryui->pixel_unit = manager->unit;
     panel1->select_btn->setChecked(true);
     for (QGraphicsItem* item : viewer->scene->items()) {
         // Annotation items only: never the layer image, labels or fills.
@@ -307,4 +342,96 @@ void MainWindow::changunit() {
         manager->apply_style(item, 1, QStringLiteral("PixelCalibration"));
         manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
     }
+}
+
+// --- fills ---------------------------------------------------------------------
+
+namespace {
+
+QList<MaskItem*> fillMasks(QGraphicsScene* scene) {
+    QList<MaskItem*> masks;
+    for (QGraphicsItem* item : scene->items())
+        if (auto* mask = dynamic_cast<MaskItem*>(item))
+            masks.append(mask);
+    return masks;
+}
+
+} // namespace
+
+void MainWindow::update_mask_item() {
+    if (mode_error())
+        return;
+    for (QGraphicsItem* item : viewer->scene->items())
+        manager->update_mask_layout(item);
+    for (MaskItem* mask : fillMasks(viewer->scene))
+        save_mask(mask->layout_name, mask->mask_list);
+}
+
+void MainWindow::chang_Mask_layout() {
+    const int index = panel5->Mask_ComboBox->currentIndex();
+    if (index < 0)
+        return;
+    manager->MaskLayer = panel5->Mask_ComboBox->currentText();
+    manager->mask_layout_index = index;
+    if (index < viewer->layerCount())
+        viewer->mask_item = viewer->mask_list[static_cast<size_t>(index)];
+    manager->mask_item = nullptr;
+    update_mask_item();
+    if (MaskItem* mask = manager->mask_item) {
+        mask->set_mask(viewer->mask_item);
+        // Fills always grow on the layer that is shown.
+        if ((manager->MaskLayer_img != mask->layout_name ||
+             mask->base_img_name != mask->layout_name) &&
+            viewer->pixmap_item) {
+            mask->set_img(viewer->pixmap_item->img_blur);
+            mask->base_img_name = manager->MaskLayer_img;
+        }
+    }
+}
+
+void MainWindow::delete_all_mask() {
+    if (mode_error())
+        return;
+    const QString shown = selectimg_ComboBox->currentText();
+    const int position = selectimg_ComboBox->findText(shown);
+    QList<int> positions;
+    QList<MaskItem*> masks;
+    for (MaskItem* mask : fillMasks(viewer->scene)) {
+        if (mask->layout_name == shown) {
+            masks.append(mask);
+            positions.append(position);
+        }
+    }
+    if (viewer->layerCount() > 0 && !masks.isEmpty())
+        undo_stack->push(new DeleteAllMaskCommand(this, viewer.get(), positions, masks));
+}
+
+void MainWindow::clean_all_mask() {
+    for (MaskItem* mask : fillMasks(viewer->scene))
+        manager->discard(mask);
+    manager->mask_item = nullptr;
+    for (cv::Mat& mask : viewer->mask_list)
+        mask = cv::Mat();
+    viewer->mask_item = cv::Mat();
+    chang_Mask_layout();
+}
+
+void MainWindow::update_data_to_summary() {
+    if (mode_error())
+        return;
+    summary_entries(false);
+    summaryui->onUpdateButtonClicked();
+}
+
+void MainWindow::on_die_size_confirmed(double a, double b, const QString& image_path) {
+    const auto g = [](double v) { return QString::asprintf("%g", v); };
+    die_size_a = a;
+    die_size_b = b;
+    total_area = a * b;
+    die_size_image_path = image_path;
+    TotalArea_value_label->setText(g(a) + QString::fromUtf8(" × ") + g(b) + QStringLiteral(" = ") +
+                                   g(a * b));
+    summaryui->die_size_a = a;
+    summaryui->die_size_b = b;
+    summaryui->die_size_image_path = image_path;
 }

@@ -1,5 +1,7 @@
 #include "Cli.h"
+#include "ReportCommand.h"
 
+#include "AiCommands.h"
 #include "common/InstallationSettings.h"
 #include "common/RealFormat.h"
 #include "project/core/ClassUtility.h"
@@ -242,6 +244,15 @@ const std::map<QString, CommandInfo>& commands() {
           "  pkg pack -o OUT [--cal X --unit U] IMAGE...\n"
           "  pkg unpack FILE DIR      stored layer images into DIR",
           pkgCommand}},
+        {"detect",
+         {"detect IMAGE [--conf X]  wire bonds found by the prediction service -> JSON",
+          [](Context& c) { return cli_detect(c.settingsPath, c.args, c.out, c.err); }}},
+        {"ocr",
+         {"ocr IMAGE [--variant V] [--color R,G,B] [--min-area N]\n"
+          "                           label numbers read by the prediction service -> JSON",
+          [](Context& c) { return cli_ocr(c.settingsPath, c.args, c.out, c.err); }}},
+        {"report",
+         {kReportUsage, [](Context& c) { return report_command(c.args, c.settingsPath); }}},
     };
     return table;
 }

@@ -10,6 +10,7 @@
 #include "annotation/RotateDialog.h"
 #include "annotation/UnitDialog.h"
 #include "app/CollapsiblePanel.h"
+#include "summary/SummaryWindow.h"
 #include "support/MainWindowFixture.h"
 #include "ui_Main_ui.h"
 
@@ -335,4 +336,28 @@ TEST_F(DrawingTest, LevellingAngleIsTheSameBothWays) {
     EXPECT_TRUE(manager()->Rotate_type);
     EXPECT_NEAR(manager()->Rotate_angle_deg, 5.710593137499643, 1e-9);
     EXPECT_EQ(newest<MeasureLineItem>(), nullptr) << "the levelling line is removed";
+}
+
+TEST_F(DrawingTest, SelectionAndDieSizeReachTheSummary) {
+    calibrated();
+    tool(window->panel1->rect_btn);
+    drag({100, 100}, {150, 140});
+    tool(window->panel1->line_btn);
+    drag({300, 100}, {400, 100});
+    tool(window->panel1->select_btn);
+    newest<MeasureLineItem>()->setSelected(true);
+    ASSERT_EQ(window->summaryui->index_list, QList<int>({1}));
+    ASSERT_EQ(window->summaryui->measurement_data.size(), 1);
+    EXPECT_EQ(window->summaryui->measurement_data[0].type, "Line");
+    EXPECT_EQ(window->summaryui->measurement_data[0].x_end, 400);
+
+    EXPECT_FALSE(window->summaryui->isVisible());
+    QTest::mouseClick(window->panel1->Calculation_btn, Qt::LeftButton);
+    EXPECT_TRUE(window->summaryui->isVisible());
+    QTest::mouseClick(window->panel1->Calculation_btn, Qt::LeftButton);
+    EXPECT_FALSE(window->summaryui->isVisible());
+
+    window->on_die_size_confirmed(12.5, 8, "/tmp/die.png");
+    EXPECT_EQ(window->TotalArea_value_label->text(), QString::fromUtf8("12.5 × 8 = 100"));
+    EXPECT_EQ(window->summaryui->die_size_a, 12.5);
 }

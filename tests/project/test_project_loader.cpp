@@ -343,18 +343,18 @@ TEST(ProjectLoader, SideFilesOfTheFolderComeBackAsFillEntriesAndRecords) {
         f.write(QByteArray(200, '\x07'));
     }
     std::vector<ItemInfo> records(2);
-    records[0].set("type", "Rectangle");
-    records[0].set("x", 1);
-    records[0].set("y", 2);
-    records[0].set("x_end", 30);
-    records[0].set("y_end", 40);
-    records[0].set("color", "#ffff0000");
-    records[0].set("name", "RECT 1");
-    records[1].set("type", "Text");
-    records[1].set("x", 5);
-    records[1].set("y", 6);
-    records[1].set("text_item", "die 1");
-    records[1].set("name", "TEXT 1");
+    records[0].type = "Rectangle";
+    records[0].x = 1;
+    records[0].y = 2;
+    records[0].x_end = 30;
+    records[0].y_end = 40;
+    records[0].color = QColor(255, 0, 0);
+    records[0].name = "RECT 1";
+    records[1].type = "Text";
+    records[1].x = 5;
+    records[1].y = 6;
+    records[1].text_item = "die 1";
+    records[1].name = "TEXT 1";
     ASSERT_TRUE(save_temp(u, folder, records, nullptr));
 
     struct Case {

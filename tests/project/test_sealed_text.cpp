@@ -190,7 +190,14 @@ TEST(PackComment, RoundTripsAndSkipsForeignCharacters) {
 }
 
 TEST(PackComment, InflatingStopsAtTheBound) {
-    // A small stream that inflates past the bound.
+    // A small stream that inflates past the bound (made at the fastest level).
     const QByteArray zeros(kMaxInflatedBytes + 1, '\0');
-    EXPECT_THROW(decode_pack_comment(encode_pack_comment(zeros)), FormatError);
+    uLongf size = compressBound(static_cast<uLong>(zeros.size()));
+    QByteArray z(static_cast<qsizetype>(size), '\0');
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(z.data()), &size,
+                        reinterpret_cast<const Bytef*>(zeros.constData()),
+                        static_cast<uLong>(zeros.size()), 1),
+              Z_OK);
+    z.truncate(static_cast<qsizetype>(size));
+    EXPECT_THROW(decode_pack_comment(z.mid(2).toBase64()), FormatError);
 }

@@ -21,7 +21,7 @@ ClassUtility& utility() {
 const QStringList kLayers = {"Layer 3", "Second"};
 
 std::string written(const ItemInfo& r) {
-    return write_literal(r);
+    return write_literal(record_from_item_info(r));
 }
 
 } // namespace
@@ -31,8 +31,10 @@ TEST(SideFiles, ReadsFilesSealedByAnotherImplementation) {
     const MeasurementRead m = read_measurement_file(utility(), folder, std::nullopt);
     EXPECT_TRUE(m.error.isEmpty()) << m.error.toStdString();
     ASSERT_EQ(m.records.size(), 3u);
-    EXPECT_EQ(*m.records[0].find("name")->string(), "RECT 1");
-    EXPECT_EQ(*m.records[2].find("text_item")->string(), "層 \"A\" it's (1, 2, 3)");
+    EXPECT_EQ(m.records[0].name, "RECT 1");
+    EXPECT_EQ(m.records[0].color, QColor(255, 0, 0));
+    EXPECT_EQ(m.records[1].pointlist, QList<QPointF>({{0, 0}, {4, 0}, {4, 3}}));
+    EXPECT_EQ(m.records[2].text_item, "層 \"A\" it's (1, 2, 3)");
     // A record read and written again is the text it came from.
     const QByteArray text = fileBytes(fixture("literal/measurement.txt")).trimmed();
     EXPECT_EQ(write_literal(records_to_literal(m.records)),
@@ -54,21 +56,21 @@ TEST(SideFiles, ConvertsOldFormsWithTheScaleFactor) {
     EXPECT_TRUE(m.error.isEmpty()) << m.error.toStdString();
     ASSERT_EQ(m.records.size(), 4u);
     EXPECT_EQ(written(m.records[0]),
-              "{'type': 'Rectangle', 'x': 20, 'y': 40, 'x_end': 61, 'y_end': 82, "
+              "{'type': 'Rectangle', 'x': 20.0, 'y': 40.0, 'x_end': 61.0, 'y_end': 82.0, "
               "'color': '#ff0000ff', 'width': 2, 'brush': '#ff0000ff', "
               "'text_color': '#ff00ff00', 'text_bg_color': '#ffff0000', 'text_width': 12, "
               "'text_item': 'hello', 'area_type': True, 'SyncLayer_type': '', 'pos': 'LeftTop'}");
     EXPECT_EQ(written(m.records[1]),
-              "{'type': 'Polygon', 'pointlist': [(2, 2), (6, 11), (-14, 4)], "
+              "{'type': 'Polygon', 'pointlist': [(2.0, 2.0), (6.0, 11.0), (-14.0, 4.0)], "
               "'color': '#ff000000', 'width': 1, 'brush': '#00000000', "
               "'text_color': '#ffffffff', 'text_bg_color': '#ff030201', 'text_width': 9, "
               "'text_item': '', 'area_type': False, 'SyncLayer_type': 'Group A', "
               "'pos': 'default'}");
-    EXPECT_EQ(*m.records[2].find("type")->string(), "Text");
-    EXPECT_EQ(*m.records[2].find("pos")->string(), "RightDown");
-    EXPECT_EQ(m.records[2].find("x_end"), nullptr);
-    // A map record in the same file: colour names are normalised.
-    EXPECT_EQ(*m.records[3].find("color")->string(), "#ffff0000");
+    EXPECT_EQ(m.records[2].type, "Text");
+    EXPECT_EQ(m.records[2].pos, "RightDown");
+    EXPECT_FALSE(m.records[2].x_end.has_value());
+    // A map record in the same file: any colour name QColor knows.
+    EXPECT_EQ(m.records[3].color, QColor(255, 0, 0));
 
     const MaskRead k = read_mask_file(utility(), folder, "Layer 3", kLayers, 0.5);
     EXPECT_TRUE(k.error.isEmpty());
@@ -92,6 +94,10 @@ TEST(SideFiles, AFailureKeepsWhatCameBeforeIt) {
         {"[{'type': 'Line'}, 'junk', {'type': 'Text'}]", 1},
         {"[{'type': 'Line'}, {'color': 'no such colour'}]", 1},
         {"[{'color': (1, 2, 3)}]", 0},
+        {"[{'type': 'Line', 'x': 'left'}]", 0},
+        {"[{'type': 'Line', 'width': 2.5}]", 0},
+        {"[{'type': 'Line', 'area_type': 1}]", 0},
+        {"[{'type': 'Polygon', 'pointlist': [(1, 2), (3,)]}]", 0},
         {"[{'type': 'Line'}, ['hexagon', (1, 2), (3, 4), ((0,0,0),(0,0,0),(0,0,0)), (1, 0), "
          "'N', 0, 1, True, 'All', '']]",
          1},
@@ -137,18 +143,17 @@ TEST(SideFiles, WritesAndReadsBackInTheCurrentForm) {
     EXPECT_TRUE(empty.entries.empty() && empty.error.isEmpty());
 
     ItemInfo unknown;
-    unknown.set("type", "Unknown");
-    // Fields are written in record order whatever order they were set in.
     ItemInfo line;
-    line.set("extra", 7);
-    line.set("color", "#80102030");
-    line.set("x", 1.0);
-    line.set("type", "Line");
+    line.type = "Line";
+    line.x = 1.0;
+    line.color = QColor(0x10, 0x20, 0x30, 0x80);
+    line.width = 3;
     ASSERT_TRUE(save_temp(utility(), dir.path(), {unknown, line}, nullptr));
-    const QByteArray text = "[{'type': 'Line', 'x': 1.0, 'color': '#80102030', 'extra': 7}]";
-    EXPECT_EQ(utility().unseal(fileBytes(dir.filePath("temp"))), text);
+    EXPECT_EQ(utility().unseal(fileBytes(dir.filePath("temp"))),
+              "[{'type': 'Line', 'x': 1.0, 'color': '#80102030', 'width': 3}]");
     const MeasurementRead back = read_measurement_file(utility(), dir.path(), std::nullopt);
-    EXPECT_EQ(write_literal(records_to_literal(back.records)), text.toStdString());
+    ASSERT_EQ(back.records.size(), 1u);
+    EXPECT_EQ(back.records[0], line);
 
     EXPECT_FALSE(save_mask(utility(), dir.path(), "../outside", entries, &error));
     EXPECT_TRUE(error.contains("unsafe")) << error.toStdString();
@@ -158,12 +163,12 @@ TEST(SideFiles, WritesAndReadsBackInTheCurrentForm) {
 TEST(SideFiles, AFailedWriteKeepsTheOldFileAndSaysSo) {
     QTemporaryDir dir;
     ItemInfo record;
-    record.set("type", "Line");
+    record.type = "Line";
     ASSERT_TRUE(save_temp(utility(), dir.path(), {record}, nullptr));
     const QByteArray before = fileBytes(dir.filePath("temp"));
 
     // A value without a written form.
-    record.set("x", std::numeric_limits<double>::quiet_NaN());
+    record.x = std::numeric_limits<double>::quiet_NaN();
     QString error;
     EXPECT_FALSE(save_temp(utility(), dir.path(), {record}, &error));
     EXPECT_TRUE(error.contains("non-finite")) << error.toStdString();

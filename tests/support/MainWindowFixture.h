@@ -5,9 +5,11 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "common/I18n.h"
+#include "project/core/ClassUtility.h"
 #include "viewer/ImageViewer.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ protected:
     void SetUp() override {
         i18n::set_language(QStringLiteral("zh"));
         init_app_resources();
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<MainWindow>(InstallationSettings{}, testUtility());
         window->resize(1151, 734);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -44,6 +46,22 @@ protected:
         ASSERT_TRUE(window->viewer->load_data(files, masks, imgs, blurs));
         window->selectimg_ComboBox->clear();
         window->selectimg_ComboBox->addItems(names);
+    }
+
+    // A codec with a pass phrase made for the tests.
+    static std::shared_ptr<plyscope::project::ClassUtility> testUtility() {
+        static const auto utility = std::make_shared<plyscope::project::ClassUtility>(
+            SealedTextSecrets{QString(128, QLatin1Char('t')), 5, 70});
+        return utility;
+    }
+
+    // Runs the event loop until the running load has ended.
+    bool waitForLoad(int timeoutMs = 20000) {
+        QElapsedTimer timer;
+        timer.start();
+        while (window->is_loading() && timer.elapsed() < timeoutMs)
+            QTest::qWait(10);
+        return !window->is_loading();
     }
 
     AnsweringDialogs answers; // installed before the window exists

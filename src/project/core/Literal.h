@@ -64,8 +64,10 @@ struct Literal {
     Literal() = default;
     Literal(LiteralNone) {}
     Literal(bool b) : value(b) {}
+    // Any integer type whose every value fits in 64 signed bits.
     template <std::integral T>
-    requires(!std::same_as<T, bool> && sizeof(T) <= sizeof(std::int64_t)) Literal(T i)
+    requires(!std::same_as<T, bool> && (std::is_signed_v<T> ? sizeof(T) <= 8 : sizeof(T) < 8))
+        Literal(T i)
         : value(static_cast<std::int64_t>(i)) {}
     Literal(double d) : value(d) {}
     Literal(std::string s) : value(std::move(s)) {}

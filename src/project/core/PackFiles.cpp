@@ -82,10 +82,13 @@ QString readStreamString(DeviceReader& r) {
     return s;
 }
 
-bool readPkgMagic(DeviceReader& r) {
-    if (r.remaining() < 4)
-        return false;
-    return r.bigEndian(4, "the magic number") == kPkgMagic;
+// The layer count of a PKG header, or nothing when the magic number is not
+// the PKG one. The version is not checked.
+std::optional<quint64> readPkgHeader(DeviceReader& r) {
+    if (r.remaining() < 4 || r.bigEndian(4, "the magic number") != kPkgMagic)
+        return std::nullopt;
+    r.bigEndian(2, "the version");
+    return r.bigEndian(2, "the layer count");
 }
 
 QJsonObject parseMeta(const QByteArray& meta, const std::string& what) {
@@ -244,12 +247,11 @@ bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, doubl
 
 std::optional<QStringList> load_pkg_file(QIODevice& file) {
     DeviceReader r(file, kPkgWhat);
-    if (!readPkgMagic(r))
+    const std::optional<quint64> n = readPkgHeader(r);
+    if (!n)
         return std::nullopt;
-    r.bigEndian(2, "the version");
-    const quint64 n = r.bigEndian(2, "the layer count");
     QStringList names;
-    for (quint64 i = 0; i < n; ++i) {
+    for (quint64 i = 0; i < *n; ++i) {
         const PkgRecord rec = readPkgRecord(r, false);
         names << checked_file_name(metaString(rec.meta, "filename", r.what));
     }
@@ -258,12 +260,11 @@ std::optional<QStringList> load_pkg_file(QIODevice& file) {
 
 std::optional<PackContents> read_pkg(QIODevice& file) {
     DeviceReader r(file, kPkgWhat);
-    if (!readPkgMagic(r))
+    const std::optional<quint64> n = readPkgHeader(r);
+    if (!n)
         return std::nullopt;
-    r.bigEndian(2, "the version");
-    const quint64 n = r.bigEndian(2, "the layer count");
     PackContents out;
-    for (quint64 i = 0; i < n; ++i) {
+    for (quint64 i = 0; i < *n; ++i) {
         PkgRecord rec = readPkgRecord(r, true);
         PackedLayer layer;
         layer.name = checked_file_name(metaString(rec.meta, "filename", r.what));

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +46,21 @@ int integerOf(const Literal& v, const char* what) {
     if (!i || *i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max())
         bad(std::string(what) + " is not an integer");
     return static_cast<int>(*i);
+}
+
+bool boolOf(const Literal& v, const char* what) {
+    const std::optional<bool> b = v.boolean();
+    if (!b)
+        bad(std::string(what) + " is not True or False");
+    return *b;
+}
+
+// An integer, or a real holding a whole number.
+int wholeNumberOf(const Literal& v, const char* what) {
+    const double d = numberOf(v, what);
+    if (std::trunc(d) != d)
+        bad(std::string(what) + " is not a whole number");
+    return truncated(d, what);
 }
 
 QString stringOf(const Literal& v, const char* what) {
@@ -89,12 +103,6 @@ bool truthy(const Literal& v) {
     return true; // a BigInteger is never zero
 }
 
-Literal scaledPoint(const Literal& v, double rate) {
-    const std::vector<Literal>& p = sequenceOf(v, 2, "a point");
-    return tuple({truncated(numberOf(p[0], "a coordinate") / rate, "a coordinate"),
-                  truncated(numberOf(p[1], "a coordinate") / rate, "a coordinate")});
-}
-
 const char* anchorName(const Literal& code) {
     static const std::pair<const char*, const char*> anchors[] = {
         {"NW", "LeftTop"},  {"W", "Left"},        {"SW", "LeftDown"},
@@ -115,69 +123,110 @@ ItemInfo convertOldRecord(const std::vector<Literal>& old, double rate) {
     static const std::pair<const char*, const char*> types[] = {
         {"label", "Text"},       {"rectangle", "Rectangle"}, {"polygon", "Polygon"},
         {"measurement", "Line"}, {"ellipse", "Ellipse"},     {"brush", "Path"}};
-    const char* type = nullptr;
+    ItemInfo r;
+    r.type.clear();
     for (const auto& [o, t] : types)
         if (oldType == QLatin1String(o))
-            type = t;
-    if (!type)
+            r.type = QLatin1String(t);
+    if (r.type.isEmpty())
         bad("an old record has the unknown type \"" + oldType.left(40).toStdString() + "\"");
 
-    ItemInfo r;
-    r.set("type", type);
-    const std::string_view t = type;
-    if (t == "Polygon" || t == "Path") {
-        const std::vector<Literal>& points =
-            sequenceOf(sequenceOf(old[1], 1, "an old point list")[0], 0, "an old point list");
-        LiteralList list;
-        for (const Literal& p : points)
-            list.items.push_back(scaledPoint(p, rate));
-        r.set("pointlist", std::move(list));
+    auto scaled = [&](const Literal& v) {
+        return static_cast<double>(truncated(numberOf(v, "a coordinate") / rate, "a coordinate"));
+    };
+    auto point = [&](const Literal& v) {
+        const std::vector<Literal>& p = sequenceOf(v, 2, "a point");
+        return QPointF(scaled(p[0]), scaled(p[1]));
+    };
+    if (r.type == u"Polygon" || r.type == u"Path") {
+        QList<QPointF> points;
+        for (const Literal& p :
+             sequenceOf(sequenceOf(old[1], 1, "an old point list")[0], 0, "an old point list"))
+            points << point(p);
+        r.pointlist = points;
     } else {
-        const Literal first = scaledPoint(old[1], rate);
-        r.set("x", (*first.sequence())[0]);
-        r.set("y", (*first.sequence())[1]);
-        if (t != "Text") {
-            const Literal second = scaledPoint(old[2], rate);
-            r.set("x_end", (*second.sequence())[0]);
-            r.set("y_end", (*second.sequence())[1]);
+        const QPointF first = point(old[1]);
+        r.x = first.x();
+        r.y = first.y();
+        if (r.type != u"Text") {
+            const QPointF second = point(old[2]);
+            r.x_end = second.x();
+            r.y_end = second.y();
         }
     }
     const std::vector<Literal>& colours = sequenceOf(old[3], 3, "old colours");
-    std::string text[3];
+    QColor colour[3];
     for (int i = 0; i < 3; ++i) {
         const std::array<int, 3> bgr = bgrOf(colours[i]);
-        text[i] = argbText(QColor(bgr[2], bgr[1], bgr[0]));
+        colour[i] = QColor(bgr[2], bgr[1], bgr[0]);
     }
     const std::vector<Literal>& line = sequenceOf(old[4], 2, "an old line style");
-    r.set("color", text[0]);
-    r.set("width", line[0]);
-    r.set("brush", truthy(line[1]) ? text[0] : std::string("#00000000"));
-    r.set("text_color", text[1]);
-    r.set("text_bg_color", text[2]);
-    r.set("text_width", truncated(numberOf(old[7], "an old text size") * 10, "an old text size"));
-    r.set("text_item", old[10]);
-    r.set("area_type", old[8]);
-    const std::string* group = old[9].string();
-    r.set("SyncLayer_type", group && *group == "All" ? Literal("") : old[9]);
-    r.set("pos", anchorName(old[5]));
+    r.color = colour[0];
+    r.width = wholeNumberOf(line[0], "an old line width");
+    r.brush = truthy(line[1]) ? colour[0] : QColor(0, 0, 0, 0);
+    r.text_color = colour[1];
+    r.text_bg_color = colour[2];
+    r.text_width = truncated(numberOf(old[7], "an old text size") * 10, "an old text size");
+    r.text_item = stringOf(old[10], "an old label text");
+    r.area_type = truthy(old[8]);
+    const QString group = stringOf(old[9], "an old group name");
+    r.SyncLayer_type = group == u"All" ? QString() : group;
+    r.pos = QLatin1String(anchorName(old[5]));
     return r;
 }
 
-// A map record, its colour texts checked and normalised.
-ItemInfo convertRecord(const LiteralMap& map) {
-    ItemInfo r = map;
-    for (LiteralEntry& e : r.entries) {
-        for (std::string_view field : kColourFields) {
-            if (e.key != field)
-                continue;
-            const std::string* text = e.value.string();
-            const QColor c = text ? QColor::fromString(QString::fromStdString(*text)) : QColor();
-            if (!c.isValid())
-                bad("the record field " + e.key + " is not a colour");
-            e.value = argbText(c);
-        }
+// Colours hold 8 bits per channel in the file; so do they once read.
+QColor colourOf(const Literal& v, const char* field) {
+    const std::string* text = v.string();
+    const QColor c = text ? QColor::fromString(QString::fromStdString(*text)) : QColor();
+    if (!c.isValid())
+        bad(std::string("the record field ") + field + " is not a colour");
+    return QColor::fromRgba(c.rgba());
+}
+
+QList<QPointF> pointsOf(const Literal& v) {
+    QList<QPointF> points;
+    for (const Literal& p : sequenceOf(v, 0, "a point list")) {
+        const std::vector<Literal>& xy = sequenceOf(p, 2, "a point");
+        points << QPointF(numberOf(xy[0], "a coordinate"), numberOf(xy[1], "a coordinate"));
     }
-    return r;
+    return points;
+}
+
+Literal pointsLiteral(const QList<QPointF>& points) {
+    LiteralList out;
+    for (const QPointF& p : points)
+        out.items.push_back(tuple({p.x(), p.y()}));
+    return out;
+}
+
+// The record fields in their written order, each with its kind.
+template <typename Info, typename Visit> void forEachField(Info& r, Visit&& v) {
+    v("type", r.type);
+    v("x", r.x);
+    v("y", r.y);
+    v("x_end", r.x_end);
+    v("y_end", r.y_end);
+    v("pointlist", r.pointlist);
+    v("angle", r.angle);
+    v("color", r.color);
+    v("width", r.width);
+    v("brush", r.brush);
+    v("text_color", r.text_color);
+    v("text_bg_color", r.text_bg_color);
+    v("text_width", r.text_width);
+    v("text_item", r.text_item);
+    v("area_type", r.area_type);
+    v("SyncLayer_type", r.SyncLayer_type);
+    v("ai_source", r.ai_source);
+    v("ai_image", r.ai_image);
+    v("name", r.name);
+    v("pos", r.pos);
+    v("area", r.area);
+    v("length", r.length);
+    v("PixelCalibration", r.PixelCalibration);
+    v("unit", r.unit);
+    v("margin", r.margin);
 }
 
 QString errorText(const std::exception& e) {
@@ -265,7 +314,7 @@ MeasurementRead records_from_literal(const Literal& value, std::optional<double>
     try {
         for (const Literal& item : sequenceOf(value, 0, "a measurement file")) {
             if (const LiteralMap* map = item.map()) {
-                out.records.push_back(convertRecord(*map));
+                out.records.push_back(item_info_from_record(*map));
             } else if (item.isList()) {
                 if (img_rate)
                     out.records.push_back(convertOldRecord(*item.sequence(), *img_rate));
@@ -289,20 +338,57 @@ Literal mask_entries_to_literal(const std::vector<FillEntry>& entries) {
 
 Literal records_to_literal(const std::vector<ItemInfo>& records) {
     LiteralList out;
-    for (const ItemInfo& r : records) {
-        const Literal* type = r.find("type");
-        if (type && type->string() && *type->string() == "Unknown")
-            continue;
-        ItemInfo ordered;
-        for (std::string_view field : kItemInfoFields)
-            if (const Literal* v = r.find(field))
-                ordered.entries.push_back({std::string(field), *v});
-        for (const LiteralEntry& e : r.entries)
-            if (std::find(std::begin(kItemInfoFields), std::end(kItemInfoFields), e.key) ==
-                std::end(kItemInfoFields))
-                ordered.entries.push_back(e);
-        out.items.push_back(std::move(ordered));
-    }
+    for (const ItemInfo& r : records)
+        if (r.type != u"Unknown")
+            out.items.push_back(record_from_item_info(r));
+    return out;
+}
+
+ItemInfo item_info_from_record(const LiteralMap& record) {
+    ItemInfo r;
+    forEachField(r, [&](const char* key, auto& field) {
+        const Literal* v = record.find(key);
+        if (!v)
+            return;
+        using T = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<T, QString>)
+            field = stringOf(*v, key);
+        else if constexpr (std::is_same_v<T, std::optional<QString>>)
+            field = stringOf(*v, key);
+        else if constexpr (std::is_same_v<T, std::optional<double>>)
+            field = numberOf(*v, key);
+        else if constexpr (std::is_same_v<T, std::optional<int>>)
+            field = wholeNumberOf(*v, key);
+        else if constexpr (std::is_same_v<T, std::optional<bool>>)
+            field = boolOf(*v, key);
+        else if constexpr (std::is_same_v<T, std::optional<QColor>>)
+            field = colourOf(*v, key);
+        else
+            field = pointsOf(*v);
+    });
+    return r;
+}
+
+LiteralMap record_from_item_info(const ItemInfo& info) {
+    LiteralMap out;
+    forEachField(info, [&](const char* key, const auto& field) {
+        using T = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<T, QString>) {
+            out.entries.push_back({key, field.toStdString()});
+        } else {
+            if (!field)
+                return;
+            using V = typename T::value_type;
+            if constexpr (std::is_same_v<V, QString>)
+                out.entries.push_back({key, field->toStdString()});
+            else if constexpr (std::is_same_v<V, QColor>)
+                out.entries.push_back({key, argbText(*field)});
+            else if constexpr (std::is_same_v<V, QList<QPointF>>)
+                out.entries.push_back({key, pointsLiteral(*field)});
+            else
+                out.entries.push_back({key, *field});
+        }
+    });
     return out;
 }
 

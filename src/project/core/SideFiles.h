@@ -1,9 +1,9 @@
 #pragma once
 // The side files of a project folder, both sealed text of a literal value:
 //
-// - the measurement file "temp": a list of item records (ItemInfo), one map
-//   per annotation item, keys in record field order, colours as
-//   "#aarrggbb" text;
+// - the measurement file "temp": a list of item records (ItemInfo of the
+//   annotation core), one map per annotation item, keys in record field
+//   order, colours as "#aarrggbb" text;
 // - the mask file "<layer>.3ml" of each layer with fills: a list of fill
 //   entries ((x, y), (blue, green, red), threshold, base layer, mask layer).
 //
@@ -19,6 +19,8 @@
 #include "ClassUtility.h"
 #include "Literal.h"
 
+#include "annotation/core/ItemInfo.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -26,41 +28,6 @@
 #include <vector>
 
 namespace plyscope::project {
-
-// An item record: field name -> value, in the order of kItemInfoFields, with
-// absent fields left out. Colour fields (color, brush, text_color,
-// text_bg_color) hold "#aarrggbb" text: the form of the file, and the one the
-// item factory turns into QColor.
-using ItemInfo = LiteralMap;
-
-// Record fields in their written order.
-inline constexpr std::string_view kItemInfoFields[] = {"type",
-                                                       "x",
-                                                       "y",
-                                                       "x_end",
-                                                       "y_end",
-                                                       "pointlist",
-                                                       "angle",
-                                                       "color",
-                                                       "width",
-                                                       "brush",
-                                                       "text_color",
-                                                       "text_bg_color",
-                                                       "text_width",
-                                                       "text_item",
-                                                       "area_type",
-                                                       "SyncLayer_type",
-                                                       "ai_source",
-                                                       "ai_image",
-                                                       "name",
-                                                       "pos",
-                                                       "area",
-                                                       "length",
-                                                       "PixelCalibration",
-                                                       "unit",
-                                                       "margin"};
-inline constexpr std::string_view kColourFields[] = {"color", "text_color", "text_bg_color",
-                                                     "brush"};
 
 // One fill click: the seed point in layer-image pixels, the fill colour, the
 // threshold (tolerance = threshold x 10 per channel), the layer whose
@@ -96,15 +63,20 @@ struct MeasurementRead {
 MaskRead mask_entries_from_literal(const Literal& value, const QString& layer,
                                    const QStringList& projectLayers,
                                    std::optional<double> img_rate);
-// The records of a parsed measurement file: maps with their colours checked
-// and normalised, old list-form records converted (or skipped without
-// `img_rate`).
+// The records of a parsed measurement file: maps converted field by field,
+// old list-form records converted (or skipped without `img_rate`).
 MeasurementRead records_from_literal(const Literal& value, std::optional<double> img_rate);
 
 Literal mask_entries_to_literal(const std::vector<FillEntry>& entries);
-// Each record's fields in the order of kItemInfoFields (any other field
-// after them, as it came); records of type "Unknown" are left out.
+// Records of type "Unknown" are left out.
 Literal records_to_literal(const std::vector<ItemInfo>& records);
+
+// One record and its map form. Reading ignores keys that are not record
+// fields and throws FormatError for a field of the wrong kind (a text where
+// a number belongs, a colour name QColor does not know, a width that is not
+// a whole number); colours keep 8 bits per channel, as the file does.
+ItemInfo item_info_from_record(const LiteralMap& record);
+LiteralMap record_from_item_info(const ItemInfo& info);
 
 // The performance-mode test: the plaintext holds "[[", or a "[" followed by a
 // tuple of three plain fields, as the old forms do.

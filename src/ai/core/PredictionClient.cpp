@@ -1,0 +1,370 @@
+#include "PredictionClient.h"
+
+#include "ai/core/JsonWriter.h"
+#include "common/RealFormat.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QUrl>
+#include <chrono>
+#include <cmath>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+#include <opencv2/imgcodecs.hpp>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
+#include <turbojpeg.h>
+
+namespace plyscope::ai {
+
+namespace {
+
+QString msg(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+QString failure_text(const std::exception& e) {
+    if (const auto* s = dynamic_cast<const ServiceError*>(&e))
+        return s->text();
+    return QString::fromUtf8(e.what());
+}
+
+ServiceContext make_ssl_context(const PredictionServiceSettings& settings) {
+    initCurlOnce();
+    ServiceContext ctx;
+    ctx.url = settings.url.trimmed();
+    ctx.path = settings.path.isEmpty() ? QStringLiteral("/v1/predict") : settings.path;
+    ctx.type = settings.type.isEmpty() ? QStringLiteral("UAT") : settings.type;
+    ctx.timeout_s = settings.timeout_s > 0 ? settings.timeout_s : 30;
+
+    if (ctx.url.isEmpty())
+        throw ServiceError(msg("no prediction service is configured "
+                               "([prediction_service] url in the settings file)"));
+    const QUrl url(ctx.url, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        throw ServiceError(msg("the prediction service URL must be an https URL: ") + ctx.url);
+    if (!url.userInfo().isEmpty())
+        throw ServiceError(msg("the prediction service URL must not hold credentials"));
+
+    // Loaded once here rather than by libcurl for every request of the run.
+    ctx.trust.reset(X509_STORE_new(), X509_STORE_free);
+    if (!ctx.trust || X509_STORE_set_default_paths(ctx.trust.get()) != 1)
+        throw ServiceError(msg("cannot load the system's trusted certificates"));
+    if (!settings.ca_file.isEmpty()) {
+        const QByteArray file = QFile::encodeName(settings.ca_file);
+        if (X509_STORE_load_file(ctx.trust.get(), file.constData()) != 1)
+            throw ServiceError(msg("the extra CA file holds no PEM certificate: ") +
+                               settings.ca_file);
+    }
+    ERR_clear_error(); // the default paths may name files that do not exist
+    return ctx;
+}
+
+QByteArray encode_jpeg(const cv::Mat& tile) {
+    if (tile.empty() || tile.type() != CV_8UC3 || tile.cols > 65535 || tile.rows > 65535)
+        throw ServiceError(msg("JPEG encode failed"));
+    std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitCompress(), tjDestroy);
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    const int rc =
+        tj ? tjCompress2(tj.get(), tile.data, tile.cols, static_cast<int>(tile.step[0]), tile.rows,
+                         TJPF_BGR, &jpeg, &size, TJSAMP_444, JPEG_QUALITY, TJFLAG_ACCURATEDCT)
+           : -1;
+    std::unique_ptr<unsigned char, void (*)(unsigned char*)> owned(jpeg, tjFree);
+    if (rc != 0 || !jpeg || size == 0)
+        throw ServiceError(msg("JPEG encode failed"));
+    return QByteArray(reinterpret_cast<const char*>(jpeg), static_cast<qsizetype>(size));
+}
+
+QByteArray encode_tile(const cv::Mat& tile) {
+    return encode_jpeg(tile).toBase64();
+}
+
+cv::Mat read_image(const QString& path) {
+    QFile f(path);
+    cv::Mat img;
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = f.readAll();
+        if (!bytes.isEmpty()) {
+            try {
+                img = cv::imdecode(cv::Mat(1, static_cast<int>(bytes.size()), CV_8UC1,
+                                           const_cast<char*>(bytes.constData())),
+                                   cv::IMREAD_COLOR);
+            } catch (const cv::Exception&) {
+                img.release();
+            }
+        }
+    }
+    if (img.empty())
+        throw ServiceError(msg("Cannot read image: ") + path);
+    return img;
+}
+
+QByteArray build_request(const ServiceContext& context, const QString& api_model,
+                         const QByteArray& image_b64, const Params& params) {
+    static const QByteArray prefix = "data:image/jpeg;base64,";
+    JsonWriter inner;
+    inner.beginObject().key(u"model").value(api_model).key(u"image");
+    inner.value(QLatin1StringView(prefix + image_b64));
+    inner.key(u"params").beginObject();
+    for (const Param& p : params) {
+        inner.key(p.key);
+        std::visit([&](auto v) { inner.value(v); }, p.value);
+    }
+    inner.endObject().endObject();
+
+    JsonWriter outer;
+    outer.beginObject().key(u"body").value(QLatin1StringView(inner.take()));
+    outer.key(u"path").value(context.path).key(u"type").value(context.type).endObject();
+    return outer.take();
+}
+
+namespace {
+
+struct Transfer {
+    QByteArray body;
+    bool tooLarge = false;
+    // Waiting for data: the last time bytes moved either way.
+    std::chrono::steady_clock::duration idleLimit{};
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    curl_off_t lastDown = 0;
+    curl_off_t lastUp = 0;
+    bool idleTooLong = false;
+};
+
+size_t collect(char* data, size_t size, size_t count, void* user) {
+    auto* d = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (d->body.size() + static_cast<qsizetype>(n) > MAX_ANSWER_BYTES) {
+        d->tooLarge = true;
+        return 0; // makes libcurl stop the transfer
+    }
+    d->body.append(data, static_cast<qsizetype>(n));
+    return n;
+}
+
+CURLcode installTrust(CURL*, void* sslCtx, void* store) {
+    if (!store)
+        return CURLE_SSL_CACERT_BADFILE;
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslCtx), static_cast<X509_STORE*>(store));
+    return CURLE_OK;
+}
+
+int watchIdle(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
+    auto* t = static_cast<Transfer*>(user);
+    const auto now = std::chrono::steady_clock::now();
+    if (down != t->lastDown || up != t->lastUp) {
+        t->lastDown = down;
+        t->lastUp = up;
+        t->lastActivity = now;
+    } else if (now - t->lastActivity >= t->idleLimit) {
+        t->idleTooLong = true;
+        return 1; // aborts the transfer
+    }
+    return 0;
+}
+
+} // namespace
+
+QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
+    initCurlOnce();
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl)
+        throw ServiceError(msg("cannot start a network request"));
+    CURL* h = curl.get();
+
+    struct curl_slist* headers = nullptr;
+    headers = curl_slist_append(headers, "Content-Type: application/json");
+    headers = curl_slist_append(headers, "Expect:"); // no 100-continue round trip
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> ownedHeaders(headers, curl_slist_free_all);
+
+    Transfer transfer;
+    transfer.idleLimit = std::chrono::seconds(context.timeout_s);
+    char errorText[CURL_ERROR_SIZE] = {};
+    const QByteArray url = context.url.toUtf8();
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_PROXY, ""); // never an environment proxy
+    curl_easy_setopt(h, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    // The run's trust store replaces libcurl's own CA file and folder.
+    curl_easy_setopt(h, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, installTrust);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, context.trust.get());
+    const long timeout = context.timeout_s;
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, timeout);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, watchIdle);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(h, CURLOPT_POST, 1L);
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.constData());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+
+    const CURLcode rc = curl_easy_perform(h);
+    if (transfer.tooLarge)
+        throw ServiceError(msg("answer larger than %1 bytes").arg(MAX_ANSWER_BYTES));
+    if (transfer.idleTooLong)
+        throw ServiceError(msg("no data from the service for %1 seconds").arg(context.timeout_s));
+    if (rc != CURLE_OK)
+        throw ServiceError(QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc)));
+    return transfer.body;
+}
+
+namespace {
+
+// The truth of a JSON value: false, 0, null, absent and empty values are false.
+bool truthy(const QJsonValue& v) {
+    switch (v.type()) {
+    case QJsonValue::Bool:
+        return v.toBool();
+    case QJsonValue::Double:
+        return v.toDouble() != 0.0;
+    case QJsonValue::String:
+        return !v.toString().isEmpty();
+    case QJsonValue::Array:
+        return !v.toArray().isEmpty();
+    case QJsonValue::Object:
+        return !v.toObject().isEmpty();
+    default:
+        return false;
+    }
+}
+
+// A value as text for the log: strings as they are, other values as JSON.
+QString valueText(const QJsonValue& v) {
+    switch (v.type()) {
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        // Whole numbers read as integers, as the service most likely wrote them.
+        const double d = v.toDouble();
+        if (std::abs(d) < 9007199254740992.0 && d == std::floor(d))
+            return QString::number(static_cast<long long>(d));
+        return QString::fromStdString(plyscope::format_real(d));
+    }
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    default:
+        return {};
+    }
+}
+
+// An object member that counts as empty when it is absent or null.
+QJsonObject objectOrEmpty(const QJsonValue& v, const char* what) {
+    if (v.isNull() || v.isUndefined())
+        return {};
+    if (!v.isObject())
+        throw ServiceError(msg("%1 is not an object").arg(QLatin1String(what)));
+    return v.toObject();
+}
+
+} // namespace
+
+QJsonObject parse_answer(const QByteArray& answer) {
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(answer, &err);
+    if (err.error != QJsonParseError::NoError)
+        throw ServiceError(
+            msg("answer is not JSON: %1 at offset %2").arg(err.errorString()).arg(err.offset));
+    if (!doc.isObject())
+        throw ServiceError(msg("answer is not a JSON object"));
+    const QJsonObject root = doc.object();
+
+    const QJsonValue dataValue = root.value(u"data");
+    const QJsonObject data =
+        truthy(dataValue) ? objectOrEmpty(dataValue, "\"data\"") : QJsonObject();
+    if (!truthy(data.value(u"success"))) {
+        const QJsonValue error = root.value(u"error");
+        throw ServiceError(truthy(error) ? valueText(error) : msg("predict failed"));
+    }
+    return objectOrEmpty(data.value(u"data"), "\"data\".\"data\"");
+}
+
+QJsonArray result_shapes(const QJsonObject& result) {
+    const QJsonValue shapes = result.value(u"shapes");
+    if (shapes.isNull() || shapes.isUndefined())
+        return {};
+    if (!shapes.isArray())
+        throw ServiceError(msg("\"shapes\" is not a list"));
+    return shapes.toArray();
+}
+
+QJsonObject call_api(const QString& api_model, const QByteArray& image_b64, const Params& params,
+                     const ServiceContext& context) {
+    return parse_answer(
+        post_request(context, build_request(context, api_model, image_b64, params)));
+}
+
+QJsonArray predict_tile(const QString& api_model, const Params& params, const cv::Mat& tile,
+                        const ServiceContext& context) {
+    return result_shapes(call_api(api_model, encode_tile(tile), params, context));
+}
+
+std::optional<BoxRect> shape_to_rect(const QJsonValue& shape) {
+    if (!shape.isObject())
+        throw ServiceError(msg("a shape is not an object"));
+    const QJsonObject s = shape.toObject();
+    if (s.value(u"shape_type").toString() != QLatin1String("rectangle"))
+        return std::nullopt;
+    const QJsonValue pointsValue = s.value(u"points");
+    if (pointsValue.isNull() || pointsValue.isUndefined())
+        return std::nullopt;
+    if (!pointsValue.isArray())
+        throw ServiceError(msg("the points of a shape are not a list"));
+    const QJsonArray points = pointsValue.toArray();
+    if (points.size() < 2)
+        return std::nullopt;
+    std::optional<BoxRect> box;
+    for (const QJsonValue& pv : points) {
+        const QJsonArray p = pv.toArray();
+        if (!pv.isArray() || p.size() != 2 || !p[0].isDouble() || !p[1].isDouble())
+            throw ServiceError(msg("a point of a shape is not a pair of numbers"));
+        const double x = p[0].toDouble();
+        const double y = p[1].toDouble();
+        if (!box)
+            box = BoxRect{x, y, x, y};
+        box->x1 = std::min(box->x1, x);
+        box->y1 = std::min(box->y1, y);
+        box->x2 = std::max(box->x2, x);
+        box->y2 = std::max(box->y2, y);
+    }
+    return box;
+}
+
+double shape_score(const QJsonObject& shape) {
+    const QJsonValue v = shape.value(u"score");
+    if (v.isNull() || v.isUndefined())
+        return 0.0;
+    if (!v.isDouble())
+        throw ServiceError(msg("the score of a shape is not a number"));
+    return v.toDouble();
+}
+
+QString shape_text(const QJsonObject& shape, const QString& key) {
+    return valueText(shape.value(key));
+}
+
+} // namespace plyscope::ai

@@ -1,0 +1,70 @@
+#pragma once
+// The fill mask of one layer: grows colour regions from clicked seeds over a
+// base image under a colour tolerance, keeps the accumulated mask (the last
+// fill colour per pixel) and shows it as a coloured overlay.
+//
+// Buffers: the flood buffer ((h + 2) x (w + 2), allocated once per base
+// image; a fill clears only the part the previous fill touched), the
+// accumulated mask (h x w BGR; may be shared with the viewer's layer set) and
+// the display buffer (h x w RGBA, drawn straight through a QImage that wraps
+// it, so a fill repaints only its region). GUI thread only.
+#include "AnnotationItem.h"
+#include "project/core/SideFiles.h"
+
+#include <QGraphicsItem>
+#include <QImage>
+#include <QRect>
+#include <opencv2/core/mat.hpp>
+#include <optional>
+#include <vector>
+
+class MaskItem : public QGraphicsItem, public CommandReferenced {
+public:
+    using FillEntry = plyscope::project::FillEntry;
+
+    // What one fill changed, enough to undo it.
+    struct Fill {
+        QRect region;          // bounding rectangle of the region (image pixels)
+        std::vector<int> rows; // changed pixels, relative to the region
+        std::vector<int> cols;
+        std::vector<cv::Vec3b> old_values; // their previous mask colours, in order
+        cv::Vec3b colour;                  // blue, green, red
+        FillEntry seed;
+    };
+
+    // `initial_mask` (same size, BGR) is copied; none gives an empty mask.
+    explicit MaskItem(const cv::Mat& base_img, const cv::Mat& initial_mask = {});
+
+    // Grows a region from (x, y) over the base image: the 4-connected pixels
+    // whose three channels each lie within threshold x 10 of the seed pixel.
+    // A seed outside the image records and changes nothing (no value).
+    std::optional<Fill> add_mask_at(int x, int y, const cv::Vec3b& colour);
+
+    cv::Mat get_final_mask() const { return accumulated_mask; }
+    // Shares `mask` (or a new empty mask when it is empty); no repaint.
+    void set_mask(const cv::Mat& mask);
+    // A new base image: its size, a new flood buffer, the display rebuilt.
+    void set_img(const cv::Mat& image);
+    void init_display_buffer();
+    // Redraws `region` of the display from the accumulated mask.
+    void refresh_region(const QRect& region);
+
+    QRectF boundingRect() const override { return QRectF(0, 0, w, h); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget = nullptr) override;
+
+    cv::Mat base_img;
+    int h = 0;
+    int w = 0;
+    cv::Mat accumulated_mask;
+    int threshold = 2;
+    QString layout_name;
+    QString base_img_name;
+    std::vector<FillEntry> mask_list;
+
+private:
+    cv::Mat m_flood;
+    cv::Rect m_floodDirty; // flood-buffer area the last fill set
+    cv::Mat m_display;     // RGBA
+    QImage m_displayImage; // wraps m_display
+};

@@ -1,0 +1,315 @@
+// Opening and saving projects: the side files, the exported image and the
+// PKG file of the main window.
+#include "CollapsiblePanel.h"
+#include "MainWindow.h"
+#include "annotation/AnnotationItem.h"
+#include "annotation/AnnotationManager.h"
+#include "annotation/AnnotationTree.h"
+#include "annotation/MaskItem.h"
+#include "annotation/MeasurementText.h"
+#include "common/I18n.h"
+#include "dialogs/Dialogs.h"
+#include "project/LoadingDialog.h"
+#include "project/core/ClassUtility.h"
+#include "project/core/PackFiles.h"
+#include "project/core/ProjectLoaderWorker.h"
+#include "viewer/ImageViewer.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QPushButton>
+#include <QThread>
+
+void MainWindow::save_mask(const QString& layer,
+                           const std::vector<plyscope::project::FillEntry>& entries) {
+    if (filepath.isEmpty() || !Utility)
+        return;
+    QString error;
+    if (!plyscope::project::save_mask(*Utility, filepath, layer, entries, &error))
+        dialogs().warning(
+            this, i18n::t(QStringLiteral("Warning")),
+            QStringLiteral("The fills of \"%1\" could not be saved.\n%2").arg(layer, error));
+}
+
+bool MainWindow::save_temp() {
+    if (!viewer->hasImage() || filepath.isEmpty())
+        return false;
+    if (!Utility) {
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          QStringLiteral("The measurements cannot be saved: no valid sealed-text "
+                                         "pass phrase is configured in %1.")
+                              .arg(settings.path()));
+        return false;
+    }
+    std::vector<ItemInfo> records;
+    for (QGraphicsItem* item : viewer->scene->items()) {
+        if (!annotation_data(item))
+            continue;
+        const ItemInfo info = manager->get_item_info(item);
+        if (info.type != QLatin1String("Unknown"))
+            records.push_back(info);
+    }
+    QString error;
+    if (!plyscope::project::save_temp(*Utility, filepath, records, &error)) {
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          QStringLiteral("The measurements could not be saved.\n%1").arg(error));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::save_image() {
+    if (mode_error() || !viewer->hasImage())
+        return;
+    const QString path =
+        dialogs().getSaveFileName(this, QStringLiteral("Save Image"), QString(),
+                                  QStringLiteral("JPG Files (*.jpg);;PNG Files (*.png);;BMP Files "
+                                                 "(*.bmp)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!viewer->save_image(path, &error))
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")), error);
+    save_temp();
+}
+
+void MainWindow::save_pkg() {
+    if (mode_error() || !viewer->hasImage())
+        return;
+    const QString path = dialogs().getSaveFileName(this, QStringLiteral("Save PKG"), QString(),
+                                                   QStringLiteral("PKG Files (*.pkg)"));
+    if (path.isEmpty())
+        return;
+    std::vector<plyscope::project::LayerToSave> layers;
+    for (int i = 0; i < viewer->layerCount(); ++i)
+        layers.push_back({viewer->file_list.at(i), viewer->img_list[static_cast<size_t>(i)]});
+    QString error;
+    if (!plyscope::project::save_pkg(path, layers, manager->PixelCalibration, manager->unit,
+                                     &error))
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")), error);
+    save_temp();
+}
+
+// --- opening -------------------------------------------------------------------
+
+namespace {
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+
+QString layerNameOf(const QString& path) {
+    return QFileInfo(path).completeBaseName();
+}
+
+} // namespace
+
+void MainWindow::prepare_new_project() {
+    if (!viewer->hasImage())
+        return;
+    if (viewer->mode == ImageViewer::MODE_OVERLAY)
+        panel1->select_btn->setChecked(true);
+    delete_all_item();
+    clean_all_mask();
+    manager->itemcount = 1;
+}
+
+bool MainWindow::refuse_while_loading() {
+    if (!is_loading())
+        return false;
+    dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                      QStringLiteral("A project is still loading. Please wait until it is open."));
+    return true;
+}
+
+void MainWindow::open_image() {
+    if (refuse_while_loading())
+        return;
+    const QStringList files = dialogs().getOpenFileNames(
+        this, QStringLiteral("Open Image"), QString(),
+        QStringLiteral("JPG Files (*.jpg);;PNG Files (*.png);;BMP Files (*.bmp)"));
+    if (files.isEmpty())
+        return;
+    prepare_new_project();
+    filepath = folderOf(files.first());
+    QStringList names;
+    for (const QString& f : files)
+        names << layerNameOf(f);
+    std::optional<double> rate;
+    try {
+        rate = check_img_rate(names);
+    } catch (const std::exception& e) {
+        dialogs().warning(this, QStringLiteral("Error"), QString::fromStdString(e.what()));
+        return;
+    }
+    start_project_loading(QString::fromLatin1(plyscope::project::kLoadModeImage), files, rate,
+                          2 * static_cast<int>(names.size()) + 1);
+}
+
+void MainWindow::open_pkg() {
+    if (refuse_while_loading())
+        return;
+    const QString file = dialogs().getOpenFileName(this, QStringLiteral("Open pkg"), QString(),
+                                                   QStringLiteral("PKG Files (*.pkg)"));
+    if (file.isEmpty())
+        return;
+    prepare_new_project();
+    filepath = folderOf(file);
+    std::optional<double> rate;
+    QStringList names;
+    try {
+        names = plyscope::project::scan_pack_names(file);
+        rate = check_img_rate(names);
+    } catch (const std::exception& e) {
+        dialogs().warning(this, QStringLiteral("Error"), QString::fromStdString(e.what()));
+        return;
+    }
+    start_project_loading(QString::fromLatin1(plyscope::project::kLoadModePkg), {file}, rate,
+                          2 * static_cast<int>(names.size()) + 1);
+}
+
+std::optional<double> MainWindow::check_img_rate(const QStringList& files_name) {
+    if (!Utility)
+        return std::nullopt;
+    if (!plyscope::project::side_files_have_old_forms(*Utility, filepath, files_name))
+        return std::nullopt;
+    return ask_performance_mode();
+}
+
+std::optional<double> MainWindow::ask_performance_mode() {
+    static const std::pair<const char*, double> choices[] = {{"OriginalQuality", 1.0},
+                                                             {"HighQuality", 0.8},
+                                                             {"Balanced", 0.5},
+                                                             {"PerformancePriority", 0.3},
+                                                             {"MaximumPerformance", 0.1}};
+    QStringList entries;
+    for (const auto& [key, rate] : choices)
+        entries << i18n::t(QString::fromLatin1(key));
+    bool ok = false;
+    const QString answer = dialogs().getItem(this, i18n::t(QStringLiteral("PerformanceMode")),
+                                             QString(), entries, 2, false, &ok);
+    const qsizetype index = entries.indexOf(answer);
+    if (!ok || index < 0)
+        return std::nullopt;
+    return choices[index].second;
+}
+
+void MainWindow::start_project_loading(const QString& mode, const QStringList& path,
+                                       std::optional<double> img_rate, int total_count) {
+    loading = new LoadingDialog(this);
+    loading->show();
+
+    thread = new QThread(this);
+    loader =
+        new plyscope::project::ProjectLoaderWorker({mode, path, img_rate, Utility, total_count});
+    loader->moveToThread(thread);
+    connect(thread, &QThread::started, loader, &plyscope::project::ProjectLoaderWorker::run);
+    connect(loader, &plyscope::project::ProjectLoaderWorker::progress, this,
+            &MainWindow::update_loading);
+    connect(loader, &plyscope::project::ProjectLoaderWorker::finished, this,
+            &MainWindow::project_loaded);
+    connect(loader, &plyscope::project::ProjectLoaderWorker::error, this,
+            &MainWindow::loading_error);
+    thread->start();
+}
+
+void MainWindow::update_loading(int value, const QString& text) {
+    if (!loading)
+        return;
+    loading->setProgress(value);
+    loading->setText(text);
+}
+
+void MainWindow::finish_loading() {
+    // The worker has sent its last signal: its thread can end and both go.
+    if (thread) {
+        thread->quit();
+        thread->wait();
+        delete loader;
+        delete thread;
+    }
+    loader = nullptr;
+    thread = nullptr;
+    if (loading) {
+        loading->close();
+        loading->deleteLater();
+        loading = nullptr;
+    }
+}
+
+void MainWindow::loading_error(const QString& text) {
+    finish_loading();
+    dialogs().warning(this, QStringLiteral("Error"), text);
+}
+
+void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& result) {
+    finish_loading();
+    viewer->load_data(result.file_list, result.mask_list, result.img_list, result.imgBlur_list);
+    manager->PixelCalibration = result.cal.pixel_size;
+    manager->unit = result.cal.pixel_unit;
+    calibration_integral = result.cal.integral;
+    init_load_data(result.files_name);
+
+    // Fills are replayed seed by seed on the blurred image of each seed's layer.
+    for (size_t layer = 0; layer < result.fill_entries.size(); ++layer) {
+        const auto& entries = result.fill_entries[layer];
+        if (entries.empty() || layer >= result.imgBlur_list.size())
+            continue;
+        auto* mask = new MaskItem(result.imgBlur_list[layer]);
+        mask->layout_name = result.files_name.at(static_cast<qsizetype>(layer));
+        mask->base_img_name = mask->layout_name;
+        for (const plyscope::project::FillEntry& e : entries) {
+            const qsizetype base = result.files_name.indexOf(e.base_layer);
+            if (base < 0)
+                break;
+            if (e.base_layer != mask->base_img_name) {
+                mask->set_img(result.imgBlur_list[static_cast<size_t>(base)]);
+                mask->base_img_name = e.base_layer;
+            }
+            mask->threshold = e.threshold;
+            if (!mask->add_mask_at(e.x, e.y,
+                                   cv::Vec3b(uchar(e.blue), uchar(e.green), uchar(e.red))))
+                break;
+        }
+        viewer->scene->addItem(mask);
+        viewer->mask_list[layer] = mask->get_final_mask();
+    }
+    if (viewer->layerCount() > 0)
+        viewer->mask_item = viewer->mask_list[0];
+    update_mask_item();
+
+    for (const ItemInfo& record : result.records) {
+        QString error;
+        auto [item, label] = manager->add_item(record, &error);
+        if (!item) {
+            if (!error.isEmpty())
+                break; // a record that cannot be built: keep the ones before it
+            continue;
+        }
+        viewer->scene->addItem(item);
+        if (label)
+            viewer->scene->addItem(label);
+        if (const AnnotationData* data = annotation_data(item); data && !data->name.isEmpty())
+            treeView->additem_model(data->name, item);
+    }
+    for (QGraphicsItem* item : viewer->scene->items())
+        if (annotation_data(item) && !dynamic_cast<QGraphicsTextItem*>(item))
+            manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
+    setitemconfig();
+}
+
+void MainWindow::init_load_data(const QStringList& files_name) {
+    manager->Calibration_type = true;
+    changunit();
+    manager->Calibration_type = false;
+    calibration_integral = false; // later calibrations come from the calibrate tool
+
+    selectimg_ComboBox->clear();
+    panel5->Mask_ComboBox->clear();
+    panel5->Mask_ComboBox->addItems(files_name);
+    selectimg_ComboBox->addItems(files_name);
+    panel5->Mask_ComboBox->setCurrentIndex(0);
+    selectimg_ComboBox->setCurrentIndex(0);
+}

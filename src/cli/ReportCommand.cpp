@@ -1,0 +1,177 @@
+#include "ReportCommand.h"
+
+#include "common/InstallationSettings.h"
+#include "common/RealFormat.h"
+#include "project/core/ClassUtility.h"
+#include "project/core/FormatError.h"
+#include "project/core/PackFiles.h"
+#include "project/core/SideFiles.h"
+#include "summary/core/SummaryRows.h"
+#include "summary/core/SummaryWorkbook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <stdexcept>
+
+namespace sm = plyscope::summary;
+namespace pj = plyscope::project;
+
+const char* const kReportUsage =
+    "report FOLDER --layer NAME -o OUT.xlsx [--cal X --unit U]\n"
+    "         [--columns area,perimeter,picture,summary] [--die A,B] [--die-image FILE]\n"
+    "         [--error PERCENT]   the summary workbook of the folder's measurements";
+
+namespace {
+
+[[noreturn]] void fail(const QString& text) {
+    throw std::runtime_error(text.toStdString());
+}
+
+[[noreturn]] void usage() {
+    fail(QStringLiteral("usage: plyscope-cli %1")
+             .arg(QString::fromLatin1(kReportUsage).section('\n', 0, 1).simplified()));
+}
+
+double number(const QString& text, const char* what) {
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        fail(QStringLiteral("%1 needs a number, not \"%2\"").arg(QLatin1String(what), text));
+    return v;
+}
+
+// The layer image NAME.jpg, .png or .bmp of the folder (any letter case).
+cv::Mat layerImage(const QString& folder, const QString& name) {
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& f : files) {
+        const QString ext = f.suffix().toLower();
+        if (f.completeBaseName() != name ||
+            !(ext == QLatin1String("jpg") || ext == QLatin1String("png") ||
+              ext == QLatin1String("bmp") || ext == QLatin1String("jpeg")))
+            continue;
+        QFile file(f.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("cannot open %1: %2").arg(f.filePath(), file.errorString()));
+        try {
+            return pj::decode_layer_image(file.readAll(), false);
+        } catch (const pj::FormatError&) {
+            fail(QStringLiteral("cannot read the image %1").arg(f.filePath()));
+        }
+    }
+    fail(QStringLiteral("no layer image %1 in %2").arg(name, folder));
+}
+
+sm::MeasurementEntry entryOf(const ItemInfo& info) {
+    sm::MeasurementEntry e;
+    e.type = info.type;
+    // Truncated toward zero, as the canvas hands shapes over.
+    e.x = static_cast<int>(info.x.value_or(0));
+    e.y = static_cast<int>(info.y.value_or(0));
+    e.x_end = static_cast<int>(info.x_end.value_or(0));
+    e.y_end = static_cast<int>(info.y_end.value_or(0));
+    const QColor c = info.color.value_or(QColor(Qt::black));
+    e.blue = c.blue();
+    e.green = c.green();
+    e.red = c.red();
+    e.width = info.width.value_or(1);
+    e.group = info.SyncLayer_type.value_or(QString());
+    return e;
+}
+
+} // namespace
+
+int report_command(const QStringList& args, const QString& settingsPath) {
+    QString folder, layer, out, unit, dieImage;
+    std::optional<double> cal;
+    sm::SummaryReport report;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (!a.startsWith(u'-')) {
+            if (!folder.isEmpty())
+                usage();
+            folder = a;
+        } else if (!hasValue) {
+            usage();
+        } else if (a == QLatin1String("--layer")) {
+            layer = args[++i];
+        } else if (a == QLatin1String("-o")) {
+            out = args[++i];
+        } else if (a == QLatin1String("--cal")) {
+            cal = number(args[++i], "--cal");
+            if (*cal <= 0)
+                fail(QStringLiteral("--cal needs a positive number"));
+        } else if (a == QLatin1String("--unit")) {
+            unit = args[++i];
+        } else if (a == QLatin1String("--columns")) {
+            report.columns = {false, false, false, false};
+            for (const QString& c : args[++i].split(u',', Qt::SkipEmptyParts)) {
+                if (c == QLatin1String("area"))
+                    report.columns.area = true;
+                else if (c == QLatin1String("perimeter"))
+                    report.columns.perimeter = true;
+                else if (c == QLatin1String("picture"))
+                    report.columns.picture = true;
+                else if (c == QLatin1String("summary"))
+                    report.columns.summary = true;
+                else
+                    fail(QStringLiteral("unknown column \"%1\"").arg(c));
+            }
+        } else if (a == QLatin1String("--die")) {
+            const QStringList ab = args[++i].split(u',');
+            if (ab.size() != 2)
+                fail(QStringLiteral("--die needs two numbers A,B"));
+            report.die_size_a = number(ab[0], "--die");
+            report.die_size_b = number(ab[1], "--die");
+        } else if (a == QLatin1String("--die-image")) {
+            report.die_size_image_path = args[++i];
+        } else if (a == QLatin1String("--error")) {
+            const double percent = number(args[++i], "--error");
+            if (percent < 0.01 || percent > 20.0)
+                fail(QStringLiteral("--error needs a percentage from 0.01 to 20"));
+            report.error_value = percent / 100;
+        } else {
+            usage();
+        }
+    }
+    if (folder.isEmpty() || layer.isEmpty() || out.isEmpty())
+        usage();
+    if (!QFileInfo(folder).isDir())
+        fail(QStringLiteral("%1 is not a folder").arg(folder));
+    if (report.die_size_image_path && !QFileInfo(*report.die_size_image_path).isFile())
+        fail(QStringLiteral("no die-size image %1").arg(*report.die_size_image_path));
+
+    QString why;
+    const std::optional<SealedTextSecrets> secrets =
+        InstallationSettings::load(settingsPath).sealedText(&why);
+    if (!secrets)
+        fail(why);
+    pj::ClassUtility utility(*secrets);
+    const pj::MeasurementRead read = pj::read_measurement_file(utility, folder, std::nullopt);
+    if (!read.error.isEmpty())
+        fail(QStringLiteral("the measurement file of %1: %2").arg(folder, read.error));
+    const cv::Mat image = layerImage(folder, layer);
+
+    // The project's calibration as the window takes it: 4 decimals; until
+    // then the whole number 1.
+    const sm::PixelSize scale =
+        cal ? sm::PixelSize{plyscope::round_decimal(*cal, 4), false} : sm::PixelSize{};
+    int index = 0;
+    for (const ItemInfo& record : read.records) {
+        const sm::MeasurementEntry e = entryOf(record);
+        if (!sm::row_values(e, scale.value))
+            continue;
+        const int n = index++;
+        if (sm::is_zero_size(e, scale.value))
+            continue;
+        report.rows.append(*sm::compute_row(n, e, scale, unit, image));
+    }
+    if (report.rows.isEmpty())
+        fail(QStringLiteral("no rectangles, ellipses or lines with a size in %1").arg(folder));
+    const QString message = sm::export_summary(out, report);
+    if (!message.isEmpty())
+        fail(message);
+    return 0;
+}

@@ -1,0 +1,484 @@
+#include "SummaryWorkbook.h"
+
+#include "common/RealFormat.h"
+#include "project/core/SafeFiles.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <charconv>
+#include <cmath>
+#include <opencv2/imgcodecs.hpp>
+#include <xlsxwriter.h>
+
+namespace plyscope::summary {
+
+namespace {
+
+const char* kPictureKind = "ImageReadError";
+const char* kWriterKind = "XlsxWriterError";
+const char* kFileKind = "OSError";
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+// Column letters as in formulas (1 -> "A", 27 -> "AA").
+QString columnLetter(int col) {
+    QString letters;
+    for (; col > 0; col = (col - 1) / 26)
+        letters.prepend(QChar(u'A' + (col - 1) % 26));
+    return letters;
+}
+
+quint32 bigEndian(const QByteArray& b, qsizetype at, int bytes) {
+    quint32 v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | static_cast<quint8>(b.at(at + i));
+    return v;
+}
+
+// The resolution the writer reads from an embedded picture (it shrinks
+// pictures above 96 dpi and grows those below), so that the shown size can
+// be kept in pixels. PNG pHYs in dots per metre, JPEG JFIF density.
+std::pair<double, double> pictureDpi(const QByteArray& b) {
+    double x = 0, y = 0;
+    if (b.startsWith("\x89PNG\r\n\x1a\n")) {
+        for (qsizetype at = 8; at + 12 <= b.size();) {
+            const quint32 length = bigEndian(b, at, 4);
+            const QByteArray type = b.mid(at + 4, 4);
+            if (type == "pHYs" && length >= 9 && at + 17 <= b.size()) {
+                if (static_cast<quint8>(b.at(at + 16)) == 1) {
+                    x = bigEndian(b, at + 8, 4) * 0.0254;
+                    y = bigEndian(b, at + 12, 4) * 0.0254;
+                }
+                break;
+            }
+            if (type == "IEND" || type == "IDAT")
+                break;
+            at += 12 + static_cast<qsizetype>(length);
+        }
+    } else if (b.startsWith("\xff\xd8")) {
+        for (qsizetype at = 2; at + 4 <= b.size();) {
+            const quint32 marker = bigEndian(b, at, 2);
+            const quint32 length = bigEndian(b, at + 2, 2);
+            if (marker == 0xFFE0 && at + 16 <= b.size() &&
+                b.mid(at + 4, 5) == QByteArray("JFIF\0", 5)) {
+                const int units = static_cast<quint8>(b.at(at + 11));
+                const double dx = bigEndian(b, at + 12, 2), dy = bigEndian(b, at + 14, 2);
+                if (units == 1) {
+                    x = dx;
+                    y = dy;
+                } else if (units == 2) {
+                    x = dx * 2.54;
+                    y = dy * 2.54;
+                }
+                break;
+            }
+            if (marker == 0xFFDA || (marker & 0xFF00) != 0xFF00)
+                break;
+            at += 2 + static_cast<qsizetype>(length);
+        }
+    }
+    return {x > 0 ? x : 96.0, y > 0 ? y : 96.0};
+}
+
+QByteArray pngOf(const QImage& picture) {
+    QImage image = picture;
+    // No resolution chunk: the writer then takes the picture at 96 dpi,
+    // one pixel per pixel.
+    image.setDotsPerMeterX(0);
+    image.setDotsPerMeterY(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw ExportError(kPictureKind, QStringLiteral("cannot encode a row picture"));
+    return png;
+}
+
+} // namespace
+
+EmbeddedImage embedded_image(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ExportError(kPictureKind,
+                          QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    const QImage image = QImage::fromData(bytes);
+    cv::Mat decoded;
+    if (image.isNull()) {
+        const cv::Mat raw(1, static_cast<int>(bytes.size()), CV_8U,
+                          const_cast<char*>(bytes.constData()));
+        try {
+            decoded = cv::imdecode(raw, cv::IMREAD_COLOR);
+        } catch (const cv::Exception&) {
+        }
+    }
+    if (image.isNull() && decoded.empty())
+        throw ExportError(kPictureKind, QStringLiteral("cannot read the image %1").arg(path));
+    EmbeddedImage out;
+    out.width = image.isNull() ? decoded.cols : image.width();
+    out.height = image.isNull() ? decoded.rows : image.height();
+    const bool kept = bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.startsWith("\xff\xd8\xff") ||
+                      bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a");
+    if (kept) {
+        out.bytes = bytes;
+    } else if (!image.isNull()) {
+        out.bytes = pngOf(image.convertToFormat(QImage::Format_ARGB32));
+    } else {
+        std::vector<uchar> png;
+        if (!cv::imencode(".png", decoded, png))
+            throw ExportError(kPictureKind,
+                              QStringLiteral("cannot convert the image %1").arg(path));
+        out.bytes = QByteArray(reinterpret_cast<const char*>(png.data()),
+                               static_cast<qsizetype>(png.size()));
+    }
+    return out;
+}
+
+std::pair<int, int> die_image_size(int width, int height) {
+    constexpr int kMaxHeight = 600; // 30 rows of 20 pixels
+    if (height <= kMaxHeight)
+        return {width, height};
+    return {static_cast<int>(std::nearbyint(width * double(kMaxHeight) / height)), kMaxHeight};
+}
+
+QString die_size_formula(double a, double b) {
+    // printf's %g without the locale's decimal comma.
+    auto g = [](double v) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+        return QString::fromLatin1(buf, r.ptr - buf);
+    };
+    return QStringLiteral("=%1*%2").arg(g(a), g(b));
+}
+
+SummaryWorkbook::SummaryWorkbook(const SummaryReport& report, const QString& path)
+    : report(report) {
+    workbook = workbook_new(QFile::encodeName(path).constData());
+    if (!workbook)
+        throw ExportError(kWriterKind, QStringLiteral("cannot create the workbook"));
+    centred = workbook_add_format(workbook);
+    format_set_align(centred, LXW_ALIGN_CENTER);
+    format_set_align(centred, LXW_ALIGN_VERTICAL_CENTER);
+    decimal2 = workbook_add_format(workbook);
+    format_set_num_format(decimal2, "0.00");
+    percent2 = workbook_add_format(workbook);
+    format_set_num_format(percent2, "0.00%");
+    red = workbook_add_format(workbook);
+    format_set_pattern(red, LXW_PATTERN_SOLID);
+    format_set_fg_color(red, 0xFF0000);
+    format_set_bg_color(red, 0xFF0000);
+}
+
+SummaryWorkbook::~SummaryWorkbook() {
+    if (workbook)
+        lxw_workbook_free(workbook);
+}
+
+void SummaryWorkbook::check(int error) const {
+    if (error != LXW_NO_ERROR)
+        throw ExportError(kWriterKind,
+                          QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(error))));
+}
+
+void SummaryWorkbook::save() {
+    lxw_workbook* book = std::exchange(workbook, nullptr);
+    check(workbook_close(book));
+}
+
+void SummaryWorkbook::build_workbook() {
+    if (!report.columns.summary) {
+        write_raw(workbook_add_worksheet(workbook, "Sheet"), 1);
+        return;
+    }
+    write_raw(workbook_add_worksheet(workbook, "Raw data"), 1);
+    write_summary(workbook_add_worksheet(workbook, "Summary"), 1, true);
+    lxw_worksheet* combined = workbook_add_worksheet(workbook, "Sheet");
+    const int total = write_summary(combined, 1, false).first;
+    write_raw(combined, total + 2);
+}
+
+void SummaryWorkbook::insertImage(lxw_worksheet* sheet, int row, int col, QByteArray bytes,
+                                  double width, double height) {
+    const QImage probe = QImage::fromData(bytes);
+    const double ownWidth = probe.isNull() ? width : probe.width();
+    const double ownHeight = probe.isNull() ? height : probe.height();
+    const auto [xDpi, yDpi] = pictureDpi(bytes);
+    images.push_back(std::move(bytes));
+    lxw_image_options options{};
+    options.object_position = LXW_OBJECT_MOVE_DONT_SIZE; // anchored by one cell
+    options.x_scale = width / ownWidth * xDpi / 96.0;
+    options.y_scale = height / ownHeight * yDpi / 96.0;
+    const QByteArray& kept = images.back();
+    check(
+        worksheet_insert_image_buffer_opt(sheet, row - 1, static_cast<lxw_col_t>(col - 1),
+                                          reinterpret_cast<const unsigned char*>(kept.constData()),
+                                          static_cast<size_t>(kept.size()), &options));
+}
+
+void SummaryWorkbook::merge_cell(lxw_worksheet* sheet, int row_index, int col_index,
+                                 const QString& text) {
+    check(worksheet_merge_range(sheet, row_index - 1, 0, row_index - 1,
+                                static_cast<lxw_col_t>(col_index - 1), utf8(text).c_str(),
+                                centred));
+}
+
+int SummaryWorkbook::write_raw(lxw_worksheet* sheet, int start_row) {
+    const ExportColumns& c = report.columns;
+    enum Field { Index, Shape, Area, AreaUnit, Perimeter, LengthUnit, Picture, Group };
+    std::vector<std::pair<Field, const char*>> fields = {{Index, "Measurement Index"},
+                                                         {Shape, "Shape"}};
+    if (c.area)
+        fields.insert(fields.end(), {{Area, "Area"}, {AreaUnit, "Unit"}});
+    if (c.perimeter)
+        fields.insert(fields.end(), {{Perimeter, "Perimeter"}, {LengthUnit, "Unit"}});
+    if (c.picture)
+        fields.push_back({Picture, "View"});
+    fields.push_back({Group, "Group"});
+
+    auto text = [&](int row, int col, const QString& value) {
+        if (!value.isEmpty())
+            check(worksheet_write_string(sheet, row - 1, static_cast<lxw_col_t>(col - 1),
+                                         utf8(value).c_str(), nullptr));
+    };
+    auto number = [&](int row, int col, const QString& value) {
+        if (!value.isEmpty())
+            check(worksheet_write_number(sheet, row - 1, static_cast<lxw_col_t>(col - 1),
+                                         value.toDouble(), nullptr));
+    };
+    for (size_t i = 0; i < fields.size(); ++i)
+        text(start_row, static_cast<int>(i) + 1, QString::fromUtf8(fields[i].second));
+
+    int row = start_row;
+    for (const SummaryRow& r : report.rows) {
+        ++row;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const int col = static_cast<int>(i) + 1;
+            switch (fields[i].first) {
+            case Index:
+                text(row, col, QString::number(r.index));
+                break;
+            case Shape:
+                text(row, col, r.shape);
+                break;
+            case Area:
+                number(row, col, r.area);
+                break;
+            case AreaUnit:
+                text(row, col, r.area_unit);
+                break;
+            case Perimeter:
+                number(row, col, r.perimeter);
+                break;
+            case LengthUnit:
+                text(row, col, r.length_unit);
+                break;
+            case Group:
+                text(row, col, r.group);
+                break;
+            case Picture:
+                if (!r.picture.isNull()) {
+                    insertImage(sheet, row, col, pngOf(r.picture), r.picture.width(),
+                                r.picture.height());
+                    check(worksheet_set_row(sheet, row - 1, r.picture.height() * 0.78, nullptr));
+                }
+                break;
+            }
+        }
+    }
+    return row;
+}
+
+std::pair<int, int> SummaryWorkbook::write_summary(lxw_worksheet* sheet, int start_row,
+                                                   bool with_die_size) {
+    const ExportColumns& c = report.columns;
+    const std::vector<GroupTotals> groups = group_summary(report.rows);
+    const int first = start_row + 1;
+    const int total = start_row + static_cast<int>(groups.size()) + 1;
+    const QString areaUnit = area_unit(report.rows);
+    const QString lengthUnit = length_unit(report.rows);
+
+    auto text = [&](int row, int col, const QString& value) {
+        if (!value.isEmpty())
+            check(worksheet_write_string(sheet, row - 1, static_cast<lxw_col_t>(col - 1),
+                                         utf8(value).c_str(), nullptr));
+    };
+    auto number = [&](int row, int col, double value, lxw_format* format) {
+        check(
+            worksheet_write_number(sheet, row - 1, static_cast<lxw_col_t>(col - 1), value, format));
+    };
+    // Formulas carry their result too: readers that keep stored results
+    // (LibreOffice trusts them in files that say Excel wrote them) would
+    // otherwise show 0.
+    auto formula = [&](int row, int col, const QString& f, lxw_format* format,
+                       std::optional<double> result) {
+        const std::string text = utf8(f);
+        const auto c = static_cast<lxw_col_t>(col - 1);
+        check(result ? worksheet_write_formula_num(sheet, row - 1, c, text.c_str(), format, *result)
+                     : worksheet_write_formula_str(sheet, row - 1, c, text.c_str(), format, ""));
+    };
+    auto sumOf = [&](int col) {
+        const QString letter = columnLetter(col);
+        return QStringLiteral("=SUM(%1%2:%1%3)").arg(letter).arg(first).arg(total - 1);
+    };
+
+    merge_cell(sheet, start_row, 2, QStringLiteral("GroupName"));
+    for (size_t i = 0; i < groups.size(); ++i)
+        merge_cell(sheet, first + static_cast<int>(i), 2, groups[i].group);
+    merge_cell(sheet, total, 2, QStringLiteral("Total"));
+
+    auto sum = [&](auto GroupTotals::*value) {
+        double s = 0;
+        for (const GroupTotals& g : groups)
+            s += g.*value;
+        return s;
+    };
+    areaTotal = sum(&GroupTotals::area);
+
+    int col = 3;
+    int areaCol = 0;
+    // A value column and its unit column.
+    auto valueColumns = [&](const char* header, double GroupTotals::*value, const QString& unit) {
+        text(start_row, col, QString::fromUtf8(header));
+        text(start_row, col + 1, QStringLiteral("Unit"));
+        for (size_t i = 0; i < groups.size(); ++i) {
+            number(first + static_cast<int>(i), col, groups[i].*value, decimal2);
+            text(first + static_cast<int>(i), col + 1, unit);
+        }
+        formula(total, col, sumOf(col), decimal2, sum(value));
+        text(total, col + 1, unit);
+        col += 2;
+    };
+    if (c.area) {
+        areaCol = col;
+        valueColumns("Area", &GroupTotals::area, areaUnit);
+    }
+    if (c.perimeter)
+        valueColumns("Perimeter", &GroupTotals::perimeter, lengthUnit);
+    text(start_row, col, QStringLiteral("Count"));
+    for (size_t i = 0; i < groups.size(); ++i)
+        number(first + static_cast<int>(i), col, groups[i].count, nullptr);
+    formula(total, col, sumOf(col), nullptr, sum(&GroupTotals::count));
+    int lastCol = col;
+
+    if (with_die_size)
+        return {write_die_size(sheet, total, areaCol, lastCol), lastCol};
+
+    if (c.area) {
+        const int ratio = ++lastCol;
+        const QString area = columnLetter(areaCol);
+        text(start_row, ratio, QStringLiteral("Functional Block Area Ratio"));
+        double ratios = 0;
+        for (int r = first; r < total; ++r) {
+            std::optional<double> result;
+            if (areaTotal != 0)
+                result = groups[r - first].area / areaTotal;
+            ratios += result.value_or(0);
+            formula(r, ratio,
+                    QStringLiteral("=IF(%1$%2=0,\"\",%1%3/%1$%2)").arg(area).arg(total).arg(r),
+                    percent2, result);
+        }
+        formula(total, ratio, sumOf(ratio), percent2, ratios);
+    }
+    return {total, lastCol};
+}
+
+int SummaryWorkbook::write_die_size(lxw_worksheet* sheet, int total_row, int area_col,
+                                    int last_col) {
+    int last = total_row;
+    const QString areaUnit = area_unit(report.rows);
+    if (report.die_size_a && report.die_size_b && report.columns.area && !areaUnit.isEmpty()) {
+        const int die = total_row + 1;
+        const int deviation = total_row + 2;
+        const QString area = columnLetter(area_col);
+        merge_cell(sheet, die, 2, QStringLiteral("Die size"));
+        // The product of the numbers as the formula writes them.
+        const QString dieFormula = die_size_formula(*report.die_size_a, *report.die_size_b);
+        const QStringList factors = dieFormula.mid(1).split(u'*');
+        const double dieArea = factors[0].toDouble() * factors[1].toDouble();
+        check(worksheet_write_formula_num(sheet, die - 1, static_cast<lxw_col_t>(area_col - 1),
+                                          utf8(dieFormula).c_str(), decimal2, dieArea));
+        check(worksheet_write_string(sheet, die - 1, static_cast<lxw_col_t>(area_col),
+                                     utf8(areaUnit).c_str(), nullptr));
+        merge_cell(sheet, deviation, 2, QStringLiteral("誤差值(%)"));
+        const QString f = QStringLiteral("=(%1-%2)/%1")
+                              .arg(area + QString::number(die), area + QString::number(total_row));
+        check(worksheet_write_formula_num(
+            sheet, deviation - 1, static_cast<lxw_col_t>(area_col - 1), utf8(f).c_str(), percent2,
+            dieArea != 0 ? (dieArea - areaTotal) / dieArea : 0.0));
+
+        // Red when the deviation leaves [-e, e]; the bounds in the shortest
+        // form of e.
+        const std::string e = format_real(report.error_value);
+        std::string low = "-" + e, high = e;
+        lxw_conditional_format rule{};
+        rule.type = LXW_CONDITIONAL_TYPE_CELL;
+        rule.criteria = LXW_CONDITIONAL_CRITERIA_NOT_BETWEEN;
+        rule.min_value_string = low.data();
+        rule.max_value_string = high.data();
+        rule.format = red;
+        check(worksheet_conditional_format_cell(sheet, deviation - 1,
+                                                static_cast<lxw_col_t>(area_col - 1), &rule));
+        last = deviation;
+    }
+    if (report.die_size_image_path && !report.die_size_image_path->isEmpty() &&
+        QFileInfo(*report.die_size_image_path).isFile()) {
+        EmbeddedImage picture = embedded_image(*report.die_size_image_path);
+        const auto [w, h] = die_image_size(picture.width, picture.height);
+        insertImage(sheet, 1, last_col + 2, std::move(picture.bytes), w, h);
+    }
+    return last;
+}
+
+QString export_summary(const QString& path, const SummaryReport& report) {
+    const QString inUse =
+        QStringLiteral("The file is in use by another program. Save failed.\n") + path;
+    auto failed = [&](const QString& kind, const QString& message) {
+        return QStringLiteral("Export failed.\n%1\n\n%2: %3").arg(path, kind, message);
+    };
+    // The file is replaced by a rename, which a write-protected file would
+    // not stop; it must be writable as it is.
+    if (QFileInfo::exists(path)) {
+        QFile target(path);
+        if (!target.open(QIODevice::WriteOnly | QIODevice::Append))
+            return inUse;
+    }
+    QByteArray bytes;
+    try {
+        QTemporaryDir scratch;
+        if (!scratch.isValid())
+            throw ExportError(kFileKind, scratch.errorString());
+        const QString built = scratch.filePath(QStringLiteral("report.xlsx"));
+        {
+            SummaryWorkbook book(report, built);
+            book.build_workbook();
+            book.save();
+        }
+        QFile file(built);
+        if (!file.open(QIODevice::ReadOnly))
+            throw ExportError(kFileKind, file.errorString());
+        bytes = file.readAll();
+    } catch (const ExportError& e) {
+        return failed(e.kind, QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        return failed(QStringLiteral("Error"), QString::fromLocal8Bit(e.what()));
+    }
+    bool opened = false;
+    QString why;
+    const bool written = project::write_file_atomically(
+        path,
+        [&](QIODevice& out) {
+            opened = true;
+            return out.write(bytes) == bytes.size();
+        },
+        &why);
+    if (written)
+        return {};
+    return opened ? failed(kFileKind, why) : inUse;
+}
+
+} // namespace plyscope::summary

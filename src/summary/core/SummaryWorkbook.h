@@ -1,0 +1,118 @@
+#pragma once
+// The summary report as an xlsx workbook: the detail table of all rows and,
+// with the "Summary" column option, the per-group summary with totals, the
+// confirmed die size and its deviation from the measured area (red beyond
+// the error tolerance), and the die-size picture.
+//
+// Rows and columns in this interface count from 1 (A = 1), as people read a
+// sheet. Built with libxlsxwriter; GUI thread or any other, one builder per
+// thread.
+#include "SummaryRows.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+namespace plyscope::summary {
+
+// The "Columns" options: what the report writes.
+struct ExportColumns {
+    bool area = true;
+    bool perimeter = true;
+    bool picture = false;
+    bool summary = false;
+};
+
+// Everything the report is made of.
+struct SummaryReport {
+    QList<SummaryRow> rows;
+    ExportColumns columns;
+    std::optional<double> die_size_a;
+    std::optional<double> die_size_b;
+    std::optional<QString> die_size_image_path;
+    double error_value = 0.03; // allowed relative deviation, as a fraction
+};
+
+// A failure while building or saving; `kind` names its class for the user.
+class ExportError : public std::runtime_error {
+public:
+    ExportError(QString kind, const QString& message)
+        : std::runtime_error(message.toStdString()), kind(std::move(kind)) {}
+    QString kind;
+};
+
+// Builds one workbook into the file `path` (written when save() runs).
+class SummaryWorkbook {
+public:
+    SummaryWorkbook(const SummaryReport& report, const QString& path);
+    ~SummaryWorkbook();
+    SummaryWorkbook(const SummaryWorkbook&) = delete;
+    SummaryWorkbook& operator=(const SummaryWorkbook&) = delete;
+
+    // The sheets of the report. Throws ExportError (an unreadable image).
+    void build_workbook();
+    // Writes the file and releases the workbook. Throws ExportError.
+    void save();
+
+    // The detail table with its header in `start_row`; answers the row of
+    // the last data row (start_row + number of rows).
+    int write_raw(lxw_worksheet* sheet, int start_row);
+    // The summary block from `start_row`; with `with_die_size` the die-size
+    // rows and picture follow, without it (and with "Area") the ratio
+    // column. Answers the last row and the last column written.
+    std::pair<int, int> write_summary(lxw_worksheet* sheet, int start_row, bool with_die_size);
+    // The die-size rows below the "Total" row and the die-size picture two
+    // columns right of `last_col`; answers the last row written.
+    int write_die_size(lxw_worksheet* sheet, int total_row, int area_col, int last_col);
+    // Merges columns 1 to `col_index` of `row_index` into one cell holding
+    // `text`, centred both ways.
+    void merge_cell(lxw_worksheet* sheet, int row_index, int col_index, const QString& text);
+
+private:
+    void check(int error) const;
+    void insertImage(lxw_worksheet* sheet, int row, int col, QByteArray png, double width,
+                     double height);
+
+    const SummaryReport& report;
+    lxw_workbook* workbook = nullptr;
+    lxw_format* centred = nullptr;
+    lxw_format* decimal2 = nullptr;
+    lxw_format* percent2 = nullptr;
+    lxw_format* red = nullptr;
+    std::deque<QByteArray> images; // kept until the workbook is written
+    double areaTotal = 0;          // of the last summary block
+};
+
+// A picture file as it goes into the workbook: PNG, JPEG and GIF bytes as
+// they are, anything else converted to PNG, with its size in pixels.
+// Throws ExportError when the file cannot be read as an image.
+struct EmbeddedImage {
+    QByteArray bytes;
+    int width = 0;
+    int height = 0;
+};
+EmbeddedImage embedded_image(const QString& path);
+
+// The size at which the die-size picture is shown: its own, or 600 pixels
+// high (twenty 20-pixel rows) when taller, the width scaled with it.
+std::pair<int, int> die_image_size(int width, int height);
+
+// The die-size formula, "=12.5*8": both numbers as printf's %g writes them.
+QString die_size_formula(double a, double b);
+
+// Builds the workbook and puts it at `path`, replacing a file there only
+// when the whole workbook was written. Answers the empty text on success,
+// else the message for the user: the in-use text when the file cannot be
+// opened for writing, otherwise "Export failed." with the kind and text of
+// the failure.
+QString export_summary(const QString& path, const SummaryReport& report);
+
+} // namespace plyscope::summary

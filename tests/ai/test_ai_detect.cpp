@@ -1,0 +1,319 @@
+// The detection worker against a real HTTPS server on 127.0.0.1 whose answers
+// the tests script.
+#include "ai/core/AIDetect.h"
+#include "ai/core/PredictionClient.h"
+#include "ai/core/WorkerThread.h"
+#include "support/LoopbackTest.h"
+#include "support/Printers.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+
+using namespace plyscope::ai;
+using namespace plyscope::ai::testing;
+
+namespace {
+
+using DetectRun = WorkerRun<DetectionResult>;
+
+// Runs the worker on this thread; `setUp` sees the worker before the run.
+DetectRun detect(const PredictionServiceSettings& settings, const cv::Mat& img,
+                 const std::function<void(AIDetect&)>& setUp = {}) {
+    AIDetect worker(settings);
+    if (setUp)
+        setUp(worker);
+    return record<DetectionResult>(worker, [&] {
+        worker.run(img, "wire_bond", {{"conf_threshold", 0.8}});
+    });
+}
+
+cv::Mat picture(int w, int h) {
+    cv::Mat img(h, w, CV_8UC3);
+    cv::randu(img, 0, 256);
+    return img;
+}
+
+QByteArray rectangle(double x1, double y1, double x2, double y2, const char* extra = "") {
+    return QStringLiteral(R"({"shape_type": "rectangle", "points": [[%1, %2], [%3, %2], [%3, %4], )"
+                          R"([%1, %4]]%5})")
+        .arg(x1)
+        .arg(y1)
+        .arg(x2)
+        .arg(y2)
+        .arg(extra)
+        .toUtf8();
+}
+
+using DetectTest = LoopbackTest;
+
+} // namespace
+
+TEST_F(DetectTest, OneTileRequestAndResult) {
+    std::string body, contentType;
+    TlsTestServer server(cert, [&](const httplib::Request& req, httplib::Response& res) {
+        body = req.body;
+        contentType = req.get_header_value("Content-Type");
+        reply(res, answer({rectangle(10, 20, 50.5, 80, R"(, "score": 0.87, "label": "wire")")}));
+    });
+    const cv::Mat img = picture(640, 480);
+    const DetectRun run = detect(settingsFor(server), img);
+
+    EXPECT_EQ(run.lines, (std::vector<Line>{{"Image 640x480 -> 1 tiles", 0},
+                                            {"[1/1] (0,0) -> 1", 1},
+                                            {"Done: 1 raw -> 1 merged -> 1 kept (failed 0)", 1}}));
+    ASSERT_EQ(run.finishedCount, 1);
+    ASSERT_TRUE(run.result);
+    EXPECT_EQ(run.result->total, 1);
+    EXPECT_EQ(run.result->merged, 1);
+    ASSERT_EQ(run.result->boxes.size(), 1u);
+    const DetectionBox& b = run.result->boxes[0];
+    EXPECT_EQ(b.rect, (BoxRect{10, 20, 50.5, 80}));
+    EXPECT_EQ(b.score, 0.87);
+    EXPECT_EQ(b.label, "wire");
+    EXPECT_EQ(b.tile, (TileRect{0, 0, 640, 480}));
+
+    // What went over the wire: the body member is a string holding the inner JSON.
+    EXPECT_EQ(contentType, "application/json");
+    const QJsonObject outer = QJsonDocument::fromJson(QByteArray::fromStdString(body)).object();
+    EXPECT_EQ(outer.keys(), (QStringList{"body", "path", "type"}));
+    EXPECT_EQ(outer["path"].toString(), "/v1/predict");
+    EXPECT_EQ(outer["type"].toString(), "UAT");
+    ASSERT_TRUE(outer["body"].isString());
+    const QJsonObject inner = QJsonDocument::fromJson(outer["body"].toString().toUtf8()).object();
+    EXPECT_EQ(inner["model"].toString(), "yoloe26_plyscope");
+    EXPECT_EQ(inner["params"].toObject(), QJsonObject({{"conf_threshold", 0.8}}));
+    const QString image = inner["image"].toString();
+    ASSERT_TRUE(image.startsWith("data:image/jpeg;base64,"));
+    QByteArray jpeg = QByteArray::fromBase64(image.mid(23).toLatin1());
+    const cv::Mat decoded = cv::imdecode(
+        cv::Mat(1, static_cast<int>(jpeg.size()), CV_8UC1, jpeg.data()), cv::IMREAD_COLOR);
+    EXPECT_EQ(decoded.cols, 640);
+    EXPECT_EQ(decoded.rows, 480);
+}
+
+TEST_F(DetectTest, BadAnswersFailTheirTile) {
+    struct Case {
+        QByteArray body;
+        int status;
+        QString failure; // what the log line must say after "failed: "
+    };
+    const QByteArray pair = rectangle(0, 0, 5, 5);
+    const std::vector<Case> cases = {
+        {R"({"data": {"success": false}})", 200, "predict failed"},
+        {R"({"data": {"success": false}, "error": "model busy"})", 200, "model busy"},
+        {R"({"error": "bad image"})", 500, "500"},
+        {"<html>oops</html>", 200, "answer is not JSON"},
+        {"[1, 2]", 200, "answer is not a JSON object"},
+        {R"({"data": 5})", 200, R"("data" is not an object)"},
+        {R"({"data": {"success": true, "data": {"shapes": {}}}})", 200, "not a list"},
+        {answer({pair, "3"}), 200, "a shape is not an object"},
+        {answer({R"({"shape_type": "rectangle", "points": [[0, 0], [1, "a"]]})"}), 200,
+         "not a pair of numbers"},
+        {QByteArray(MAX_ANSWER_BYTES + 1, ' '), 200, "answer larger than"},
+    };
+    std::atomic<size_t> current = 0;
+    TlsTestServer server(cert, [&](const httplib::Request&, httplib::Response& res) {
+        reply(res, cases[current].body, cases[current].status);
+    });
+    for (size_t i = 0; i < cases.size(); ++i) {
+        current = i;
+        const DetectRun run = detect(settingsFor(server), picture(300, 200));
+        ASSERT_EQ(run.lines.size(), 3u) << i;
+        EXPECT_TRUE(run.lines[1].text.startsWith("[1/1] (0,0) failed: ")) << i;
+        EXPECT_TRUE(run.lines[1].text.contains(cases[i].failure))
+            << run.lines[1].text.toStdString();
+        EXPECT_EQ(run.lines[2], (Line{"All tiles failed", 1}));
+        ASSERT_TRUE(run.result);
+        EXPECT_TRUE(run.result->all_failed);
+        EXPECT_EQ(run.result->failed, 1);
+        EXPECT_EQ(run.result->total, 1);
+        EXPECT_FALSE(run.result->merged);
+        EXPECT_TRUE(run.result->boxes.empty());
+    }
+}
+
+TEST_F(DetectTest, FailedTilesAreSkippedAndIgnoredShapesNotCounted) {
+    std::atomic<int> requests = 0;
+    TlsTestServer server(cert, [&](const httplib::Request&, httplib::Response& res) {
+        const int n = ++requests;
+        if (n == 2)
+            return reply(res, "{}", 503);
+        if (n == 5)
+            return reply(res, R"({"data": {"success": false}})");
+        reply(res, answer({
+                       rectangle(100, 100, 150, 300, R"(, "score": 0.9, "label": "wire")"),
+                       R"({"shape_type": "polygon", "points": [[1, 1], [9, 1], [5, 9]]})",
+                       R"({"shape_type": "rectangle", "points": [[7, 7]]})",
+                       rectangle(200, 200, 220, 210, R"(, "score": null, "label": null)"),
+                       rectangle(600, 10, 640, 30, R"(, "score": 0.5)"),
+                   }));
+    });
+    const DetectRun run = detect(settingsFor(server), picture(1920, 1080));
+
+    ASSERT_EQ(run.lines.size(), 8u);
+    EXPECT_EQ(run.lines[0], (Line{"Image 1920x1080 -> 6 tiles", 0}));
+    EXPECT_EQ(run.lines[1], (Line{"[1/6] (0,0) -> 3", 1}));
+    EXPECT_TRUE(run.lines[2].text.startsWith("[2/6] (640,0) failed: "))
+        << run.lines[2].text.toStdString();
+    EXPECT_TRUE(run.lines[2].text.contains("503"));
+    EXPECT_EQ(run.lines[3], (Line{"[3/6] (1280,0) -> 3", 3}));
+    EXPECT_EQ(run.lines[5], (Line{"[5/6] (640,440) failed: predict failed", 5}));
+    EXPECT_EQ(run.lines[7], (Line{"Done: 12 raw -> 12 merged -> 12 kept (failed 2)", 6}));
+
+    ASSERT_TRUE(run.result);
+    EXPECT_FALSE(run.result->all_failed);
+    EXPECT_EQ(run.result->failed, 2);
+    EXPECT_EQ(run.result->raw, 12);
+    ASSERT_EQ(run.result->boxes.size(), 12u);
+    const DetectionBox& noScore = run.result->boxes[1];
+    EXPECT_EQ(noScore.score, 0.0);
+    EXPECT_EQ(noScore.label, "");
+    const DetectionBox& third = run.result->boxes[3]; // first box of tile 3
+    EXPECT_EQ(third.rect, (BoxRect{1380, 100, 1430, 300}));
+    EXPECT_EQ(third.tile, (TileRect{1280, 0, 640, 640}));
+    // The box on tile 1's right border is cut there; on tile 3 that border is the image edge.
+    EXPECT_EQ(run.result->boxes[2].clipped, (ClipFlags{false, true, false, false}));
+    EXPECT_EQ(run.result->boxes[5].clipped, ClipFlags{});
+}
+
+TEST_F(DetectTest, CancelStopsBeforeTheNextTile) {
+    std::atomic<int> requests = 0;
+    AIDetect* running = nullptr;
+    TlsTestServer server(cert, [&](const httplib::Request&, httplib::Response& res) {
+        if (++requests == 3)
+            running->cancel(); // while the third request is under way
+        reply(res, answer({rectangle(300, 300, 320, 320, R"(, "score": 0.9)")}));
+    });
+    const DetectRun run = detect(settingsFor(server), picture(1920, 1080),
+                                 [&](AIDetect& worker) { running = &worker; });
+    ASSERT_GE(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[run.lines.size() - 2], (Line{"[3/6] (1280,0) -> 1", 3}));
+    EXPECT_EQ(run.lines.back(), (Line{"Cancelled", 3}));
+    EXPECT_EQ(run.finishedCount, 1);
+    EXPECT_FALSE(run.result);
+    EXPECT_EQ(requests, 3);
+}
+
+TEST_F(DetectTest, UnverifiedServersAndNetworkFailuresFailTheTile) {
+    const TestCertificate otherHost = make_certificate(dir.path(), "other", {"DNS:other.invalid"});
+    std::atomic<int> served = 0;
+    auto handler = [&](const httplib::Request&, httplib::Response& res) {
+        ++served;
+        reply(res, answer({rectangle(1, 1, 9, 9)}));
+    };
+    TlsTestServer trusted(cert, handler);
+    TlsTestServer wrongHost(otherHost, handler);
+    TlsTestServer slow(cert, [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        reply(res, "{}");
+    });
+    QString closedUrl;
+    {
+        TlsTestServer gone(cert, handler);
+        closedUrl = gone.url();
+    }
+
+    const struct {
+        const char* what;
+        PredictionServiceSettings settings;
+        const char* failure;
+    } cases[] = {
+        {"untrusted", {trusted.url(), "", "", "", 30}, "certificate"},
+        {"wrong host", {wrongHost.url(), "", "", otherHost.certPath, 30}, "host name"},
+        {"closed port", {closedUrl, "", "", cert.certPath, 30}, "onnect"},
+        {"time-out",
+         {slow.url(), "", "", cert.certPath, 1},
+         "no data from the service for 1 seconds"},
+    };
+    for (const auto& c : cases) {
+        const DetectRun run = detect(c.settings, picture(200, 100));
+        ASSERT_EQ(run.lines.size(), 3u) << c.what;
+        EXPECT_TRUE(run.lines[1].text.startsWith("[1/1] (0,0) failed: ")) << c.what;
+        EXPECT_TRUE(run.lines[1].text.contains(c.failure)) << run.lines[1].text.toStdString();
+        EXPECT_EQ(run.lines[2].text, "All tiles failed");
+        ASSERT_TRUE(run.result);
+        EXPECT_TRUE(run.result->all_failed);
+    }
+    EXPECT_EQ(served, 0); // no request got through to a handler
+
+    // With the certificate trusted, the same server answers.
+    const DetectRun ok = detect(settingsFor(trusted), picture(200, 100));
+    EXPECT_EQ(ok.lines[1].text, "[1/1] (0,0) -> 1");
+}
+
+TEST_F(DetectTest, ProblemsBeforeTheFirstTileEndTheRun) {
+    const struct {
+        PredictionServiceSettings settings;
+        cv::Mat img;
+        const char* line;
+    } cases[] = {
+        {{"", "", "", "", 30},
+         picture(10, 10),
+         "Error: no prediction service is configured ([prediction_service] url in the settings "
+         "file)"},
+        {{"https://127.0.0.1:9/Model", "", "", "", 30},
+         cv::Mat(),
+         "Error: the image must be 8-bit with 3 channels"},
+    };
+    for (const auto& c : cases) {
+        const DetectRun run = detect(c.settings, c.img);
+        EXPECT_EQ(run.lines, (std::vector<Line>{{c.line, 0}}));
+        EXPECT_EQ(run.finishedCount, 1);
+        EXPECT_FALSE(run.result);
+    }
+}
+
+TEST_F(DetectTest, RunsOnItsOwnThreadAndCleansUp) {
+    TlsTestServer server(cert, [&](const httplib::Request&, httplib::Response& res) {
+        reply(res, answer({rectangle(1, 1, 9, 9, R"(, "score": 0.5)")}));
+    });
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name};
+    QCoreApplication app(argc, argv);
+
+    auto* worker = new AIDetect(settingsFor(server));
+    QObject receiver; // lives on this thread, like the AI window
+    std::vector<Line> lines;
+    std::vector<bool> onReceiverThread;
+    std::optional<DetectionResult> result;
+    QEventLoop loop;
+    QObject::connect(worker, &AIDetect::message, &receiver, [&](const QString& t, int v) {
+        lines.push_back({t, v});
+        onReceiverThread.push_back(QThread::currentThread() == receiver.thread());
+    });
+    QObject::connect(worker, &AIDetect::finished, &receiver,
+                     [&](const std::optional<DetectionResult>& r) {
+                         result = r;
+                         loop.quit();
+                     });
+    const cv::Mat img = picture(1000, 500);
+    QPointer<QThread> thread = start_worker(worker, &AIDetect::finished, [worker, img] {
+        worker->run(img, "wire_bond", {{"conf_threshold", 0.5}});
+    });
+    QPointer<AIDetect> watched(worker);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit); // a safety net only
+    loop.exec();
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->total, 2);
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_EQ(std::count(onReceiverThread.begin(), onReceiverThread.end(), false), 0);
+    // The worker and its thread delete themselves once the run is over.
+    for (int i = 0; i < 6000 && (thread || watched); ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_FALSE(watched);
+    EXPECT_FALSE(thread);
+}

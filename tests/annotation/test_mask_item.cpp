@@ -1,0 +1,131 @@
+// Fill masks: region growing, undo of fills with their seeds, display.
+#include "annotation/ItemCommand.h"
+#include "annotation/MaskHost.h"
+#include "annotation/MaskItem.h"
+
+#include <QPainter>
+#include <QUndoStack>
+#include <gtest/gtest.h>
+#include <opencv2/core.hpp>
+
+namespace {
+
+// Records the mask files the commands would write.
+struct RecordingHost : MaskHost {
+    void save_mask(const QString& layer,
+                   const std::vector<plyscope::project::FillEntry>& entries) override {
+        saved[layer] = entries;
+    }
+    void chang_Mask_layout() override {}
+    std::map<QString, std::vector<plyscope::project::FillEntry>> saved;
+};
+
+const cv::Vec3b kRed(0, 0, 255);
+const cv::Vec3b kBlue(255, 0, 0);
+
+cv::Vec3b at(const cv::Mat& m, int x, int y) { return m.at<cv::Vec3b>(y, x); }
+
+} // namespace
+
+TEST(MaskItem, ToleranceIsTenTimesTheThresholdPerChannel) {
+    // Columns 0..5 hold seed value 100 + 0, 10, 20, 30, 31, 40 in one channel.
+    cv::Mat img(1, 6, CV_8UC3, cv::Scalar(100, 100, 100));
+    const int steps[] = {0, 10, 20, 30, 31, 40};
+    for (int x = 0; x < 6; ++x)
+        img.at<cv::Vec3b>(0, x)[1] = uchar(100 + steps[x]);
+    struct Case {
+        int threshold;
+        int lastFilled;
+    };
+    for (Case c : {Case{3, 3}, Case{1, 1}, Case{4, 5}}) {
+        MaskItem mask(img);
+        mask.threshold = c.threshold;
+        ASSERT_TRUE(mask.add_mask_at(0, 0, kRed));
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(at(mask.accumulated_mask, x, 0) == kRed, x <= c.lastFilled)
+                << "threshold " << c.threshold << " column " << x;
+    }
+}
+
+TEST(MaskItem, RegionsAreFourConnected) {
+    cv::Mat img(2, 2, CV_8UC3, cv::Scalar(0, 0, 0));
+    img.at<cv::Vec3b>(0, 0) = cv::Vec3b(200, 200, 200);
+    img.at<cv::Vec3b>(1, 1) = cv::Vec3b(200, 200, 200); // touches (0, 0) at a corner only
+    MaskItem mask(img);
+    mask.add_mask_at(0, 0, kRed);
+    EXPECT_EQ(at(mask.accumulated_mask, 0, 0), kRed);
+    EXPECT_EQ(at(mask.accumulated_mask, 1, 1), cv::Vec3b(0, 0, 0));
+}
+
+TEST(MaskItem, UndoRestoresTheEarlierColourAndWithdrawsTheSeed) {
+    cv::Mat img(20, 20, CV_8UC3, cv::Scalar(10, 10, 10));
+    cv::Mat right = img.colRange(10, 20);
+    right.setTo(cv::Scalar(90, 90, 90));
+    MaskItem* mask = new MaskItem(img);
+    mask->layout_name = "L1";
+    mask->base_img_name = "L1";
+    mask->threshold = 1;
+    RecordingHost host;
+    QUndoStack stack;
+
+    auto first = mask->add_mask_at(2, 2, kRed); // left half
+    stack.push(new MaskRoiCommand(mask, std::move(*first), &host));
+    mask->threshold = 9; // the second fill spreads over both halves
+    auto second = mask->add_mask_at(15, 15, kBlue);
+    stack.push(new MaskRoiCommand(mask, std::move(*second), &host));
+    EXPECT_EQ(at(mask->accumulated_mask, 2, 2), kBlue);
+    ASSERT_EQ(mask->mask_list.size(), 2u);
+
+    stack.undo();
+    EXPECT_EQ(at(mask->accumulated_mask, 2, 2), kRed) << "the earlier fill's colour is back";
+    EXPECT_EQ(at(mask->accumulated_mask, 15, 15), cv::Vec3b(0, 0, 0));
+    ASSERT_EQ(mask->mask_list.size(), 1u);
+    EXPECT_EQ(mask->mask_list[0].x, 2);
+    EXPECT_EQ(host.saved["L1"].size(), 1u) << "the mask file follows the canvas";
+
+    stack.redo();
+    EXPECT_EQ(at(mask->accumulated_mask, 2, 2), kBlue);
+    ASSERT_EQ(mask->mask_list.size(), 2u);
+    EXPECT_EQ(mask->mask_list[1].x, 15);
+    EXPECT_EQ(mask->mask_list[1].threshold, 9);
+    EXPECT_EQ(host.saved["L1"].size(), 2u);
+    stack.clear(); // the commands let go; nothing else holds the mask
+}
+
+TEST(MaskItem, SeedsOutsideTheImageRecordNothing) {
+    cv::Mat img(10, 20, CV_8UC3, cv::Scalar(5, 5, 5));
+    MaskItem mask(img);
+    for (auto [x, y] : {std::pair{20, 0}, {0, 10}, {-1, 3}, {3, -1}})
+        EXPECT_FALSE(mask.add_mask_at(x, y, kRed)) << x << "," << y;
+    EXPECT_TRUE(mask.mask_list.empty());
+    EXPECT_EQ(cv::countNonZero(mask.accumulated_mask.reshape(1)), 0);
+    EXPECT_TRUE(mask.add_mask_at(19, 9, kRed));
+}
+
+TEST(MaskItem, ANewMaskShowsExistingMaskPixelsAndReplaysTheSame) {
+    cv::Mat img(30, 30, CV_8UC3, cv::Scalar(40, 40, 40));
+    img(cv::Rect(5, 5, 10, 10)).setTo(cv::Scalar(200, 50, 50));
+    MaskItem original(img);
+    original.threshold = 3;
+    original.add_mask_at(7, 7, kRed);
+    original.add_mask_at(25, 25, kBlue);
+
+    // Replaying the seed list on the same image gives the same mask.
+    MaskItem replayed(img);
+    for (const auto& seed : original.mask_list) {
+        replayed.threshold = seed.threshold;
+        replayed.add_mask_at(seed.x, seed.y, cv::Vec3b(seed.blue, seed.green, seed.red));
+    }
+    EXPECT_EQ(cv::norm(original.accumulated_mask, replayed.accumulated_mask, cv::NORM_INF), 0);
+
+    // A mask item made over existing mask pixels draws them at once.
+    MaskItem shown(img, original.accumulated_mask);
+    QImage out(30, 30, QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    shown.paint(&p, nullptr);
+    p.end();
+    EXPECT_EQ(out.pixelColor(7, 7), QColor(255, 0, 0));
+    EXPECT_EQ(out.pixelColor(25, 25), QColor(0, 0, 255));
+    EXPECT_EQ(out.pixelColor(7, 7 + 20).alpha(), 255) << "the background fill is blue too";
+}

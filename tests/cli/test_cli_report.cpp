@@ -1,0 +1,115 @@
+// plyscope-cli report: a saved project folder to the summary workbook.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(PLYSCOPE_FIXTURES_DIR);
+const QStringList kSettings = {"--settings", kFixtures + "/settings/test.ini"};
+
+struct ProgramRun {
+    int code;
+    QByteArray out;
+    QString err;
+};
+
+ProgramRun run(const QString& program, const QStringList& args, const QByteArray& input = {}) {
+    QProcess p;
+    p.start(program, args);
+    p.write(input);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QJsonObject sheetNamed(const QString& xlsx, const QString& name) {
+    const ProgramRun r = run(PLYSCOPE_PYTHON, {kFixtures + "/../summary/read_workbook.py", xlsx});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    for (const QJsonValue s : QJsonDocument::fromJson(r.out).object()["sheets"].toArray())
+        if (s["name"] == name)
+            return s.toObject();
+    return {};
+}
+
+// A folder with layer "L1" and a measurement file of a rectangle (group
+// "A"), a polygon (not reported), a zero-length line and an ellipse.
+void makeProject(const QTemporaryDir& dir) {
+    QImage layer(100, 80, QImage::Format_RGB888);
+    layer.fill(Qt::white);
+    ASSERT_TRUE(layer.save(dir.filePath("L1.png")));
+    const QByteArray records =
+        "[{'type': 'Rectangle', 'x': 10.7, 'y': 20.0, 'x_end': 50.9, 'y_end': 50.0, "
+        "'color': '#ffff0000', 'width': 2, 'SyncLayer_type': 'A'}, "
+        "{'type': 'Polygon', 'x': 0.0, 'y': 0.0, 'x_end': 4.0, 'y_end': 3.0, "
+        "'pointlist': [(0.0, 0.0), (4.0, 0.0), (4.0, 3.0)], 'SyncLayer_type': ''}, "
+        "{'type': 'Line', 'x': 5.0, 'y': 5.0, 'x_end': 5.0, 'y_end': 5.0, 'SyncLayer_type': ''}, "
+        "{'type': 'Ellipse', 'x': 0.0, 'y': 0.0, 'x_end': 40.0, 'y_end': 30.0, "
+        "'color': '#ff0000ff', 'width': 1, 'SyncLayer_type': 'B'}]";
+    const ProgramRun sealed = run(
+        PLYSCOPE_CLI_PATH, kSettings + QStringList{"seal", "-o", dir.filePath("temp")}, records);
+    ASSERT_EQ(sealed.code, 0) << sealed.err.toStdString();
+}
+
+} // namespace
+
+TEST(CliReport, WritesTheWorkbookOfAProjectFolder) {
+    QTemporaryDir dir;
+    makeProject(dir);
+    const QString out = dir.filePath("report.xlsx");
+    const ProgramRun r = run(PLYSCOPE_CLI_PATH,
+                             kSettings + QStringList{"report", dir.path(), "--layer", "L1", "-o",
+                                                     out, "--cal", "0.50004", "--unit", "um",
+                                                     "--columns", "area,perimeter,picture,summary",
+                                                     "--die", "12.5,8", "--error", "5"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+
+    // Indexes in file order over rectangles, ellipses and lines; the
+    // zero-length line (index 1) is skipped; the scale is 0.5 after rounding.
+    const QJsonObject raw = sheetNamed(out, "Raw data");
+    const QJsonObject cells = raw["cells"].toObject();
+    EXPECT_EQ(cells["A2"]["v"], "0");
+    EXPECT_EQ(cells["C2"]["v"], 300.0); // 40 x 30 after truncation, x 0.25
+    EXPECT_EQ(cells["E2"]["v"], 70.0);
+    EXPECT_EQ(cells["H2"]["v"], "A");
+    EXPECT_EQ(cells["A3"]["v"], "2");
+    EXPECT_EQ(cells["B3"]["v"], "Ellipse");
+    EXPECT_EQ(cells["C3"]["v"], 235.62);
+    EXPECT_FALSE(cells.contains("A4"));
+    EXPECT_EQ(raw["pictures"].toArray().size(), 2);
+
+    const QJsonObject summary = sheetNamed(out, "Summary");
+    EXPECT_EQ(summary["cells"]["C5"]["v"], "=12.5*8");
+    EXPECT_EQ(summary["rules"][0]["formula"], (QJsonArray{"-0.05", "0.05"}));
+}
+
+TEST(CliReport, RefusesBadInput) {
+    QTemporaryDir dir;
+    makeProject(dir);
+    const QString out = dir.filePath("r.xlsx");
+    struct Case {
+        QStringList args;
+        const char* mentions;
+    } cases[] = {
+        {{"report", dir.path(), "-o", out}, "usage"},
+        {{"report", dir.path(), "--layer", "L2", "-o", out}, "no layer image L2"},
+        {{"report", dir.path(), "--layer", "L1", "-o", out, "--error", "30"}, "--error"},
+        {{"report", dir.path(), "--layer", "L1", "-o", out, "--columns", "area,colour"},
+         "unknown column"},
+        {{"report", dir.path(), "--layer", "L1", "-o", dir.filePath("no/r.xlsx")},
+         "in use by another program"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = run(PLYSCOPE_CLI_PATH, kSettings + c.args);
+        EXPECT_EQ(r.code, 2) << c.mentions;
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.mentions))) << r.err.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+}

@@ -1,0 +1,248 @@
+// Opening, saving and reopening projects in the real main window, with the
+// loader on its own thread and real files in a temporary folder.
+#include "annotation/AnnotationManager.h"
+#include "annotation/AnnotationTree.h"
+#include "annotation/ItemCommand.h"
+#include "annotation/MaskItem.h"
+#include "annotation/MeasurementText.h"
+#include "app/CollapsiblePanel.h"
+#include "support/MainWindowFixture.h"
+#include "ui_Main_ui.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <opencv2/imgcodecs.hpp>
+
+namespace {
+
+class ProjectTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        i18n::set_language("en");
+        ASSERT_TRUE(dir.isValid());
+        // Two chip-like layers: dark ground, a bright pad and a wire.
+        for (int i = 0; i < 2; ++i) {
+            cv::Mat img(300, 400, CV_8UC3, cv::Scalar(30, 30, 30 + 20 * i));
+            img(cv::Rect(50, 50, 80, 60)).setTo(cv::Scalar(200, 200, 200));
+            img(cv::Rect(200, 150, 150, 10)).setTo(cv::Scalar(60, 160, 220));
+            const QString path = dir.filePath(QString("layer%1.png").arg(i));
+            ASSERT_TRUE(cv::imwrite(path.toStdString(), img));
+            files << path;
+        }
+    }
+
+    void open(const QStringList& paths) {
+        answers.fileLists.enqueue(paths);
+        window->open_image();
+        ASSERT_TRUE(waitForLoad());
+    }
+
+    void click(QPointF scenePos) {
+        QWidget* vp = window->ui->graphicsView->viewport();
+        const QPoint at = window->ui->graphicsView->mapFromScene(scenePos);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, QPointF(at), vp->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(vp, &e);
+        }
+    }
+
+    // The records of every annotation item, by name.
+    std::map<QString, ItemInfo> records() {
+        std::map<QString, ItemInfo> out;
+        for (QGraphicsItem* item : window->viewer->scene->items())
+            if (annotation_data(item)) {
+                ItemInfo info = window->manager->get_item_info(item);
+                out[info.name.value_or("?")] = info;
+            }
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QStringList files;
+};
+
+} // namespace
+
+TEST_F(ProjectTest, OpeningShowsTheLayersAndProgress) {
+    open(files);
+    EXPECT_EQ(window->viewer->layerCount(), 2);
+    EXPECT_TRUE(window->viewer->hasImage());
+    EXPECT_EQ(window->selectimg_ComboBox->count(), 2);
+    EXPECT_EQ(window->selectimg_ComboBox->currentText(), "layer0");
+    EXPECT_EQ(window->panel5->Mask_ComboBox->currentText(), "layer0");
+    EXPECT_EQ(window->filepath, dir.path() + "/");
+    EXPECT_TRUE(answers.asked.isEmpty() ||
+                std::none_of(answers.asked.begin(), answers.asked.end(),
+                             [](const auto& a) { return a.kind != "getOpenFileNames"; }))
+        << "no side files, no question";
+}
+
+TEST_F(ProjectTest, ABadImageEndsTheLoadAndKeepsThePreviousLayers) {
+    open(files);
+    const QString bad = dir.filePath("broken.png");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not an image at all");
+    f.close();
+    open({bad});
+    ASSERT_FALSE(answers.asked.isEmpty());
+    EXPECT_EQ(answers.asked.last().title, "Error");
+    EXPECT_TRUE(answers.asked.last().text.contains("broken.png"))
+        << answers.asked.last().text.toStdString();
+    EXPECT_EQ(window->viewer->layerCount(), 2);
+}
+
+TEST_F(ProjectTest, SavedWorkComesBackFromTheSameFolder) {
+    open(files);
+    AnnotationManager* m = window->manager;
+    m->PixelCalibration = 0.5;
+    m->unit = "um";
+
+    // Shapes of every type, through the item factory as a load would make them.
+    auto addRecord = [&](ItemInfo info) {
+        auto [item, label] = m->add_item(info); // the item owns its label
+        ASSERT_TRUE(item) << info.type.toStdString();
+        m->area_type = true;
+        window->undo_stack->push(new AddItemCommand(m, item));
+    };
+    ItemInfo r;
+    r.type = "Rectangle", r.x = 10, r.y = 20, r.x_end = 60, r.y_end = 80, r.area_type = true;
+    addRecord(r);
+    ItemInfo e = r;
+    e.type = "Ellipse", e.x = 100;
+    addRecord(e);
+    ItemInfo l;
+    l.type = "Line", l.x = 300, l.y = 200, l.x_end = 200, l.y_end = 250, l.area_type = true;
+    addRecord(l);
+    ItemInfo p;
+    p.type = "Polygon", p.pointlist = QList<QPointF>{{10, 200}, {80, 210}, {40, 280}};
+    addRecord(p);
+    ItemInfo fh;
+    fh.type = "Path", fh.pointlist = QList<QPointF>{{150, 10}, {160, 30}, {190, 20}};
+    addRecord(fh);
+    ItemInfo d;
+    d.type = "Diameter", d.pointlist = QList<QPointF>{{250, 20}, {330, 100}}, d.angle = 0.7;
+    addRecord(d);
+    ItemInfo t;
+    t.type = "Text", t.x = 20, t.y = 150, t.text_item = QString::fromUtf8("焊墊 A");
+    addRecord(t);
+
+    // A group of two, and two fills with the fill tool.
+    for (QGraphicsItem* item : window->viewer->scene->items()) {
+        const AnnotationData* data = annotation_data(item);
+        if (data && (data->name == "RECT 1" || data->name == "CIRCLE 2"))
+            item->setSelected(true);
+    }
+    window->treeView->additem_group_model("Pads");
+    window->viewer->scene->clearSelection();
+    QTest::mouseClick(window->panel1->fill_btn, Qt::LeftButton);
+    click({60, 60});
+    click({250, 154});
+    ASSERT_TRUE(m->mask_item);
+    ASSERT_EQ(m->mask_item->mask_list.size(), 2u);
+    QTest::mouseClick(window->panel1->select_btn, Qt::LeftButton);
+
+    ASSERT_TRUE(window->save_temp());
+    const auto before = records();
+    const cv::Mat maskBefore = window->viewer->mask_list[0].clone();
+    const int treeRows = window->ui->treeView->model()->rowCount();
+    ASSERT_EQ(before.size(), 7u);
+
+    open(files); // the same folder again; image projects open uncalibrated
+    EXPECT_EQ(m->PixelCalibration, 1);
+    m->PixelCalibration = 0.5; // the user calibrates as before
+    m->unit = "um";
+    m->Calibration_type = true;
+    window->changunit();
+    const auto after = records();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, info] : before) {
+        ASSERT_TRUE(after.count(name)) << name.toStdString();
+        EXPECT_EQ(after.at(name), info) << name.toStdString();
+    }
+    ASSERT_FALSE(window->viewer->mask_list[0].empty());
+    EXPECT_EQ(cv::norm(window->viewer->mask_list[0], maskBefore, cv::NORM_INF), 0);
+    EXPECT_EQ(window->ui->treeView->model()->rowCount(), treeRows);
+
+    // The previous project's items were removed by one undoable step.
+    EXPECT_EQ(window->undo_stack->command(window->undo_stack->count() - 1)->text(), "Delete Item");
+}
+
+TEST_F(ProjectTest, APkgOfACalibratedProjectReopensCalibrated) {
+    open(files);
+    window->manager->PixelCalibration = 0.25;
+    window->manager->unit = "um";
+    const QString pkg = dir.filePath("project.pkg");
+    answers.fileNames.enqueue(pkg);
+    window->save_pkg();
+    ASSERT_TRUE(QFileInfo::exists(pkg));
+
+    answers.fileNames.enqueue(pkg);
+    window->open_pkg();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_EQ(window->manager->PixelCalibration, 0.25);
+    EXPECT_EQ(window->manager->unit, "um");
+    EXPECT_EQ(window->Pixel_label->text(), "0.25 um / px");
+    EXPECT_EQ(window->viewer->layerCount(), 2);
+}
+
+TEST_F(ProjectTest, ASecondOpenWaitsAndClosingDuringALoadIsSafe) {
+    answers.fileLists.enqueue(files);
+    window->open_image();
+    ASSERT_TRUE(window->is_loading());
+    window->open_image(); // refused while the first load runs
+    EXPECT_EQ(answers.asked.last().kind, "warning");
+    EXPECT_TRUE(answers.asked.last().text.contains("still loading"));
+    window.reset(); // closing the window stops and waits for the worker
+    SUCCEED();
+}
+
+TEST_F(ProjectTest, AFailedMaskFileWriteIsShownAndKeepsNothingHalfWritten) {
+    open(files);
+    // A folder where the mask file should go: the file cannot be replaced.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("layer0.3ml"));
+    QTest::mouseClick(window->panel1->fill_btn, Qt::LeftButton);
+    click({60, 60});
+    ASSERT_FALSE(answers.asked.isEmpty());
+    EXPECT_EQ(answers.asked.last().kind, "warning");
+    EXPECT_TRUE(answers.asked.last().text.contains("layer0"))
+        << answers.asked.last().text.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("layer0.3ml")).isDir());
+}
+
+TEST_F(ProjectTest, OldFormFillsAskTheQuestionAndAreScaledByTheAnswer) {
+    using namespace plyscope::project;
+    // An older build's mask file: three-element entries in its display scale.
+    const Literal old = list({list({tuple({101, 51}), tuple({0, 0, 255}), 3})});
+    QFile f(dir.filePath("layer0.3ml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testUtility()->str_encode(old));
+    f.close();
+
+    answers.items.enqueue({i18n::t("Balanced"), true});
+    open(files);
+    const auto question = std::find_if(answers.asked.begin(), answers.asked.end(),
+                                       [](const auto& a) { return a.kind == "getItem"; });
+    ASSERT_NE(question, answers.asked.end());
+    EXPECT_EQ(question->title, "Old version operation experience settings");
+    EXPECT_EQ(question->items.size(), 5);
+    ASSERT_TRUE(window->manager->mask_item);
+    ASSERT_EQ(window->manager->mask_item->mask_list.size(), 1u);
+    EXPECT_EQ(window->manager->mask_item->mask_list[0].x, 202);
+    EXPECT_EQ(window->manager->mask_item->mask_list[0].y, 102);
+
+    // Cancelled, the old fills are skipped.
+    QFile rewrite(dir.filePath("layer0.3ml"));
+    ASSERT_TRUE(rewrite.open(QIODevice::WriteOnly));
+    rewrite.write(testUtility()->str_encode(old));
+    rewrite.close();
+    answers.items.enqueue({QString(), false});
+    open(files);
+    EXPECT_EQ(window->manager->mask_item, nullptr);
+}

@@ -1,0 +1,152 @@
+// The summary window driven through its buttons and menus.
+#include "summary/SummaryWindow.h"
+#include "support/AnsweringDialogs.h"
+
+#include <QFile>
+#include <QInputDialog>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace sm = plyscope::summary;
+
+namespace {
+
+sm::MeasurementEntry shape(const char* type, int w, int h, const char* group = "") {
+    sm::MeasurementEntry e;
+    e.type = type;
+    e.x_end = w;
+    e.y_end = h;
+    e.group = group;
+    return e;
+}
+
+QStringList column(const SummaryWindow& w, int col) {
+    QStringList out;
+    for (int r = 0; r < w.model->rowCount(); ++r)
+        out << w.model->index(r, col).data().toString();
+    return out;
+}
+
+} // namespace
+
+TEST(SummaryWindow, AddSkipsZeroSizesAndKnownSelections) {
+    AnsweringDialogs answers;
+    SummaryWindow w;
+    w.primitive_image = cv::Mat(60, 60, CV_8UC3, cv::Scalar::all(128));
+    EXPECT_EQ(w.model->columnCount(), 0);
+
+    // Nothing offered, empty table: nothing happens, nothing is said.
+    QTest::mousePress(w.addButton, Qt::LeftButton);
+    EXPECT_TRUE(answers.asked.isEmpty());
+
+    w.index_list = {0, 2, 3};
+    w.measurement_data = {shape("Rectangle", 40, 30), shape("Line", 0, 0),
+                          shape("Ellipse", 40, 30)};
+    QTest::mousePress(w.addButton, Qt::LeftButton);
+    EXPECT_EQ(column(w, 0), (QStringList{"0", "3"}));
+    EXPECT_EQ(column(w, 2), (QStringList{"1200", "942.48"}));
+    EXPECT_EQ(w.model->columnCount(), 8);
+    EXPECT_FALSE(w.model->index(0, 6).data(Qt::DecorationRole).isNull());
+
+    // Every offered index has a row: refused.
+    w.index_list = {3};
+    w.measurement_data = {shape("Ellipse", 40, 30)};
+    QTest::mousePress(w.addButton, Qt::LeftButton);
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_EQ(answers.asked[0].text, "Existed measurement.");
+    EXPECT_EQ(answers.asked[0].title, "Summary");
+
+    // One known and one new shape: both appended, the known one twice.
+    w.index_list = {0, 5};
+    w.measurement_data = {shape("Rectangle", 40, 30), shape("Line", 3, 4)};
+    QTest::mousePress(w.addButton, Qt::LeftButton);
+    EXPECT_EQ(column(w, 0), (QStringList{"0", "3", "0", "5"}));
+    EXPECT_EQ(column(w, 4), (QStringList{"140", "110.52", "140", "5.0"}));
+}
+
+TEST(SummaryWindow, UpdateDeleteAndClearWorkOnSelectedRows) {
+    AnsweringDialogs answers;
+    SummaryWindow w;
+    w.index_list = {0, 1, 2};
+    w.measurement_data = {shape("Rectangle", 40, 30), shape("Rectangle", 10, 10),
+                          shape("Line", 3, 4)};
+    w.onAddButtonClicked();
+
+    // New scale and shapes; only row 1 (two cells of it) is selected.
+    w.pixel_size = {0.5, false};
+    w.pixel_unit = "um";
+    w.index_list = {1, 0};
+    w.measurement_data = {shape("Rectangle", 20, 20, "G"), shape("Rectangle", 40, 30)};
+    auto* sel = w.tableView->selectionModel();
+    sel->select(w.model->index(1, 0), QItemSelectionModel::Select);
+    sel->select(w.model->index(1, 3), QItemSelectionModel::Select);
+    w.onUpdateButtonClicked();
+    EXPECT_EQ(column(w, 2), (QStringList{"1200", "100.0", ""}));
+    EXPECT_EQ(column(w, 7), (QStringList{"", "G", ""}));
+
+    // Nothing selected: every row whose shape still exists.
+    sel->clearSelection();
+    w.onUpdateButtonClicked();
+    EXPECT_EQ(column(w, 2), (QStringList{"300.0", "100.0", ""}));
+    EXPECT_EQ(column(w, 4), (QStringList{"70.0", "40.0", "5.0"}));
+
+    sel->select(w.model->index(0, 1), QItemSelectionModel::Select);
+    sel->select(w.model->index(2, 1), QItemSelectionModel::Select);
+    QTest::mousePress(w.deleteButton, Qt::LeftButton);
+    EXPECT_EQ(column(w, 0), (QStringList{"1"}));
+    QTest::mousePress(w.clearButton, Qt::LeftButton);
+    EXPECT_EQ(w.model->rowCount(), 0);
+    EXPECT_EQ(w.model->columnCount(), 0);
+}
+
+TEST(SummaryWindow, ErrorValueAndExport) {
+    AnsweringDialogs answers;
+    SummaryWindow w;
+    answers.dialogAnswers.enqueue([](QDialog* d) {
+        auto* input = qobject_cast<QInputDialog*>(d);
+        EXPECT_EQ(input->doubleValue(), 3.0);
+        EXPECT_EQ(input->doubleMinimum(), 0.01);
+        EXPECT_EQ(input->doubleMaximum(), 20.0);
+        input->setDoubleValue(50); // beyond the range: held at 20
+        return int(QDialog::Accepted);
+    });
+    w.actionError_Value->trigger();
+    EXPECT_DOUBLE_EQ(w.error_value, 0.2);
+    w.actionError_Value->trigger(); // cancelled: kept
+    EXPECT_DOUBLE_EQ(w.error_value, 0.2);
+
+    auto boxes = [&] {
+        QStringList texts;
+        for (const AnsweringDialogs::Asked& a : answers.asked)
+            if (a.kind == "information" || a.kind == "warning")
+                texts << a.text;
+        return texts;
+    };
+    w.actionExport->trigger();
+    EXPECT_EQ(boxes(), QStringList{"No data."});
+
+    QTemporaryDir dir;
+    w.index_list = {0};
+    w.measurement_data = {shape("Rectangle", 4, 3)};
+    w.onAddButtonClicked();
+    answers.fileNames.enqueue(dir.filePath("report"));
+    w.actionExport->trigger();
+    EXPECT_TRUE(QFile::exists(dir.filePath("report.xlsx")));
+    EXPECT_EQ(boxes(), QStringList{"No data."});
+}
+
+TEST(SummaryWindow, StaysOnTopAndHidesOnClose) {
+    SummaryWindow w;
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    w.toggle_window();
+    EXPECT_TRUE(w.isVisible());
+    w.actionQuit->trigger();
+    EXPECT_FALSE(w.isVisible());
+    w.model->appendRow({});
+    w.toggle_window();
+    EXPECT_EQ(w.model->rowCount(), 1);
+}
