@@ -25,6 +25,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -38,17 +39,25 @@ double cpuSeconds() {
     return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-// Wall-clock and CPU seconds (all threads) of one call.
+long pageFaults() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_minflt;
+}
+
+// Wall-clock and CPU seconds (all threads) and page faults of one call.
 struct Timing {
     double wall = 0;
     double cpu = 0;
+    long faults = 0;
 };
 Timing timed(const std::function<void()>& f) {
     const double cpu0 = cpuSeconds();
+    const long faults0 = pageFaults();
     const auto start = std::chrono::steady_clock::now();
     f();
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            cpuSeconds() - cpu0};
+            cpuSeconds() - cpu0, pageFaults() - faults0};
 }
 
 double median(std::vector<double> t) {
@@ -150,6 +159,7 @@ int main(int argc, char** argv) {
 
     const std::string loadBefore = loadAverage();
     std::vector<double> plain, worker, plainCpu, workerCpu;
+    long plainFaults = 0, workerFaults = 0;
     for (int r = 0; r < repeats; ++r) {
         const Timing p = timed([&] {
             std::vector<cv::Mat> a, b;
@@ -160,6 +170,8 @@ int main(int argc, char** argv) {
         plainCpu.push_back(p.cpu);
         worker.push_back(w.wall);
         workerCpu.push_back(w.cpu);
+        plainFaults = p.faults;
+        workerFaults = w.faults;
     }
     const double tPlain = median(plain), tWorker = median(worker);
     const double ratio = tWorker / tPlain;
@@ -173,11 +185,12 @@ int main(int argc, char** argv) {
     std::printf("  cores: %u, OpenCV threads: %d, load average before/after: %s / %s\n",
                 std::thread::hardware_concurrency(), cv::getNumThreads(), loadBefore.c_str(),
                 loadAverage().c_str());
-    std::printf("                                           median wall  best wall  median CPU\n");
-    std::printf("  one after another (read, decode, blur)  %9.3f s  %7.3f s  %8.3f s\n", tPlain,
-                bestPlain, median(plainCpu));
-    std::printf("  loader worker, all cores                %9.3f s  %7.3f s  %8.3f s\n", tWorker,
-                bestWorker, median(workerCpu));
+    std::printf("                                           median wall  best wall  median CPU  "
+                "page faults\n");
+    std::printf("  one after another (read, decode, blur)  %9.3f s  %7.3f s  %8.3f s  %10ld\n",
+                tPlain, bestPlain, median(plainCpu), plainFaults);
+    std::printf("  loader worker, all cores                %9.3f s  %7.3f s  %8.3f s  %10ld\n",
+                tWorker, bestWorker, median(workerCpu), workerFaults);
     std::printf("  ratio worker / plain                    %9.2f    %7.2f     (target at most "
                 "0.60: %s)\n",
                 ratio, bestWorker / bestPlain, ratio <= 0.6 ? "met" : "NOT met");

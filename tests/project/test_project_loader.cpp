@@ -170,6 +170,35 @@ TEST(ProjectLoader, SendsProgressInOrderWithItsTextsAndDeliversTheLayers) {
     }
 }
 
+TEST(ProjectLoader, LargeLayersComeBackIntactAndLiveOnTheirOwn) {
+    // Large enough for the memory that the loader gets from the system in
+    // huge pages.
+    cv::Mat large(1800, 2400, CV_8UC3);
+    for (int y = 0; y < large.rows; ++y)
+        for (int x = 0; x < large.cols; ++x)
+            large.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(x ^ y), uchar(x / 10), uchar(y / 8));
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const QStringList paths = {writeImage(dir, "large.png", large),
+                               writeImage(dir, "small.bmp", picture(30, 20, 12))};
+    const ProjectLoadResult r = finishedOnce(runDirect(imageRequest(paths)));
+    ASSERT_EQ(r.img_list.size(), 2u);
+    EXPECT_TRUE(sameImage(r.img_list[0], large));
+    cv::Mat mean;
+    cv::blur(large, mean, cv::Size(5, 5));
+    EXPECT_LE(cv::norm(r.imgBlur_list[0], mean, cv::NORM_INF), 1.0);
+
+    // The images are ordinary matrices for whoever takes them over.
+    cv::Mat image = r.img_list[0];
+    const cv::Mat copy = image.clone();
+    image.setTo(cv::Scalar(1, 2, 3));
+    EXPECT_TRUE(sameImage(copy, large));
+    cv::Mat turned;
+    cv::rotate(image, turned, cv::ROTATE_90_CLOCKWISE);
+    EXPECT_EQ(turned.size(), cv::Size(1800, 2400));
+    EXPECT_EQ(turned.at<cv::Vec3b>(0, 0), cv::Vec3b(1, 2, 3));
+}
+
 TEST(ProjectLoader, FailuresEndWithOneErrorThatNamesTheFile) {
     QTemporaryDir tmp;
     const QDir dir(tmp.path());

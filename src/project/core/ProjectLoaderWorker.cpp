@@ -6,12 +6,15 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <new>
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <system_error>
 #include <thread>
 
@@ -44,6 +47,92 @@ QString folderOf(const QString& path) {
     return folder;
 }
 
+// Layer images are tens of megabytes each. In ordinary 4 KiB pages every
+// one of them costs thousands of page faults when it is first written, and
+// the decoding threads queue for them in the kernel; in transparent huge
+// pages it costs a few dozen. Asking for them is only a hint: where the
+// system gives none, the memory is ordinary. Small buffers are allocated as
+// OpenCV allocates them.
+class LargeImageAllocator final : public cv::MatAllocator {
+public:
+    static constexpr size_t kHugePage = size_t{2} << 20;
+    static constexpr size_t kLarge = 4 * kHugePage;
+
+    cv::UMatData* allocate(int dims, const int* sizes, int type, void* data0, size_t* step,
+                           cv::AccessFlag, cv::UMatUsageFlags) const override {
+        size_t total = CV_ELEM_SIZE(type);
+        for (int i = dims - 1; i >= 0; --i) {
+            if (step) {
+                if (data0 && step[i] != cv::Mat::AUTO_STEP)
+                    total = step[i];
+                else
+                    step[i] = total;
+            }
+            total *= static_cast<size_t>(sizes[i]);
+        }
+        auto* data = static_cast<uchar*>(data0);
+        if (!data) {
+            if (total >= kLarge) {
+                const size_t rounded = (total + kHugePage - 1) / kHugePage * kHugePage;
+                void* p = nullptr;
+                if (posix_memalign(&p, kHugePage, rounded) != 0)
+                    throw std::bad_alloc();
+                madvise(p, rounded, MADV_HUGEPAGE); // a hint; failure is harmless
+                data = static_cast<uchar*>(p);
+            } else {
+                data = static_cast<uchar*>(cv::fastMalloc(total));
+            }
+        }
+        auto* u = new cv::UMatData(this);
+        u->data = u->origdata = data;
+        u->size = total;
+        if (data0)
+            u->flags |= cv::UMatData::USER_ALLOCATED;
+        return u;
+    }
+
+    bool allocate(cv::UMatData* u, cv::AccessFlag, cv::UMatUsageFlags) const override {
+        return u != nullptr;
+    }
+
+    void deallocate(cv::UMatData* u) const override {
+        if (!u)
+            return;
+        if (!(u->flags & cv::UMatData::USER_ALLOCATED)) {
+            if (u->size >= kLarge)
+                std::free(u->origdata);
+            else
+                cv::fastFree(u->origdata);
+        }
+        delete u;
+    }
+};
+
+// Never destroyed: the layer images made with it live on in the viewer for
+// as long as the application runs.
+cv::MatAllocator* largeImageAllocator() {
+    static auto* allocator = new LargeImageAllocator;
+    return allocator;
+}
+
+// An 8-bit BGR image decoded from the bytes of a JPG, PNG or BMP file (or a
+// PKG layer) into huge-page memory. Throws FormatError when nothing decodes.
+cv::Mat decodeColour(const QByteArray& bytes) {
+    cv::Mat image;
+    image.allocator = largeImageAllocator();
+    try {
+        const cv::Mat raw(1, static_cast<int>(bytes.size()), CV_8U,
+                          const_cast<char*>(bytes.constData()));
+        if (!bytes.isEmpty())
+            cv::imdecode(raw, cv::IMREAD_COLOR, &image);
+    } catch (const cv::Exception&) {
+        image.release();
+    }
+    if (image.empty())
+        throw FormatError("a layer image does not decode");
+    return image;
+}
+
 cv::Mat readImageFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -52,7 +141,7 @@ cv::Mat readImageFile(const QString& path) {
     if (f.error() != QFileDevice::NoError)
         throw FormatError(("cannot read " + path + ": " + f.errorString()).toStdString());
     try {
-        return decode_layer_image(bytes, false);
+        return decodeColour(bytes);
     } catch (const FormatError& e) {
         throw FormatError("cannot decode " + path.toStdString() + ": " + e.what() +
                           " (not a JPG, PNG or BMP image?)");
@@ -218,7 +307,10 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         decodeLayers(r, [&](int i) {
             PackedLayer& layer = packed.layers[i];
             try {
-                cv::Mat image = decode_layer_image(layer.data, packed.legacy);
+                // Legacy packs keep the stored channels and depth, which
+                // are converted to 8-bit BGR.
+                cv::Mat image =
+                    packed.legacy ? decode_layer_image(layer.data, true) : decodeColour(layer.data);
                 layer.data = QByteArray(); // encoded or decoded, not both
                 return image;
             } catch (const FormatError& e) {
@@ -265,6 +357,7 @@ void ProjectLoaderWorker::decodeLayers(ProjectLoadResult& result,
         [&](int i) {
             cv::Mat image = decodeLayer(i);
             cv::Mat blurred;
+            blurred.allocator = largeImageAllocator();
             cv::GaussianBlur(image, blurred, cv::Size(5, 5), 11);
             result.img_list[i] = std::move(image);
             result.imgBlur_list[i] = std::move(blurred);
