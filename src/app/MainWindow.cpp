@@ -2,6 +2,7 @@
 
 #include "ClassKeyboard.h"
 #include "CollapsiblePanel.h"
+#include "ai/AIWindow.h"
 #include "annotation/AnnotationItem.h"
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
@@ -248,6 +249,8 @@ void MainWindow::refresh_ui() {
         apply_translation(entry);
     if (keyboard->f2)
         showF2Notice();
+    if (AIWindow_ui)
+        AIWindow_ui->update_uitext();
     treeView->retranslate();
 }
 

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+class AIWindow;
+struct AiSnapshot;
 class AnnotationManager;
 class AnnotationTreeView;
 class QGraphicsItem;
@@ -27,6 +29,9 @@ class LoadingDialog;
 class SummaryWindow;
 class QThread;
 class QUndoStack;
+namespace plyscope::ai {
+struct DetectionResult;
+}
 namespace plyscope::project {
 class ClassUtility;
 class ProjectLoaderWorker;
@@ -105,6 +110,13 @@ public:
     void on_selection_changed();
     // A die size confirmed from label reading: status bar and summary.
     void on_die_size_confirmed(double a, double b, const QString& image_path);
+    // The AI tool: its window, the canvas snapshot it runs on, and the boxes
+    // it found turned into rectangles in one undoable step. (Connected by
+    // function pointer; no slots, so the form leaves the on_ names alone.)
+    void start_ai_ui();
+    std::optional<AiSnapshot> ai_context() const;
+    void on_ai_detected(const plyscope::ai::DetectionResult& result, const AiSnapshot& snapshot);
+    void on_ai_closed();
 
     // Canvas input routing (CanvasInput).
     void canvasWheel(QWheelEvent* event) override;
@@ -126,6 +138,8 @@ public:
     ItemInfo selection_info;
     // The summary window, kept for the whole run and only shown or hidden.
     std::unique_ptr<SummaryWindow> summaryui;
+    // The AI window, made when the AI tool is first used and kept.
+    std::unique_ptr<AIWindow> AIWindow_ui;
     ClassKeyboard* keyboard = nullptr;
     QAction* actionHelp = nullptr;
 

@@ -26,11 +26,15 @@ TEST_F(PanelsTest, ExactlyOneToolIsCheckedAndItStartsAsSelect) {
     EXPECT_EQ(checked(), 1);
     window->manager->unit = "um"; // calibrated: measuring tools stay picked
     for (QPushButton* b :
-         {window->panel1->line_btn, window->panel1->ai_btn, window->panel1->select_btn}) {
+         {window->panel1->line_btn, window->panel1->rect_btn, window->panel1->select_btn}) {
         QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_TRUE(b->isChecked());
         EXPECT_EQ(checked(), 1);
     }
+    // Without a layer image the AI tool opens nothing and hands back to select.
+    QTest::mouseClick(window->panel1->ai_btn, Qt::LeftButton);
+    EXPECT_TRUE(window->panel1->select_btn->isChecked());
+    EXPECT_FALSE(window->AIWindow_ui);
     for (QAbstractButton* b : group->buttons()) {
         EXPECT_EQ(b->size(), QSize(36, 36));
         EXPECT_EQ(b->iconSize(), QSize(24, 24));
