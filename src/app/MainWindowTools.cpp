@@ -12,6 +12,7 @@
 #include "common/RealFormat.h"
 #include "dialogs/Dialogs.h"
 #include "summary/SummaryWindow.h"
+#include "sync/SynchronousWindow.h"
 #include "summary/core/SummaryRows.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/TileImageItem.h"
@@ -209,6 +210,10 @@ void MainWindow::setitemconfig() {
     manager->mask_visible = panel5->Display_CheckBox->isChecked();
     manager->mask_top = panel5->Sticky_CheckBox->isChecked();
     manager->mask_Threshold = panel5->Threshold_SpinBox->value();
+    Synchronousui->range_x = panel6->H_Length_SpinBox->value();
+    Synchronousui->range_y = panel6->V_Length_SpinBox->value();
+    Synchronousui->inline_ = panel6->Sheets_PerRow_SpinBox->value();
+    Synchronousui->setMulticonfig();
 }
 
 void MainWindow::on_selection_changed() {
