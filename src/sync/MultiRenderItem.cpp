@@ -4,12 +4,15 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <algorithm>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
 MultiRenderItem::MultiRenderItem(Layers layers) : image_layers(std::move(layers)) {
     setZValue(999);
+    // Only the part of the grid the view shows is converted and drawn.
+    setFlag(ItemUsesExtendedStyleOption);
     for (size_t i = 0; i < image_layers.size(); ++i)
         m_index.insert(image_layers[i].first, static_cast<int>(i));
 }
@@ -66,9 +69,12 @@ void MultiRenderItem::update_scene_rect() {
     }
 }
 
-void MultiRenderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void MultiRenderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
     if (layer_names.isEmpty())
         return;
+    const QRect visible =
+        option && !option->exposedRect.isEmpty() ? option->exposedRect.toAlignedRect()
+                                                  : boundingRect().toAlignedRect();
     painter->save();
     // Half-way cursor positions go to the even pixel.
     const int cx = static_cast<int>(std::nearbyint(cursor_pos.x()));
@@ -92,15 +98,19 @@ void MultiRenderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 
         const QPoint origin = cell_origin(k);
         const QRect area(origin, QSize(range_x, range_y));
-        const bool partial = x1 - x0 < range_x || y1 - y0 < range_y;
-        if (partial)
-            painter->fillRect(area, Qt::black);
-        // Only the visible part of the layer is converted (to the 32-bit
-        // form the painter blits without converting again).
-        cv::cvtColor(layer(cv::Rect(x0, y0, x1 - x0, y1 - y0)), m_cell, cv::COLOR_BGR2BGRA);
-        const QImage part(m_cell.data, m_cell.cols, m_cell.rows, static_cast<qsizetype>(m_cell.step),
-                          QImage::Format_RGB32);
-        painter->drawImage(origin + QPoint(x0 - ix, y0 - iy), part);
+        const QRect inLayer(origin + QPoint(x0 - ix, y0 - iy), QSize(x1 - x0, y1 - y0));
+        if (inLayer != area)
+            painter->fillRect(area & visible, Qt::black);
+        // Only the shown part of the region is converted, to the 32-bit form
+        // the painter copies without converting again.
+        if (const QRect shown = inLayer & visible; !shown.isEmpty()) {
+            const QPoint from = shown.topLeft() - inLayer.topLeft() + QPoint(x0, y0);
+            cv::cvtColor(layer(cv::Rect(from.x(), from.y(), shown.width(), shown.height())),
+                         m_cell, cv::COLOR_BGR2BGRA);
+            const QImage part(m_cell.data, m_cell.cols, m_cell.rows,
+                              static_cast<qsizetype>(m_cell.step), QImage::Format_RGB32);
+            painter->drawImage(shown.topLeft(), part);
+        }
 
         const QPointF c = QRectF(area).center();
         painter->setPen(cross);

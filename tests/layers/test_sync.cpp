@@ -31,12 +31,14 @@ QStringList namesOf(const MultiRenderItem::Layers& layers) {
     return names;
 }
 
-// The item painted on a transparent image of its bounding size.
-QImage render(MultiRenderItem& item) {
+// The item painted on a transparent image of its bounding size (all of it
+// exposed unless `exposed` is given, as a view does).
+QImage render(MultiRenderItem& item, QRectF exposed = {}) {
     QImage out(item.boundingRect().size().toSize(), QImage::Format_ARGB32);
     out.fill(Qt::transparent);
     QPainter painter(&out);
     QStyleOptionGraphicsItem option;
+    option.exposedRect = exposed;
     item.paint(&painter, &option);
     return out;
 }
@@ -90,6 +92,9 @@ TEST(SyncGrid, CellShowsTheRegionAroundTheCursorAndBlackBeyondTheLayer) {
     // The crosshair marks the cursor pixel.
     EXPECT_EQ(img.pixelColor(100, 18 + 100 + 5), QColor(255, 0, 0));
     EXPECT_EQ(img.pixelColor(100 + 5, 18 + 100), QColor(255, 0, 0));
+    // A view that shows only part of the cell gets that part the same.
+    const QRect part(120, 18 + 90, 60, 40);
+    EXPECT_EQ(render(item, part).copy(part), img.copy(part));
 
     struct Case {
         QPointF cursor;
