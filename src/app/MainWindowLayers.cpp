@@ -217,8 +217,9 @@ void MainWindow::on_rotate_finish() {
     const int angle = dialog.angle;
     const cv::Size before = viewer->img_list[static_cast<size_t>(current)].size();
 
-    // The shown layer goes first and is shown again at once, so that no
-    // turned-away layer stays alive: at most one extra layer at a time.
+    // Each image is dropped as soon as its turned copy replaces it (the shown
+    // layer lets go of what it showed at once), so at most one extra image
+    // is alive at any time.
     std::vector<int> layers{current};
     if (dialog.scope() == RotateImageWindow::ALL_LAYERS)
         for (int i = 0; i < viewer->layerCount(); ++i)
@@ -227,10 +228,11 @@ void MainWindow::on_rotate_finish() {
     for (int layer : layers) {
         const auto i = static_cast<size_t>(layer);
         for (std::vector<cv::Mat>* list :
-             {&viewer->mask_list, &viewer->img_list, &viewer->imgBlur_list})
+             {&viewer->mask_list, &viewer->img_list, &viewer->imgBlur_list}) {
             (*list)[i] = RotateImageWindow::apply_rotation_np((*list)[i], angle);
-        if (layer == current)
-            viewer->chang_image(current);
+            if (layer == current)
+                viewer->chang_image(current);
+        }
     }
 
     QList<QGraphicsItem*> items;
