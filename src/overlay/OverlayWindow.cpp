@@ -9,8 +9,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSlider>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <opencv2/imgcodecs.hpp>
@@ -41,6 +43,10 @@ void OverlayWindow::update_uitext() {
     ui->adjustButton->setText(t(QStringLiteral("Adjust")));
     ui->cancelButton->setText(t(QStringLiteral("Cancel")));
     ui->resetButton->setText(t(QStringLiteral("Reset")));
+    // The wrapped instructions differ in length between languages: the
+    // window is made tall enough to show them whole.
+    if (layout()->hasHeightForWidth())
+        resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
 }
 
 void OverlayWindow::setImageViewer(ImageViewer* v) {
