@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
         const Measure m;
         const auto start = std::chrono::steady_clock::now();
         window.on_rotate_finish(); // all layers, 90 degrees
-        const double ms = std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now() - start)
-                              .count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         ours = m.extra();
         std::printf("turned %d layers of %d x %d in %.0f ms\n", n, kWidth, kHeight, ms);
     }
@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
 
     std::printf("peak memory above the start, in layers of %.0f MB (image + blurred copy):\n",
                 layer / 1e6);
-    std::printf("  ours  %5.2f  (target <= 1: %s)\n", ours / layer, ours <= layer ? "met" : "MISSED");
+    std::printf("  ours  %5.2f  (target <= 1: %s)\n", ours / layer,
+                ours <= layer ? "met" : "MISSED");
     std::printf("  plain %5.2f\n", plain / layer);
     return ours <= layer ? 0 : 1;
 }

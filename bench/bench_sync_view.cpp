@@ -49,7 +49,8 @@ void plainRepaint(QPainter& painter, const MultiRenderItem::Layers& layers, QPoi
         if (x1 <= x0 || y1 <= y0)
             continue;
         cv::Mat cell = cv::Mat::zeros(kCell, kCell, CV_8UC3);
-        layer(cv::Rect(x0, y0, x1 - x0, y1 - y0)).copyTo(cell(cv::Rect(x0 - ix, y0 - iy, x1 - x0, y1 - y0)));
+        layer(cv::Rect(x0, y0, x1 - x0, y1 - y0))
+            .copyTo(cell(cv::Rect(x0 - ix, y0 - iy, x1 - x0, y1 - y0)));
         const QImage image(cell.data, kCell, kCell, static_cast<qsizetype>(cell.step),
                            QImage::Format_BGR888);
         painter.drawImage(QPoint(k * kCell, 18), image);

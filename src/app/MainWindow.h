@@ -12,8 +12,8 @@
 
 #include <QMainWindow>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 class AnnotationManager;
 class AnnotationTreeView;

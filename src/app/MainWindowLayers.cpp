@@ -124,16 +124,14 @@ void MainWindow::start_overlay_ui() {
     if (names.size() < 2)
         return leave();
     bool ok = false;
-    const QString ref =
-        dialogs().getItem(this, i18n::t(QStringLiteral("Overlay_msg1")),
-                          i18n::t(QStringLiteral("Overlay_msg3")) + QLatin1Char(':'), names, 0,
-                          false, &ok);
+    const QString ref = dialogs().getItem(
+        this, i18n::t(QStringLiteral("Overlay_msg1")),
+        i18n::t(QStringLiteral("Overlay_msg3")) + QLatin1Char(':'), names, 0, false, &ok);
     if (!ok)
         return leave();
-    const QString target =
-        dialogs().getItem(this, i18n::t(QStringLiteral("Overlay_msg2")),
-                          i18n::t(QStringLiteral("Overlay_msg4")) + QLatin1Char(':'), names, 1,
-                          false, &ok);
+    const QString target = dialogs().getItem(
+        this, i18n::t(QStringLiteral("Overlay_msg2")),
+        i18n::t(QStringLiteral("Overlay_msg4")) + QLatin1Char(':'), names, 1, false, &ok);
     if (!ok)
         return leave();
     const int r = static_cast<int>(names.indexOf(ref));

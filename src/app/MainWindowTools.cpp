@@ -12,8 +12,8 @@
 #include "common/RealFormat.h"
 #include "dialogs/Dialogs.h"
 #include "summary/SummaryWindow.h"
-#include "sync/SynchronousWindow.h"
 #include "summary/core/SummaryRows.h"
+#include "sync/SynchronousWindow.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/TileImageItem.h"
 

@@ -82,13 +82,13 @@ std::pair<cv::Mat, cv::Mat> OverlayWindow::update_overlay_preview() const {
     if (!viewer || viewer->overlay.points.size() < 4 || viewer->overlay.target.empty())
         return {};
     const auto& p = viewer->overlay.points;
-    const std::optional<cv::Mat> M = alignment_matrix(p[0]->pos(), p[1]->pos(), p[2]->pos(),
-                                                      p[3]->pos());
+    const std::optional<cv::Mat> M =
+        alignment_matrix(p[0]->pos(), p[1]->pos(), p[2]->pos(), p[3]->pos());
     if (!M)
         return {};
     cv::Mat warped;
-    cv::warpAffine(viewer->overlay.target, warped, *M, viewer->overlay.ref.size(),
-                   cv::INTER_CUBIC, cv::BORDER_CONSTANT, cv::Scalar(0, 0, 0));
+    cv::warpAffine(viewer->overlay.target, warped, *M, viewer->overlay.ref.size(), cv::INTER_CUBIC,
+                   cv::BORDER_CONSTANT, cv::Scalar(0, 0, 0));
     return {warped, *M};
 }
 

@@ -150,8 +150,8 @@ cv::Mat RotateImageWindow::Gaussian_image(const cv::Mat& image) {
 }
 
 RotateImageWindow::KeptAll RotateImageWindow::rotate_image_keep_all(const cv::Mat& image,
-                                                                   double angle,
-                                                                   std::optional<cv::Rect> crop) {
+                                                                    double angle,
+                                                                    std::optional<cv::Rect> crop) {
     if (image.empty())
         return {};
     const int w = image.cols;
@@ -164,8 +164,8 @@ RotateImageWindow::KeptAll RotateImageWindow::rotate_image_keep_all(const cv::Ma
     M.at<double>(0, 2) += newW / 2.0 - w / 2.0;
     M.at<double>(1, 2) += newH / 2.0 - h / 2.0;
     cv::Mat turned;
-    cv::warpAffine(image, turned, M, cv::Size(newW, newH), cv::INTER_LINEAR,
-                   cv::BORDER_CONSTANT, cv::Scalar(0, 0, 0));
+    cv::warpAffine(image, turned, M, cv::Size(newW, newH), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                   cv::Scalar(0, 0, 0));
 
     if (!crop) {
         cv::Mat grey;

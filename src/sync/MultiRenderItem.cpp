@@ -72,9 +72,9 @@ void MultiRenderItem::update_scene_rect() {
 void MultiRenderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
     if (layer_names.isEmpty())
         return;
-    const QRect visible =
-        option && !option->exposedRect.isEmpty() ? option->exposedRect.toAlignedRect()
-                                                  : boundingRect().toAlignedRect();
+    const QRect visible = option && !option->exposedRect.isEmpty()
+                              ? option->exposedRect.toAlignedRect()
+                              : boundingRect().toAlignedRect();
     painter->save();
     // Half-way cursor positions go to the even pixel.
     const int cx = static_cast<int>(std::nearbyint(cursor_pos.x()));
@@ -105,8 +105,8 @@ void MultiRenderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
         // the painter copies without converting again.
         if (const QRect shown = inLayer & visible; !shown.isEmpty()) {
             const QPoint from = shown.topLeft() - inLayer.topLeft() + QPoint(x0, y0);
-            cv::cvtColor(layer(cv::Rect(from.x(), from.y(), shown.width(), shown.height())),
-                         m_cell, cv::COLOR_BGR2BGRA);
+            cv::cvtColor(layer(cv::Rect(from.x(), from.y(), shown.width(), shown.height())), m_cell,
+                         cv::COLOR_BGR2BGRA);
             const QImage part(m_cell.data, m_cell.cols, m_cell.rows,
                               static_cast<qsizetype>(m_cell.step), QImage::Format_RGB32);
             painter->drawImage(shown.topLeft(), part);

@@ -25,10 +25,10 @@ class TileImageItem;
 // The overlay alignment's working state: a reference layer, a target layer
 // fitted into the reference's size, the markers placed on them and the blend.
 struct OverlayState {
-    cv::Mat ref;     // the reference layer's image
-    cv::Mat target;  // the target layer's image fitted into ref's size
-    cv::Mat mask;    // the target's fill mask fitted the same way; empty = none
-    cv::Mat preview; // the aligned target while "Preview" is on; empty = off
+    cv::Mat ref;                  // the reference layer's image
+    cv::Mat target;               // the target layer's image fitted into ref's size
+    cv::Mat mask;                 // the target's fill mask fitted the same way; empty = none
+    cv::Mat preview;              // the aligned target while "Preview" is on; empty = off
     QList<OverlayMarker*> points; // in click order: ref 1, corr 1, ref 2, corr 2
     QList<OverlayLine*> lines;
     double alpha = 0.4; // weight of the target in the blend

@@ -8,9 +8,9 @@
 #include <QGraphicsScene>
 #include <QSet>
 #include <algorithm>
-#include <utility>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <utility>
 
 void ImageViewer::save_overlay_state() {
     if (m_overlayHidden)

@@ -53,8 +53,7 @@ QVariant OverlayMarker::itemChange(GraphicsItemChange change, const QVariant& va
     return QGraphicsItem::itemChange(change, value);
 }
 
-OverlayLine::OverlayLine(OverlayMarker* a, OverlayMarker* b, const QColor& color)
-    : from(a), to(b) {
+OverlayLine::OverlayLine(OverlayMarker* a, OverlayMarker* b, const QColor& color) : from(a), to(b) {
     QPen pen(color, 2);
     pen.setCosmetic(true);
     setPen(pen);

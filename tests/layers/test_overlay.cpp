@@ -60,7 +60,8 @@ TEST(Overlay, TargetIsFittedIntoTheReferenceSize) {
 TEST(Overlay, MarkerPairsGiveTheSimilarityTransform) {
     const auto map = [](const cv::Mat& M, QPointF p) {
         return QPointF(M.at<double>(0, 0) * p.x() + M.at<double>(0, 1) * p.y() + M.at<double>(0, 2),
-                       M.at<double>(1, 0) * p.x() + M.at<double>(1, 1) * p.y() + M.at<double>(1, 2));
+                       M.at<double>(1, 0) * p.x() + M.at<double>(1, 1) * p.y() +
+                           M.at<double>(1, 2));
     };
     // Pure translation by (-10, -20).
     auto M = OverlayWindow::alignment_matrix({100, 100}, {110, 120}, {300, 100}, {310, 120});
@@ -193,7 +194,8 @@ TEST_F(OverlayTest, AdjustAlignsAShiftedAndTurnedCopyOntoItsReference) {
     cv::warpAffine(ref, target, T, ref.size(), cv::INTER_CUBIC);
     const auto inTarget = [&](QPointF p) {
         return QPointF(T.at<double>(0, 0) * p.x() + T.at<double>(0, 1) * p.y() + T.at<double>(0, 2),
-                       T.at<double>(1, 0) * p.x() + T.at<double>(1, 1) * p.y() + T.at<double>(1, 2));
+                       T.at<double>(1, 0) * p.x() + T.at<double>(1, 1) * p.y() +
+                           T.at<double>(1, 2));
     };
     openLayers({ref, target});
     window->manager->unit = "um";

@@ -37,9 +37,20 @@ TEST(Rotation, QuarterAndHalfTurnsMoveEveryPixelAndPoint) {
         cv::Vec3b (*source)(const cv::Mat&, int r, int c);
     };
     const Case cases[] = {
-        {90, {2, 4}, {2, 0}, [](const cv::Mat& o, int r, int c) { return o.at<cv::Vec3b>(o.rows - 1 - c, r); }},
-        {180, {4, 2}, {4, 2}, [](const cv::Mat& o, int r, int c) { return o.at<cv::Vec3b>(o.rows - 1 - r, o.cols - 1 - c); }},
-        {-90, {2, 4}, {0, 4}, [](const cv::Mat& o, int r, int c) { return o.at<cv::Vec3b>(c, o.cols - 1 - r); }},
+        {90,
+         {2, 4},
+         {2, 0},
+         [](const cv::Mat& o, int r, int c) { return o.at<cv::Vec3b>(o.rows - 1 - c, r); }},
+        {180,
+         {4, 2},
+         {4, 2},
+         [](const cv::Mat& o, int r, int c) {
+             return o.at<cv::Vec3b>(o.rows - 1 - r, o.cols - 1 - c);
+         }},
+        {-90,
+         {2, 4},
+         {0, 4},
+         [](const cv::Mat& o, int r, int c) { return o.at<cv::Vec3b>(c, o.cols - 1 - r); }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.angle);

@@ -101,7 +101,10 @@ TEST(SyncGrid, CellShowsTheRegionAroundTheCursorAndBlackBeyondTheLayer) {
         int layerColumn; // the one cell column still showing the layer, or -1
     };
     const Case edges[] = {
-        {{-100, 50}, -1}, {{-99, 50}, 199}, {{400, 50}, -1}, {{399, 50}, 0},
+        {{-100, 50}, -1},
+        {{-99, 50}, 199},
+        {{400, 50}, -1},
+        {{399, 50}, 0},
     };
     for (const Case& k : edges) {
         SCOPED_TRACE(k.cursor.x());
