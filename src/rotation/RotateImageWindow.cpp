@@ -31,6 +31,7 @@ RotateImageWindow::RotateImageWindow(QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Rotate Image"));
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     group1 = new QButtonGroup(this);
     group1->addButton(ui->radioButton, ALL_LAYERS);
