@@ -69,6 +69,17 @@ public:
     // layer; other items are left alone.
     void update_mask_layout(QGraphicsItem* item);
 
+    // --- overlay alignment markers -----------------------------------------------
+    // Places the next marker at a scene point (reference points green,
+    // correction points red); at most four.
+    void place_overlay_marker(const QPointF& pos);
+    // Rebuilds the lines: green from marker 1 to 3, red from marker 2 to 4.
+    void update_overlay_lines();
+    // A marker was dragged: the lines follow.
+    void marker_overlay_moved();
+    // Removes all markers and lines.
+    void clean_overlay_item();
+
     // Removes an item that no command holds (previews, markers) and destroys
     // it; one that a command holds is only taken off the canvas.
     void discard(QGraphicsItem* item);

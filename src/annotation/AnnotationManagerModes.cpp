@@ -16,6 +16,7 @@
 #include "UnitDialog.h"
 #include "dialogs/Dialogs.h"
 #include "viewer/ImageViewer.h"
+#include "viewer/OverlayItems.h"
 #include "viewer/TileImageItem.h"
 
 #include <QGraphicsScene>
@@ -24,6 +25,7 @@
 #include <QUndoStack>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -101,12 +103,54 @@ void AnnotationManager::set_mode(int new_mode) {
 
     viewer->view->viewport()->setCursor(mode == MODE_NONE ? Qt::ArrowCursor : Qt::CrossCursor);
 
-    // The overlay alignment builds on this switch: entering its mode shows the
-    // blend of two layers, leaving it restores the layer.
-    if (mode == MODE_OVERLAY)
+    // Entering the overlay mode shows the blend of two layers; leaving it
+    // drops the markers and shows the layer and its items again.
+    if (mode == MODE_OVERLAY) {
         viewer->mode = ImageViewer::MODE_OVERLAY;
-    else
+        viewer->save_overlay_state();
+        viewer->update_overlay_display();
+    } else {
         viewer->mode = mode == MODE_NONE ? ImageViewer::MODE_NORMAL : ImageViewer::MODE_MEASURE;
+        clean_overlay_item();
+        viewer->restore_overlay_state();
+    }
+}
+
+void AnnotationManager::place_overlay_marker(const QPointF& pos) {
+    OverlayState& state = viewer->overlay;
+    if (state.points.size() >= 4 || !scene())
+        return;
+    const bool reference = state.points.size() % 2 == 0;
+    auto* marker = new OverlayMarker(pos, reference ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    marker->moved = [this] { marker_overlay_moved(); };
+    scene()->addItem(marker);
+    state.points.append(marker);
+    update_overlay_lines();
+}
+
+void AnnotationManager::update_overlay_lines() {
+    OverlayState& state = viewer->overlay;
+    qDeleteAll(std::exchange(state.lines, {})); // each leaves the scene as it goes
+    if (!scene())
+        return;
+    const auto join = [&](int a, int b, const QColor& colour) {
+        auto* line = new OverlayLine(state.points[a], state.points[b], colour);
+        scene()->addItem(line);
+        state.lines.append(line);
+    };
+    if (state.points.size() >= 3)
+        join(0, 2, QColor(0, 255, 0));
+    if (state.points.size() >= 4)
+        join(1, 3, QColor(255, 0, 0));
+}
+
+void AnnotationManager::marker_overlay_moved() {
+    for (OverlayLine* line : std::as_const(viewer->overlay.lines))
+        line->update_position();
+}
+
+void AnnotationManager::clean_overlay_item() {
+    viewer->remove_overlay_items();
 }
 
 QPointF AnnotationManager::snapped_end(const QPointF& pos, bool shift) const {
@@ -241,9 +285,14 @@ void AnnotationManager::mouse_press(QMouseEvent* event) {
     case MODE_MASK:
         fill_at(pos);
         break;
-    case MODE_OVERLAY:
-        // Alignment markers are placed here once the overlay alignment is in place.
+    case MODE_OVERLAY: {
+        // A press on a marker drags it rather than placing another one.
+        const QGraphicsItem* hit =
+            scene() ? scene()->itemAt(pos, viewer->view->transform()) : nullptr;
+        if (!dynamic_cast<const OverlayMarker*>(hit))
+            place_overlay_marker(pos);
         break;
+    }
     default:
         break;
     }

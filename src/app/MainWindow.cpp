@@ -12,9 +12,13 @@
 #include "common/I18n.h"
 #include "common/RealFormat.h"
 #include "dialogs/Dialogs.h"
+#include "overlay/OverlayWindow.h"
 #include "project/LoadingDialog.h"
 #include "project/core/ProjectLoaderWorker.h"
+#include "rotation/RotateImageWindow.h"
 #include "summary/SummaryWindow.h"
+#include "sync/MultiSelect.h"
+#include "sync/SynchronousWindow.h"
 #include "ui_Main_ui.h"
 #include "viewer/ImageViewer.h"
 
@@ -59,6 +63,7 @@ MainWindow::MainWindow(const InstallationSettings& installation,
     undo_stack = new QUndoStack(this);
     summaryui = std::make_unique<SummaryWindow>();
     summaryui->setWindowIcon(window_icon(initarg));
+    create_layer_windows();
 
     viewer = std::make_unique<ImageViewer>(ui->graphicsView);
     ui->graphicsView->setInputRouter(this);
@@ -201,6 +206,7 @@ void MainWindow::connect_link() {
     connect(keyboard, &ClassKeyboard::sig_undo, undo_stack, &QUndoStack::undo);
     connect(keyboard, &ClassKeyboard::sig_redo, undo_stack, &QUndoStack::redo);
     connect(keyboard, &ClassKeyboard::sig_move, this, &MainWindow::move_item);
+    connect_layers();
 }
 
 // --- layer selector, help, language ------------------------------------------
@@ -249,8 +255,11 @@ void MainWindow::refresh_ui() {
         apply_translation(entry);
     if (keyboard->f2)
         showF2Notice();
+    if (MultiSelectui)
+        MultiSelectui->update_uitext();
     if (AIWindow_ui)
         AIWindow_ui->update_uitext();
+    OverlayWindow_ui->update_uitext();
     treeView->retranslate();
 }
 
@@ -328,6 +337,8 @@ void MainWindow::canvasMove(QMouseEvent* event) {
         mouse_label->setText(QStringLiteral("Coordinates : (%1, %2)")
                                  .arg(QString::fromStdString(plyscope::format_real(p.x())),
                                       QString::fromStdString(plyscope::format_real(p.y()))));
+        if (Synchronousui->isVisible() && Synchronousui->multi_item)
+            Synchronousui->multi_item->set_cursor(p.x(), p.y());
     }
     if (viewer->hasImage())
         manager->mouse_move(event);
@@ -340,6 +351,7 @@ void MainWindow::canvasRelease(QMouseEvent* event) {
     if (viewer->hasImage()) {
         manager->mouse_release(event);
         changunit();
+        rotate_img_h();
     }
 }
 

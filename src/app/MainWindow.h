@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AIWindow;
 struct AiSnapshot;
@@ -26,7 +27,11 @@ class QAction;
 class QComboBox;
 class QLabel;
 class LoadingDialog;
+class MultiSelect;
+class OverlayWindow;
+class RotateImageWindow;
 class SummaryWindow;
+class SynchronousWindow;
 class QThread;
 class QUndoStack;
 namespace plyscope::ai {
@@ -118,6 +123,23 @@ public:
     void on_ai_detected(const plyscope::ai::DetectionResult& result, const AiSnapshot& snapshot);
     void on_ai_closed();
 
+    // --- layer tools (not slots, for the same reason) -------------------------
+    // Synchronous display: the window's close unchecks "Sync Display"; the
+    // "Sync layers" button shows or hides the layer choice, whose checked
+    // layers the grid shows.
+    void on_sync_closed();
+    void toggle_Multi_window();
+    void MultiSelectLayer();
+    // Overlay alignment: the superimpose tool's toggles, and the end of a
+    // session when the overlay window closes.
+    void start_overlay_ui();
+    void on_overlay_closed();
+    // Turning layers (Setting > Rotate Image) and levelling the shown layer
+    // by the angle the levelling tool has just produced.
+    void Rotate_Image();
+    void on_rotate_finish();
+    void rotate_img_h();
+
     // Canvas input routing (CanvasInput).
     void canvasWheel(QWheelEvent* event) override;
     void canvasPress(QMouseEvent* event) override;
@@ -140,6 +162,12 @@ public:
     std::unique_ptr<SummaryWindow> summaryui;
     // The AI window, made when the AI tool is first used and kept.
     std::unique_ptr<AIWindow> AIWindow_ui;
+    // The windows of the layer tools, kept for the whole run; the layer
+    // choice is made anew for every loaded project (null before the first).
+    std::unique_ptr<SynchronousWindow> Synchronousui;
+    std::unique_ptr<OverlayWindow> OverlayWindow_ui;
+    std::unique_ptr<RotateImageWindow> RotateImageWindow_ui;
+    std::unique_ptr<MultiSelect> MultiSelectui;
     ClassKeyboard* keyboard = nullptr;
     QAction* actionHelp = nullptr;
 
@@ -198,4 +226,14 @@ private:
     bool refuse_while_loading();
     // Screen-sized margins, handles and labels follow a new view scale.
     void refresh_after_zoom();
+    // Layer tools.
+    void create_layer_windows();
+    void connect_layers();
+    QStringList layer_names() const;
+    // The synchronous display gets the current layers; a new layer choice.
+    void hand_layers_to_sync();
+    void new_layer_choice(const QStringList& names);
+    // Fill masks of these layers take the layers' current blurred images
+    // and masks (after the layers were turned, levelled or aligned).
+    void refit_fill_masks(const std::vector<int>& layers);
 };

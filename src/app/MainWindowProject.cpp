@@ -305,6 +305,8 @@ void MainWindow::init_load_data(const QStringList& files_name) {
     changunit();
     manager->Calibration_type = false;
     calibration_integral = false; // later calibrations come from the calibrate tool
+    hand_layers_to_sync();
+    new_layer_choice(files_name);
 
     selectimg_ComboBox->clear();
     panel5->Mask_ComboBox->clear();

@@ -13,6 +13,7 @@
 #include "dialogs/Dialogs.h"
 #include "summary/SummaryWindow.h"
 #include "summary/core/SummaryRows.h"
+#include "sync/SynchronousWindow.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/TileImageItem.h"
 
@@ -211,6 +212,10 @@ void MainWindow::setitemconfig() {
     manager->mask_visible = panel5->Display_CheckBox->isChecked();
     manager->mask_top = panel5->Sticky_CheckBox->isChecked();
     manager->mask_Threshold = panel5->Threshold_SpinBox->value();
+    Synchronousui->range_x = panel6->H_Length_SpinBox->value();
+    Synchronousui->range_y = panel6->V_Length_SpinBox->value();
+    Synchronousui->inline_ = panel6->Sheets_PerRow_SpinBox->value();
+    Synchronousui->setMulticonfig();
 }
 
 void MainWindow::on_selection_changed() {

@@ -4,6 +4,7 @@
 // single TileImageItem. Zooms at the cursor, pans with the right button,
 // scrolls on request and renders the scene into an image file for export.
 // GUI thread only.
+#include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -12,11 +13,29 @@
 #include <optional>
 #include <vector>
 
+class OverlayLine;
+class OverlayMarker;
+class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsView;
 class QMouseEvent;
 class QWheelEvent;
 class TileImageItem;
+
+// The overlay alignment's working state: a reference layer, a target layer
+// fitted into the reference's size, the markers placed on them and the blend.
+struct OverlayState {
+    cv::Mat ref;                  // the reference layer's image
+    cv::Mat target;               // the target layer's image fitted into ref's size
+    cv::Mat mask;                 // the target's fill mask fitted the same way; empty = none
+    cv::Mat preview;              // the aligned target while "Preview" is on; empty = off
+    QList<OverlayMarker*> points; // in click order: ref 1, corr 1, ref 2, corr 2
+    QList<OverlayLine*> lines;
+    double alpha = 0.4; // weight of the target in the blend
+    int img_index = 0;  // layer shown when overlay mode began
+    int target_img_index = 0;
+    bool run_type = false; // "Adjust" was applied
+};
 
 class ImageViewer {
 public:
@@ -52,6 +71,27 @@ public:
     // false with `error` set on failure.
     bool save_image(const QString& file_path, QString* error = nullptr);
 
+    // --- overlay mode --------------------------------------------------------
+    // Hides every item but the layer image and remembers them (once per
+    // overlay session).
+    void save_overlay_state();
+    // Shows layer overlay.img_index again with the remembered items and ends
+    // the session's images; nothing without a saved state.
+    void restore_overlay_state();
+    // Removes the overlay markers and their lines from the scene and the state.
+    void remove_overlay_items();
+    // In overlay mode: shows the blend of ref and the target (or preview).
+    void update_overlay_display();
+    struct Fitted {
+        cv::Mat image; // W x H, the image scaled to fit and centred on black
+        double scale = 0;
+        int x = 0;
+        int y = 0;
+    };
+    // Fits `img` into a black canvas of `size` (W x H) keeping its aspect
+    // ratio, scaled up or down, centred.
+    static Fitted pad_to_same_size(const cv::Mat& img, cv::Size size);
+
     int layerCount() const { return static_cast<int>(img_list.size()); }
     bool hasImage() const { return pixmap_item != nullptr; }
 
@@ -70,7 +110,11 @@ public:
     std::vector<cv::Mat> imgBlur_list;
     std::vector<cv::Mat> mask_list;
     int mode = MODE_NORMAL;
+    OverlayState overlay;
 
 private:
+    // Items hidden while the overlay session runs; none = no session saved.
+    std::optional<QList<QGraphicsItem*>> m_overlayHidden;
+
     void updatePositions(const QPoint& viewPos);
 };

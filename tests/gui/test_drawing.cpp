@@ -333,8 +333,10 @@ TEST_F(DrawingTest, LevellingAngleIsTheSameBothWays) {
     tool(window->panel1->rotate_btn);
     answers.dialogAnswers.enqueue([](QDialog*) { return QDialog::Accepted; });
     drag({300, 300}, {200, 290});
-    EXPECT_TRUE(manager()->Rotate_type);
     EXPECT_NEAR(manager()->Rotate_angle_deg, 5.710593137499643, 1e-9);
+    // The main window has taken the angle over and levelled the layer.
+    EXPECT_FALSE(manager()->Rotate_type);
+    EXPECT_NE(window->viewer->img_list[0].size(), cv::Size(800, 600));
     EXPECT_EQ(newest<MeasureLineItem>(), nullptr) << "the levelling line is removed";
 }
 

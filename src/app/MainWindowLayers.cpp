@@ -1,0 +1,280 @@
+// The layer tools of the main window: the synchronous display, the overlay
+// alignment of one layer onto another, and turning and levelling layers.
+#include "CollapsiblePanel.h"
+#include "MainWindow.h"
+#include "annotation/AnnotationItem.h"
+#include "annotation/AnnotationManager.h"
+#include "annotation/AnnotationTree.h"
+#include "annotation/ItemPoints.h"
+#include "annotation/MaskItem.h"
+#include "common/I18n.h"
+#include "dialogs/Dialogs.h"
+#include "overlay/OverlayWindow.h"
+#include "rotation/RotateImageWindow.h"
+#include "sync/MultiSelect.h"
+#include "sync/SynchronousWindow.h"
+#include "ui_Main_ui.h"
+#include "viewer/ImageViewer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QUndoStack>
+#include <algorithm>
+
+void MainWindow::create_layer_windows() {
+    Synchronousui = std::make_unique<SynchronousWindow>();
+    OverlayWindow_ui = std::make_unique<OverlayWindow>();
+    RotateImageWindow_ui = std::make_unique<RotateImageWindow>();
+    const QIcon icon = window_icon(initarg);
+    Synchronousui->setWindowIcon(icon);
+    OverlayWindow_ui->setWindowIcon(icon);
+    RotateImageWindow_ui->setWindowIcon(icon);
+}
+
+void MainWindow::connect_layers() {
+    connect(panel6->SyncDisplay_CheckBox, &QCheckBox::toggled, Synchronousui.get(),
+            &SynchronousWindow::toggle_window);
+    connect(Synchronousui.get(), &SynchronousWindow::closed, this, [this] { on_sync_closed(); });
+    const auto layout = [this](int SynchronousWindow::*field) {
+        return [this, field](int value) {
+            Synchronousui.get()->*field = value;
+            Synchronousui->setMulticonfig();
+        };
+    };
+    connect(panel6->H_Length_SpinBox, &QSpinBox::valueChanged, this,
+            layout(&SynchronousWindow::range_x));
+    connect(panel6->V_Length_SpinBox, &QSpinBox::valueChanged, this,
+            layout(&SynchronousWindow::range_y));
+    connect(panel6->Sheets_PerRow_SpinBox, &QSpinBox::valueChanged, this,
+            layout(&SynchronousWindow::inline_));
+    connect(panel6->Synclayers_btn, &QPushButton::clicked, this, [this] { toggle_Multi_window(); });
+
+    connect(panel1->superimpose_btn, &QPushButton::toggled, this, [this] { start_overlay_ui(); });
+    connect(OverlayWindow_ui.get(), &OverlayWindow::closed, this, [this] { on_overlay_closed(); });
+
+    connect(ui->actionRotate_Image, &QAction::triggered, this, [this] { Rotate_Image(); });
+    connect(RotateImageWindow_ui.get(), &RotateImageWindow::Rotate, this,
+            [this] { on_rotate_finish(); });
+}
+
+QStringList MainWindow::layer_names() const {
+    QStringList names;
+    for (const QString& file : viewer->file_list)
+        names << QFileInfo(file).completeBaseName();
+    return names;
+}
+
+// --- synchronous display ---------------------------------------------------------
+
+void MainWindow::hand_layers_to_sync() {
+    const QStringList names = layer_names();
+    MultiRenderItem::Layers layers;
+    for (int i = 0; i < viewer->layerCount(); ++i)
+        layers.emplace_back(names[i], viewer->img_list[static_cast<size_t>(i)]);
+    Synchronousui->setMultiRender(std::move(layers));
+}
+
+void MainWindow::new_layer_choice(const QStringList& names) {
+    if (MultiSelectui)
+        MultiSelectui->close();
+    MultiSelectui = std::make_unique<MultiSelect>(names);
+    MultiSelectui->setWindowIcon(window_icon(initarg));
+    connect(MultiSelectui.get(), &MultiSelect::changed, this, [this] { MultiSelectLayer(); });
+}
+
+void MainWindow::on_sync_closed() {
+    // The check box follows the window without hiding it a second time.
+    const QSignalBlocker block(panel6->SyncDisplay_CheckBox);
+    panel6->SyncDisplay_CheckBox->setChecked(false);
+}
+
+void MainWindow::toggle_Multi_window() {
+    if (MultiSelectui)
+        MultiSelectui->setVisible(!MultiSelectui->isVisible());
+}
+
+void MainWindow::MultiSelectLayer() {
+    if (MultiSelectui && Synchronousui->multi_item)
+        Synchronousui->multi_item->set_layers(MultiSelectui->get_selected_items());
+}
+
+// --- overlay alignment -----------------------------------------------------------
+
+void MainWindow::start_overlay_ui() {
+    selectimg_ComboBox->setEnabled(true);
+    panel5->Mask_ComboBox->setEnabled(true);
+    OverlayWindow_ui->hide();
+    // Unchecked because another tool was chosen: that tool's mode change
+    // ends the overlay mode.
+    if (viewer->mode == ImageViewer::MODE_OVERLAY)
+        return;
+
+    // Leaving without a session: marked as in overlay mode, so that the
+    // unchecking of the overlay button that follows stops above.
+    const auto leave = [this] {
+        viewer->mode = ImageViewer::MODE_OVERLAY;
+        on_overlay_closed();
+    };
+    const QStringList names = layer_names();
+    if (names.size() < 2)
+        return leave();
+    bool ok = false;
+    const QString ref = dialogs().getItem(
+        this, i18n::t(QStringLiteral("Overlay_msg1")),
+        i18n::t(QStringLiteral("Overlay_msg3")) + QLatin1Char(':'), names, 0, false, &ok);
+    if (!ok)
+        return leave();
+    const QString target = dialogs().getItem(
+        this, i18n::t(QStringLiteral("Overlay_msg2")),
+        i18n::t(QStringLiteral("Overlay_msg4")) + QLatin1Char(':'), names, 1, false, &ok);
+    if (!ok)
+        return leave();
+    const int r = static_cast<int>(names.indexOf(ref));
+    const int g = static_cast<int>(names.indexOf(target));
+    if (r < 0 || g < 0)
+        return leave();
+    if (r == g) {
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          i18n::t(QStringLiteral("MessageBox1")), QMessageBox::Ok);
+        return leave();
+    }
+
+    selectimg_ComboBox->setEnabled(false);
+    panel5->Mask_ComboBox->setEnabled(false);
+    OverlayState& state = viewer->overlay;
+    // Layers are replaced, never changed in place: the reference is shared.
+    state.ref = viewer->img_list[static_cast<size_t>(r)];
+    state.target =
+        ImageViewer::pad_to_same_size(viewer->img_list[static_cast<size_t>(g)], state.ref.size())
+            .image;
+    const cv::Mat& mask = viewer->mask_list[static_cast<size_t>(g)];
+    state.mask =
+        mask.empty() ? cv::Mat() : ImageViewer::pad_to_same_size(mask, state.ref.size()).image;
+    state.preview.release();
+    state.alpha = 0.4;
+    state.img_index = selectimg_ComboBox->currentIndex();
+    state.target_img_index = g;
+    state.run_type = false;
+    manager->set_mode(AnnotationManager::MODE_OVERLAY);
+
+    OverlayWindow_ui->start(viewer.get(), filepath, target);
+}
+
+void MainWindow::on_overlay_closed() {
+    const bool adjusted = viewer->overlay.run_type;
+    if (viewer->layerCount() > 0) {
+        hand_layers_to_sync();
+        // The aligned layer's fills now lie on the aligned image: its blurred
+        // copy (at the reference's size) is their base, not the blend shown.
+        if (adjusted)
+            refit_fill_masks({viewer->overlay.target_img_index});
+    }
+    panel1->select_btn->setChecked(true);
+    if (adjusted) {
+        chang_image(selectimg_ComboBox->currentIndex());
+        chang_Mask_layout();
+    }
+}
+
+// --- turning and levelling -------------------------------------------------------
+
+void MainWindow::refit_fill_masks(const std::vector<int>& layers) {
+    const QStringList names = layer_names();
+    for (QGraphicsItem* item : viewer->scene->items()) {
+        auto* mask = dynamic_cast<MaskItem*>(item);
+        if (!mask)
+            continue;
+        const int layer = static_cast<int>(names.indexOf(mask->layout_name));
+        if (std::find(layers.begin(), layers.end(), layer) == layers.end())
+            continue;
+        const auto i = static_cast<size_t>(layer);
+        mask->set_img(viewer->imgBlur_list[i]);
+        mask->base_img_name = mask->layout_name;
+        mask->set_mask(viewer->mask_list[i]);
+        mask->init_display_buffer();
+    }
+}
+
+void MainWindow::Rotate_Image() {
+    if (!viewer->hasImage() || mode_error())
+        return;
+    RotateImageWindow_ui->update_uitext();
+    RotateImageWindow_ui->show();
+}
+
+void MainWindow::on_rotate_finish() {
+    const int current = selectimg_ComboBox->currentIndex();
+    if (!viewer->hasImage() || current < 0 || current >= viewer->layerCount() || mode_error())
+        return;
+    const RotateImageWindow& dialog = *RotateImageWindow_ui;
+    const int angle = dialog.angle;
+    const cv::Size before = viewer->img_list[static_cast<size_t>(current)].size();
+
+    // Each image is dropped as soon as its turned copy replaces it (the shown
+    // layer lets go of what it showed at once), so at most one extra image
+    // is alive at any time.
+    std::vector<int> layers{current};
+    if (dialog.scope() == RotateImageWindow::ALL_LAYERS)
+        for (int i = 0; i < viewer->layerCount(); ++i)
+            if (i != current)
+                layers.push_back(i);
+    for (int layer : layers) {
+        const auto i = static_cast<size_t>(layer);
+        for (std::vector<cv::Mat>* list :
+             {&viewer->mask_list, &viewer->img_list, &viewer->imgBlur_list}) {
+            (*list)[i] = RotateImageWindow::apply_rotation_np((*list)[i], angle);
+            if (layer == current)
+                viewer->chang_image(current);
+        }
+    }
+
+    QList<QGraphicsItem*> items;
+    for (QGraphicsItem* item : viewer->scene->items())
+        if (annotation_data(item))
+            items.append(item);
+    if (dialog.handling() == RotateImageWindow::TURN_ITEMS) {
+        for (QGraphicsItem* item : std::as_const(items))
+            set_scene_points(item, RotateImageWindow::apply_rotation_point(
+                                       scene_points(item), before.width, before.height, angle));
+    } else if (dialog.handling() == RotateImageWindow::DELETE_ITEMS && !items.isEmpty()) {
+        treeView->on_canvas_items_deleted(items);
+        for (QGraphicsItem* item : std::as_const(items))
+            manager->discard(item);
+        clear_info();
+    }
+
+    refit_fill_masks(layers);
+    chang_image(current);
+    chang_Mask_layout();
+    // The history describes the layers as they were.
+    undo_stack->clear();
+}
+
+void MainWindow::rotate_img_h() {
+    if (!manager->Rotate_type)
+        return;
+    const double angle = manager->Rotate_angle_deg;
+    panel1->select_btn->setChecked(true);
+    manager->Rotate_type = false;
+    const int current = selectimg_ComboBox->currentIndex();
+    if (current < 0 || current >= viewer->layerCount())
+        return;
+    const auto i = static_cast<size_t>(current);
+    const auto turned = RotateImageWindow::rotate_image_keep_all(viewer->img_list[i], angle);
+    if (!turned.crop)
+        return; // nothing but black: the layer stays as it is
+    if (!viewer->mask_list[i].empty())
+        viewer->mask_list[i] =
+            RotateImageWindow::rotate_image_keep_all(viewer->mask_list[i], angle, turned.crop)
+                .image;
+    viewer->img_list[i] = turned.image;
+    viewer->imgBlur_list[i] = RotateImageWindow::Gaussian_image(turned.image);
+    refit_fill_masks({current});
+    chang_image(current);
+    chang_Mask_layout();
+}

@@ -1,0 +1,172 @@
+#include "OverlayWindow.h"
+
+#include "common/I18n.h"
+#include "dialogs/Dialogs.h"
+#include "ui_Overlay_ui.h"
+#include "viewer/ImageViewer.h"
+#include "viewer/OverlayItems.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+OverlayWindow::OverlayWindow(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::OverlayForm>()) {
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowTitle(QStringLiteral("Overlay"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    update_uitext();
+
+    connect(ui->transparencySlider, &QSlider::valueChanged, this, &OverlayWindow::Slider_change);
+    connect(ui->previewCheckBox, &QCheckBox::toggled, this, &OverlayWindow::checkBox_change);
+    connect(ui->resetButton, &QPushButton::clicked, this, &OverlayWindow::point_reset);
+    connect(ui->adjustButton, &QPushButton::clicked, this, &OverlayWindow::setPreviewImage);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+OverlayWindow::~OverlayWindow() = default;
+
+void OverlayWindow::update_uitext() {
+    using i18n::t;
+    ui->transparencyLabel->setText(t(QStringLiteral("Transparency")));
+    ui->stepLabel->setText(t(QStringLiteral("Overlay_Step")));
+    ui->previewCheckBox->setText(t(QStringLiteral("Preview")));
+    ui->adjustButton->setText(t(QStringLiteral("Adjust")));
+    ui->cancelButton->setText(t(QStringLiteral("Cancel")));
+    ui->resetButton->setText(t(QStringLiteral("Reset")));
+    // The wrapped instructions differ in length between languages: the
+    // window is made tall enough to show them whole.
+    if (layout()->hasHeightForWidth())
+        resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
+}
+
+void OverlayWindow::setImageViewer(ImageViewer* v) {
+    viewer = v;
+}
+
+void OverlayWindow::start(ImageViewer* v, const QString& folder, const QString& target) {
+    setImageViewer(v);
+    ui->previewCheckBox->setChecked(false);
+    ui->transparencySlider->setValue(4);
+    filepath = folder;
+    filename = target;
+    show();
+}
+
+std::optional<cv::Mat> OverlayWindow::alignment_matrix(const QPointF& r1, const QPointF& c1,
+                                                       const QPointF& r2, const QPointF& c2) {
+    const double toDegrees = 180.0 / std::numbers::pi;
+    const double angle_r = std::atan2(r2.y() - r1.y(), r2.x() - r1.x()) * toDegrees;
+    const double angle_c = std::atan2(c2.y() - c1.y(), c2.x() - c1.x()) * toDegrees;
+    const double length_r = std::hypot(r2.x() - r1.x(), r2.y() - r1.y());
+    const double length_c = std::hypot(c2.x() - c1.x(), c2.y() - c1.y());
+    if (length_c == 0)
+        return std::nullopt;
+    cv::Mat M = cv::getRotationMatrix2D(cv::Point2f(float(c1.x()), float(c1.y())),
+                                        angle_c - angle_r, length_r / length_c);
+    M.at<double>(0, 2) += r1.x() - c1.x();
+    M.at<double>(1, 2) += r1.y() - c1.y();
+    return M;
+}
+
+std::pair<cv::Mat, cv::Mat> OverlayWindow::update_overlay_preview() const {
+    if (!viewer || viewer->overlay.points.size() < 4 || viewer->overlay.target.empty())
+        return {};
+    const auto& p = viewer->overlay.points;
+    const std::optional<cv::Mat> M =
+        alignment_matrix(p[0]->pos(), p[1]->pos(), p[2]->pos(), p[3]->pos());
+    if (!M)
+        return {};
+    cv::Mat warped;
+    cv::warpAffine(viewer->overlay.target, warped, *M, viewer->overlay.ref.size(), cv::INTER_CUBIC,
+                   cv::BORDER_CONSTANT, cv::Scalar(0, 0, 0));
+    return {warped, *M};
+}
+
+void OverlayWindow::set_markers_visible(bool visible) {
+    for (OverlayMarker* marker : std::as_const(viewer->overlay.points))
+        marker->setVisible(visible);
+    for (OverlayLine* line : std::as_const(viewer->overlay.lines))
+        line->setVisible(visible);
+}
+
+void OverlayWindow::checkBox_change() {
+    if (!viewer)
+        return;
+    cv::Mat warped;
+    if (ui->previewCheckBox->isChecked())
+        warped = update_overlay_preview().first;
+    set_markers_visible(warped.empty());
+    viewer->overlay.preview = warped;
+    viewer->update_overlay_display();
+}
+
+void OverlayWindow::Slider_change() {
+    if (!viewer)
+        return;
+    viewer->overlay.alpha =
+        static_cast<double>(ui->transparencySlider->value()) / ui->transparencySlider->maximum();
+    viewer->update_overlay_display();
+}
+
+void OverlayWindow::point_reset() {
+    if (!viewer)
+        return;
+    viewer->remove_overlay_items();
+    ui->previewCheckBox->setChecked(false);
+}
+
+void OverlayWindow::setPreviewImage() {
+    if (!viewer)
+        return;
+    OverlayState& state = viewer->overlay;
+    if (state.points.size() < 4) {
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          i18n::t(QStringLiteral("MessageBox4")), QMessageBox::Ok);
+        return;
+    }
+    const auto [warped, M] = update_overlay_preview();
+    if (warped.empty()) {
+        // Two correction points on one spot give no direction and no scale:
+        // nothing can be aligned, and nothing is changed.
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          QStringLiteral("The two correction points lie on the same spot, so no "
+                                         "alignment can be computed. Move one of them apart."),
+                          QMessageBox::Ok);
+        return;
+    }
+    const auto target = static_cast<size_t>(state.target_img_index);
+    if (target >= viewer->img_list.size())
+        return;
+    cv::Mat blurred;
+    cv::GaussianBlur(warped, blurred, cv::Size(5, 5), 11);
+    viewer->img_list[target] = warped;
+    viewer->imgBlur_list[target] = blurred;
+    if (!state.mask.empty()) {
+        cv::Mat mask;
+        cv::warpAffine(state.mask, mask, M, state.ref.size(), cv::INTER_CUBIC);
+        viewer->mask_list[target] = mask;
+    }
+    // The aligned layer beside the project is a convenience copy: a failed
+    // write leaves the alignment in place.
+    try {
+        cv::imwrite((filepath + filename + QStringLiteral("_Gen.jpg")).toStdString(), warped);
+    } catch (const cv::Exception&) {
+    }
+    state.run_type = true;
+    close();
+}
+
+void OverlayWindow::closeEvent(QCloseEvent* event) {
+    emit closed();
+    QWidget::closeEvent(event);
+}

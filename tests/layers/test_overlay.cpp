@@ -1,0 +1,328 @@
+// Overlay alignment in the real main window: entering with the two layer
+// questions, markers, blend, preview, "Adjust" and leaving.
+#include "LayersFixture.h"
+#include "annotation/AnnotationManager.h"
+#include "annotation/MaskItem.h"
+#include "annotation/MeasureRectItem.h"
+#include "overlay/OverlayWindow.h"
+#include "sync/SynchronousWindow.h"
+#include "ui_Overlay_ui.h"
+#include "viewer/OverlayItems.h"
+#include "viewer/TileImageItem.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QSlider>
+
+namespace {
+
+int countOf(QGraphicsScene* scene, auto isIt) {
+    int n = 0;
+    for (QGraphicsItem* item : scene->items())
+        n += isIt(item) ? 1 : 0;
+    return n;
+}
+
+double meanDifference(const cv::Mat& a, const cv::Mat& b, const cv::Rect& area) {
+    cv::Mat d;
+    cv::absdiff(a(area), b(area), d);
+    const cv::Scalar m = cv::mean(d);
+    return (m[0] + m[1] + m[2]) / 3;
+}
+
+} // namespace
+
+TEST(Overlay, TargetIsFittedIntoTheReferenceSize) {
+    struct Case {
+        cv::Size ref, img;
+        double scale;
+        int x, y;
+        cv::Size fitted;
+    };
+    const Case cases[] = {
+        {{2000, 1500}, {1000, 1000}, 1.5, 250, 0, {1500, 1500}},
+        {{1000, 800}, {2000, 1000}, 0.5, 0, 150, {1000, 500}},
+    };
+    for (const Case& k : cases) {
+        const cv::Mat img(k.img, CV_8UC3, cv::Scalar(9, 99, 199));
+        const auto f = ImageViewer::pad_to_same_size(img, k.ref);
+        EXPECT_EQ(f.image.size(), k.ref);
+        EXPECT_DOUBLE_EQ(f.scale, k.scale);
+        EXPECT_EQ(f.x, k.x);
+        EXPECT_EQ(f.y, k.y);
+        const cv::Rect inside(cv::Point(k.x, k.y), k.fitted);
+        EXPECT_EQ(cv::countNonZero(f.image(inside).reshape(1) == 0), 0) << "image fills its place";
+        EXPECT_EQ(cv::sum(f.image)[1], 99.0 * k.fitted.area()) << "black bars around it";
+    }
+}
+
+TEST(Overlay, MarkerPairsGiveTheSimilarityTransform) {
+    const auto map = [](const cv::Mat& M, QPointF p) {
+        return QPointF(M.at<double>(0, 0) * p.x() + M.at<double>(0, 1) * p.y() + M.at<double>(0, 2),
+                       M.at<double>(1, 0) * p.x() + M.at<double>(1, 1) * p.y() +
+                           M.at<double>(1, 2));
+    };
+    // Pure translation by (-10, -20).
+    auto M = OverlayWindow::alignment_matrix({100, 100}, {110, 120}, {300, 100}, {310, 120});
+    ASSERT_TRUE(M);
+    EXPECT_NEAR(M->at<double>(0, 0), 1, 1e-12);
+    EXPECT_NEAR(M->at<double>(0, 1), 0, 1e-12);
+    EXPECT_NEAR(M->at<double>(0, 2), -10, 1e-9);
+    EXPECT_NEAR(M->at<double>(1, 2), -20, 1e-9);
+    // Correction pair turned by 90 degrees and half as long: c2 lands on r2.
+    M = OverlayWindow::alignment_matrix({0, 0}, {0, 0}, {100, 0}, {0, 50});
+    ASSERT_TRUE(M);
+    EXPECT_NEAR(std::hypot(M->at<double>(0, 0), M->at<double>(0, 1)), 2, 1e-12);
+    const QPointF c2 = map(*M, {0, 50});
+    EXPECT_NEAR(c2.x(), 100, 1e-9);
+    EXPECT_NEAR(c2.y(), 0, 1e-9);
+    // Coinciding correction points: no transform.
+    EXPECT_FALSE(OverlayWindow::alignment_matrix({0, 0}, {5, 5}, {100, 0}, {5, 5}));
+}
+
+class OverlayTest : public LayersTest {
+protected:
+    // Superimpose with reference and target chosen in the two questions.
+    void enter(const QString& ref, const QString& target) {
+        answers.items.enqueue({ref, true});
+        answers.items.enqueue({target, true});
+        tool(window->panel1->superimpose_btn);
+        answers.asked.clear();
+    }
+    bool inOverlay() { return window->viewer->mode == ImageViewer::MODE_OVERLAY; }
+    OverlayWindow& overlayWindow() { return *window->OverlayWindow_ui; }
+    int markers() {
+        return countOf(window->viewer->scene,
+                       [](QGraphicsItem* i) { return dynamic_cast<OverlayMarker*>(i) != nullptr; });
+    }
+    int lines() {
+        return countOf(window->viewer->scene,
+                       [](QGraphicsItem* i) { return dynamic_cast<OverlayLine*>(i) != nullptr; });
+    }
+    const cv::Mat& shown() { return window->viewer->pixmap_item->img; }
+};
+
+TEST_F(OverlayTest, EntryFailuresLeaveForTheSelectTool) {
+    openLayers({texture(60, 40, 1), texture(60, 40, 2)});
+    struct Case {
+        std::pair<QString, bool> first, second;
+        QString warning; // expected message, empty = none
+    };
+    const Case cases[] = {
+        {{"layer0", false}, {"", false}, ""},
+        {{"layer0", true}, {"layer1", false}, ""},
+        {{"layer1", true}, {"layer1", true}, "Do not select two identical images."},
+    };
+    for (const Case& k : cases) {
+        answers.asked.clear();
+        answers.items.enqueue(k.first);
+        answers.items.enqueue(k.second);
+        tool(window->panel1->superimpose_btn);
+        EXPECT_FALSE(inOverlay());
+        EXPECT_TRUE(window->panel1->select_btn->isChecked());
+        EXPECT_FALSE(overlayWindow().isVisible());
+        EXPECT_TRUE(window->selectimg_ComboBox->isEnabled());
+        QStringList warnings;
+        for (const auto& a : answers.asked)
+            if (a.kind == "warning")
+                warnings << a.text;
+        EXPECT_EQ(warnings, k.warning.isEmpty() ? QStringList{} : QStringList{k.warning});
+        answers.items.clear();
+    }
+}
+
+TEST_F(OverlayTest, ASingleLayerCannotBeSuperimposed) {
+    openLayers({texture(60, 40)});
+    tool(window->panel1->superimpose_btn);
+    EXPECT_FALSE(inOverlay());
+    EXPECT_TRUE(window->panel1->select_btn->isChecked());
+    EXPECT_TRUE(answers.asked.isEmpty());
+}
+
+TEST_F(OverlayTest, FourMarkersAtMostAndResetStartsAgain) {
+    openLayers({texture(300, 200, 1), texture(300, 200, 2)});
+    enter("layer0", "layer1");
+    ASSERT_TRUE(inOverlay());
+    ASSERT_TRUE(overlayWindow().isVisible());
+    EXPECT_FALSE(window->selectimg_ComboBox->isEnabled());
+    EXPECT_FALSE(window->panel5->Mask_ComboBox->isEnabled());
+
+    const QPointF at[] = {{20, 20}, {40, 30}, {200, 20}, {220, 30}, {100, 150}};
+    const int expectedLines[] = {0, 0, 1, 2, 2};
+    for (int i = 0; i < 5; ++i) {
+        click(at[i]);
+        EXPECT_EQ(markers(), std::min(i + 1, 4));
+        EXPECT_EQ(lines(), expectedLines[i]);
+    }
+    const auto& points = window->viewer->overlay.points;
+    EXPECT_EQ(points[0]->color, QColor(0, 255, 0));
+    EXPECT_EQ(points[1]->color, QColor(255, 0, 0));
+    EXPECT_EQ(points[3]->pos(), QPointF(220, 30));
+
+    // Dragging a marker moves its line's end along.
+    points[3]->setPos(230, 40);
+    EXPECT_EQ(window->viewer->overlay.lines[1]->line().p2(), QPointF(230, 40));
+
+    QTest::mouseClick(overlayWindow().ui->resetButton, Qt::LeftButton);
+    EXPECT_EQ(markers(), 0);
+    EXPECT_EQ(lines(), 0);
+    for (int i = 0; i < 4; ++i)
+        click(at[i]);
+    EXPECT_EQ(markers(), 4);
+}
+
+TEST_F(OverlayTest, TransparencyRunsFromReferenceToTarget) {
+    openLayers({texture(120, 80, 1), texture(120, 80, 2)});
+    enter("layer1", "layer0");
+    QSlider* slider = overlayWindow().ui->transparencySlider;
+    EXPECT_EQ(slider->value(), 4);
+    slider->setValue(0);
+    EXPECT_EQ(cv::norm(shown(), window->viewer->img_list[1], cv::NORM_INF), 0);
+    slider->setValue(10);
+    EXPECT_EQ(cv::norm(shown(), window->viewer->img_list[0], cv::NORM_INF), 0);
+}
+
+TEST_F(OverlayTest, AdjustAlignsAShiftedAndTurnedCopyOntoItsReference) {
+    // The target shows the reference turned by 8 degrees about (150, 100)
+    // and shifted by (12, -9): reference point p is at T(p) in the target.
+    const cv::Mat ref = texture(300, 200, 7);
+    cv::Mat T = cv::getRotationMatrix2D(cv::Point2f(150, 100), 8, 1.0);
+    T.at<double>(0, 2) += 12;
+    T.at<double>(1, 2) -= 9;
+    cv::Mat target;
+    cv::warpAffine(ref, target, T, ref.size(), cv::INTER_CUBIC);
+    const auto inTarget = [&](QPointF p) {
+        return QPointF(T.at<double>(0, 0) * p.x() + T.at<double>(0, 1) * p.y() + T.at<double>(0, 2),
+                       T.at<double>(1, 0) * p.x() + T.at<double>(1, 1) * p.y() +
+                           T.at<double>(1, 2));
+    };
+    openLayers({ref, target});
+    window->manager->unit = "um";
+    tool(window->panel1->rect_btn);
+    drag({10, 10}, {30, 30});
+    tool(window->panel1->select_btn);
+    const cv::Rect middle(90, 60, 120, 80);
+    ASSERT_GT(meanDifference(window->viewer->img_list[0], window->viewer->img_list[1], middle), 20);
+
+    enter("layer0", "layer1");
+    // While superimposed the items are out of sight.
+    for (QGraphicsItem* item : window->viewer->scene->items()) {
+        if (annotation_data(item)) {
+            EXPECT_FALSE(item->isVisible());
+        }
+    }
+    const QPointF r1(60, 50), r2(240, 150);
+    for (QPointF p : {r1, inTarget(r1), r2, inTarget(r2)})
+        window->manager->place_overlay_marker(p); // exact points; clicks snap to pixels
+    overlayWindow().ui->previewCheckBox->setChecked(true);
+    EXPECT_FALSE(window->viewer->overlay.preview.empty());
+    EXPECT_FALSE(window->viewer->overlay.points[0]->isVisible()) << "the preview hides markers";
+    QTest::mouseClick(overlayWindow().ui->adjustButton, Qt::LeftButton);
+
+    EXPECT_FALSE(overlayWindow().isVisible());
+    EXPECT_FALSE(inOverlay());
+    EXPECT_TRUE(window->panel1->select_btn->isChecked());
+    EXPECT_EQ(markers(), 0);
+    // The shown layer is the reference, unchanged, with its items back.
+    EXPECT_EQ(window->selectimg_ComboBox->currentIndex(), 0);
+    EXPECT_EQ(shown().data, window->viewer->img_list[0].data);
+    for (QGraphicsItem* item : window->viewer->scene->items()) {
+        if (annotation_data(item)) {
+            EXPECT_TRUE(item->isVisible());
+        }
+    }
+    // The target is now in register with it.
+    const cv::Mat& aligned = window->viewer->img_list[1];
+    ASSERT_EQ(aligned.size(), ref.size());
+    EXPECT_LT(meanDifference(ref, aligned, middle), 4);
+    EXPECT_EQ(window->viewer->imgBlur_list[1].size(), ref.size());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("layer1_Gen.jpg")));
+    EXPECT_EQ(window->Synchronousui->multi_item->image_layers[1].second.data, aligned.data);
+
+    window->selectimg_ComboBox->setCurrentIndex(1);
+    EXPECT_EQ(shown().data, aligned.data);
+}
+
+TEST_F(OverlayTest, AdjustNeedsFourMarkersApartAndOtherwiseChangesNothing) {
+    openLayers({texture(200, 100, 1), texture(200, 100, 2)});
+    enter("layer0", "layer1");
+    const uchar* before = window->viewer->img_list[1].data;
+
+    click({10, 10});
+    click({40, 40});
+    click({100, 10});
+    QTest::mouseClick(overlayWindow().ui->adjustButton, Qt::LeftButton);
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_EQ(answers.asked[0].text, "Less than 4 points.");
+
+    // A press on a marker drags it instead of placing another one.
+    click({42, 41});
+    EXPECT_EQ(window->viewer->overlay.points.size(), 3);
+    // The second correction point on the spot of the first one.
+    window->manager->place_overlay_marker({40, 40});
+    ASSERT_EQ(window->viewer->overlay.points.size(), 4);
+    overlayWindow().ui->previewCheckBox->setChecked(true);
+    EXPECT_TRUE(window->viewer->overlay.preview.empty());
+    EXPECT_TRUE(window->viewer->overlay.points[0]->isVisible());
+    QTest::mouseClick(overlayWindow().ui->adjustButton, Qt::LeftButton);
+    ASSERT_EQ(answers.asked.size(), 2);
+    EXPECT_TRUE(answers.asked[1].text.contains("same spot"));
+    EXPECT_TRUE(inOverlay());
+    EXPECT_TRUE(overlayWindow().isVisible());
+    EXPECT_EQ(window->viewer->img_list[1].data, before);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("layer1_Gen.jpg")));
+}
+
+TEST_F(OverlayTest, AnAlignedFillGrowsOnTheAlignedLayer) {
+    // Target 200 x 200 with a fill, reference 400 x 300.
+    openLayers({texture(400, 300, 1), texture(200, 200, 2)});
+    window->selectimg_ComboBox->setCurrentIndex(1);
+    tool(window->panel1->fill_btn);
+    click({100, 100});
+    ASSERT_FALSE(window->viewer->mask_list[1].empty());
+    window->selectimg_ComboBox->setCurrentIndex(0);
+
+    enter("layer0", "layer1");
+    EXPECT_EQ(window->viewer->overlay.mask.size(), cv::Size(400, 300));
+    for (QPointF p : {QPointF(50, 50), QPointF(70, 80), QPointF(300, 50), QPointF(320, 80)})
+        click(p);
+    QTest::mouseClick(overlayWindow().ui->adjustButton, Qt::LeftButton);
+
+    const ImageViewer& v = *window->viewer;
+    EXPECT_EQ(v.mask_list[1].size(), cv::Size(400, 300));
+    MaskItem* fill = nullptr;
+    for (QGraphicsItem* item : v.scene->items())
+        if (auto* m = dynamic_cast<MaskItem*>(item); m && m->layout_name == "layer1")
+            fill = m;
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->base_img.data, v.imgBlur_list[1].data) << "not the blend that was on display";
+    EXPECT_EQ(fill->accumulated_mask.data, v.mask_list[1].data);
+    EXPECT_EQ(fill->boundingRect(), QRectF(0, 0, 400, 300));
+}
+
+TEST_F(OverlayTest, AnotherToolEndsTheOverlayAndShowsTheLayerAgain) {
+    openLayers({texture(200, 100, 1), texture(200, 100, 2)});
+    window->manager->unit = "um";
+    tool(window->panel1->rect_btn);
+    drag({10, 10}, {30, 30});
+    tool(window->panel1->select_btn);
+    window->selectimg_ComboBox->setCurrentIndex(1);
+
+    enter("layer0", "layer1");
+    click({10, 10});
+    click({20, 20});
+    EXPECT_NE(shown().data, window->viewer->img_list[1].data);
+    tool(window->panel1->calibrate_btn);
+
+    EXPECT_FALSE(inOverlay());
+    EXPECT_FALSE(overlayWindow().isVisible());
+    EXPECT_EQ(markers(), 0);
+    EXPECT_EQ(shown().data, window->viewer->img_list[1].data);
+    EXPECT_TRUE(window->selectimg_ComboBox->isEnabled());
+    int visible = 0;
+    for (QGraphicsItem* item : window->viewer->scene->items())
+        if (annotation_data(item))
+            visible += item->isVisible() ? 1 : 0;
+    EXPECT_EQ(visible, 1);
+}

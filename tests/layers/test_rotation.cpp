@@ -1,0 +1,232 @@
+// Quarter and half turns of layers with their fills and items, and levelling
+// a layer by a drawn line, in the real main window.
+#include "LayersFixture.h"
+#include "annotation/AnnotationManager.h"
+#include "annotation/MaskItem.h"
+#include "annotation/MeasureRectItem.h"
+#include "rotation/RotateImageWindow.h"
+#include "ui_RotateImage_ui.h"
+#include "viewer/TileImageItem.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QUndoStack>
+#include <cmath>
+
+namespace {
+
+using RW = RotateImageWindow;
+
+cv::Mat numbered(int w, int h) {
+    cv::Mat m(h, w, CV_8UC3);
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            m.at<cv::Vec3b>(r, c) = cv::Vec3b(uchar(10 * r + c), uchar(r), uchar(c));
+    return m;
+}
+
+} // namespace
+
+TEST(Rotation, QuarterAndHalfTurnsMoveEveryPixelAndPoint) {
+    // A 4 x 2 image (w = 4, h = 2) and the point (0, 0).
+    const cv::Mat img = numbered(4, 2);
+    struct Case {
+        int angle;
+        cv::Size size;
+        QPointF origin; // where (0, 0) goes
+        cv::Vec3b (*source)(const cv::Mat&, int r, int c);
+    };
+    const Case cases[] = {
+        {90,
+         {2, 4},
+         {2, 0},
+         [](const cv::Mat& o, int r, int c) { return o.at<cv::Vec3b>(o.rows - 1 - c, r); }},
+        {180,
+         {4, 2},
+         {4, 2},
+         [](const cv::Mat& o, int r, int c) {
+             return o.at<cv::Vec3b>(o.rows - 1 - r, o.cols - 1 - c);
+         }},
+        {-90,
+         {2, 4},
+         {0, 4},
+         [](const cv::Mat& o, int r, int c) { return o.at<cv::Vec3b>(c, o.cols - 1 - r); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.angle);
+        const cv::Mat turned = RW::apply_rotation_np(img, k.angle);
+        ASSERT_EQ(turned.size(), k.size);
+        EXPECT_TRUE(turned.isContinuous());
+        for (int r = 0; r < turned.rows; ++r)
+            for (int c = 0; c < turned.cols; ++c)
+                EXPECT_EQ(turned.at<cv::Vec3b>(r, c), k.source(img, r, c)) << r << "," << c;
+        EXPECT_EQ(RW::apply_rotation_point({{0, 0}}, 4, 2, k.angle), QList<QPointF>{k.origin});
+    }
+    // Other angles: the image unchanged, no points.
+    EXPECT_EQ(RW::apply_rotation_np(img, 45).data, img.data);
+    EXPECT_TRUE(RW::apply_rotation_point({{1, 1}}, 4, 2, 45).isEmpty());
+}
+
+TEST(Rotation, LevellingKeepsEveryPixelAndCutsToTheContent) {
+    const cv::Mat white(40, 50, CV_8UC3, cv::Scalar::all(255));
+    // By 0 degrees an image with content up to its edges keeps its size.
+    const auto same = RW::rotate_image_keep_all(white, 0);
+    ASSERT_TRUE(same.crop);
+    EXPECT_EQ(same.image.size(), cv::Size(50, 40));
+
+    // 100 x 100 by 45 degrees: a canvas of int(141.42...) = 141 pixels a side,
+    // which the turned square fills from edge to edge.
+    const cv::Mat square(100, 100, CV_8UC3, cv::Scalar::all(255));
+    const auto turned = RW::rotate_image_keep_all(square, 45);
+    ASSERT_TRUE(turned.crop);
+    EXPECT_EQ(*turned.crop, cv::Rect(0, 0, 141, 141));
+    EXPECT_EQ(turned.image.size(), cv::Size(141, 141));
+    EXPECT_EQ(turned.image.at<cv::Vec3b>(70, 70), cv::Vec3b(255, 255, 255));
+    EXPECT_EQ(turned.image.at<cv::Vec3b>(2, 2), cv::Vec3b(0, 0, 0));
+
+    // A mask is cut with the image's box, whatever its own content.
+    const cv::Mat mask = cv::Mat::zeros(100, 100, CV_8UC3);
+    EXPECT_EQ(RW::rotate_image_keep_all(mask, 45, turned.crop).image.size(), cv::Size(141, 141));
+    // Nothing but black finds no box.
+    EXPECT_FALSE(RW::rotate_image_keep_all(mask, 10).crop);
+}
+
+TEST_F(LayersTest, CurrentImageScopeCannotTurnTheItems) {
+    RotateImageWindow& dialog = *window->RotateImageWindow_ui;
+    auto* all = dialog.ui->radioButton;
+    auto* current = dialog.ui->radioButton_2;
+    auto* turn = dialog.ui->radioButton_3;
+    auto* remove = dialog.ui->radioButton_4;
+    ASSERT_TRUE(all->isChecked());
+    ASSERT_TRUE(turn->isChecked());
+
+    current->click();
+    EXPECT_FALSE(turn->isEnabled());
+    EXPECT_TRUE(remove->isChecked());
+    all->click();
+    EXPECT_TRUE(turn->isEnabled());
+    EXPECT_TRUE(remove->isChecked()) << "going back does not choose turning again";
+
+    dialog.ui->comboBox->setCurrentIndex(2);
+    EXPECT_EQ(dialog.angle, -90);
+    dialog.ui->comboBox->setCurrentIndex(1);
+    EXPECT_EQ(dialog.angle, 180);
+}
+
+class TurningTest : public LayersTest {
+protected:
+    void SetUp() override {
+        LayersTest::SetUp();
+        openLayers({texture(400, 300, 1), texture(400, 300, 2)});
+        window->manager->unit = "um";
+        // A rectangle dragged from (10, 20) to (50, 40), then moved by (5, 5).
+        tool(window->panel1->rect_btn);
+        drag({10, 20}, {50, 40});
+        for (QGraphicsItem* item : window->viewer->scene->items())
+            if (auto* r = dynamic_cast<MeasureRectItem*>(item))
+                rect = r;
+        ASSERT_TRUE(rect);
+        rect->setPos(5, 5);
+        // A fill on layer 0.
+        tool(window->panel1->fill_btn);
+        click({200, 150});
+        ASSERT_FALSE(window->viewer->mask_list[0].empty());
+        tool(window->panel1->select_btn);
+        before0 = window->viewer->img_list[0];
+        before1 = window->viewer->img_list[1];
+    }
+
+    MaskItem* fillOf(const QString& layer) {
+        for (QGraphicsItem* item : window->viewer->scene->items())
+            if (auto* m = dynamic_cast<MaskItem*>(item); m && m->layout_name == layer)
+                return m;
+        return nullptr;
+    }
+
+    // Setting > Rotate Image, then "Fixed".
+    void turn() {
+        window->ui->actionRotate_Image->trigger();
+        ASSERT_TRUE(window->RotateImageWindow_ui->isVisible());
+        QTest::mouseClick(window->RotateImageWindow_ui->ui->pushButton, Qt::LeftButton);
+        EXPECT_FALSE(window->RotateImageWindow_ui->isVisible());
+    }
+
+    MeasureRectItem* rect = nullptr;
+    cv::Mat before0, before1;
+};
+
+TEST_F(TurningTest, AllLayersTurnWithTheirFillsAndItems) {
+    ASSERT_GT(window->undo_stack->count(), 0);
+    turn();
+    const ImageViewer& v = *window->viewer;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(v.img_list[i].size(), cv::Size(300, 400));
+        EXPECT_EQ(v.imgBlur_list[i].size(), cv::Size(300, 400));
+    }
+    // new(r, c) = old(h - 1 - c, r)
+    EXPECT_EQ(v.img_list[1].at<cv::Vec3b>(7, 11), before1.at<cv::Vec3b>(300 - 1 - 11, 7));
+    EXPECT_EQ(v.pixmap_item->img.data, v.img_list[0].data);
+    EXPECT_EQ(v.view->scene()->sceneRect(), QRectF(0, 0, 300, 400));
+
+    // The fill turned with its layer and still grows on the shown layer.
+    EXPECT_EQ(v.mask_list[0].size(), cv::Size(300, 400));
+    MaskItem* fill = fillOf("layer0");
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->accumulated_mask.data, v.mask_list[0].data);
+    EXPECT_EQ(fill->base_img.data, v.imgBlur_list[0].data);
+
+    // The moved rectangle (15, 25)-(55, 45) turns to (255, 15)-(275, 55).
+    EXPECT_EQ(rect->pos(), QPointF(0, 0));
+    EXPECT_EQ(rect->rect(), QRectF(QPointF(255, 15), QPointF(275, 55)));
+    EXPECT_EQ(window->undo_stack->count(), 0);
+}
+
+TEST_F(TurningTest, CurrentLayerAloneDeletesTheItemsAndKeepCanLeaveThem) {
+    window->RotateImageWindow_ui->ui->radioButton_2->click(); // current image: deletes
+    window->RotateImageWindow_ui->ui->comboBox->setCurrentIndex(1);
+    turn();
+    const ImageViewer& v = *window->viewer;
+    EXPECT_EQ(v.img_list[0].at<cv::Vec3b>(0, 0), before0.at<cv::Vec3b>(299, 399));
+    EXPECT_EQ(v.img_list[1].data, before1.data) << "the other layer stays";
+    for (QGraphicsItem* item : v.scene->items())
+        EXPECT_FALSE(annotation_data(item)) << "items are deleted";
+    EXPECT_EQ(window->ui->treeView->model()->rowCount(), 0);
+
+    // Keep: a rectangle drawn now stays where it is through a turn.
+    tool(window->panel1->rect_btn);
+    drag({10, 20}, {50, 40});
+    tool(window->panel1->select_btn);
+    window->RotateImageWindow_ui->ui->radioButton_5->click();
+    turn();
+    int kept = 0;
+    for (QGraphicsItem* item : v.scene->items())
+        if (auto* r = dynamic_cast<MeasureRectItem*>(item)) {
+            EXPECT_EQ(r->rect(), QRectF(QPointF(10, 20), QPointF(50, 40)));
+            ++kept;
+        }
+    EXPECT_EQ(kept, 1);
+}
+
+TEST_F(TurningTest, ADrawnLineLevelsTheShownLayer) {
+    const int steps = window->undo_stack->count();
+    // A line falling to the right by 50 over 200 pixels, confirmed.
+    answers.dialogAnswers.enqueue([](QDialog*) { return QDialog::Accepted; });
+    tool(window->panel1->rotate_btn);
+    drag({50, 100}, {250, 150});
+
+    const double a = std::atan2(50.0, 200.0);
+    const cv::Size expected(int(300 * std::sin(a) + 400 * std::cos(a)),
+                            int(300 * std::cos(a) + 400 * std::sin(a)));
+    const ImageViewer& v = *window->viewer;
+    // The texture reaches every edge, so the crop keeps the whole canvas
+    // but possibly a line or column at the corners' tips.
+    EXPECT_NEAR(v.img_list[0].cols, expected.width, 1);
+    EXPECT_NEAR(v.img_list[0].rows, expected.height, 1);
+    EXPECT_EQ(v.imgBlur_list[0].size(), v.img_list[0].size());
+    EXPECT_EQ(v.mask_list[0].size(), v.img_list[0].size());
+    EXPECT_EQ(fillOf("layer0")->base_img.data, v.imgBlur_list[0].data);
+    EXPECT_EQ(v.img_list[1].data, before1.data);
+    EXPECT_TRUE(window->panel1->select_btn->isChecked());
+    EXPECT_EQ(window->undo_stack->count(), steps) << "levelling keeps the history";
+    EXPECT_EQ(rect->pos(), QPointF(5, 5)) << "items stay";
+}
