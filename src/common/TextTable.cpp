@@ -169,6 +169,10 @@ const std::vector<TextRow>& text_rows() {
          "不支持旧版 PKG 文件。"},
         {"MessageBox6", "請先校正後在量測。", "Please calibrate before measuring.",
          "请先校正后在量测。"},
+        {"OverlaySamePoints", "兩個校正點在同一位置，無法計算對齊。請將其中一點移開。",
+         "The two correction points lie on the same spot, so no alignment can be computed. "
+         "Move one of them apart.",
+         "两个校正点在同一位置，无法计算对齐。请将其中一点移开。"},
         {"RotateImage", "旋轉圖片", "Rotate Image", "旋转图片"},
         {"Scope", "範圍", "Scope", "范围"},
         {"AllImages", "所有圖片", "All Images", "所有图片"},

@@ -139,8 +139,7 @@ void OverlayWindow::setPreviewImage() {
         // Two correction points on one spot give no direction and no scale:
         // nothing can be aligned, and nothing is changed.
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
-                          QStringLiteral("The two correction points lie on the same spot, so no "
-                                         "alignment can be computed. Move one of them apart."),
+                          i18n::t(QStringLiteral("OverlaySamePoints")),
                           QMessageBox::Ok);
         return;
     }

@@ -11,9 +11,10 @@ struct LanguageGuard {
 
 } // namespace
 
-TEST(TextTable, HasTheSameOneHundredSixtyEightKeysInEveryLanguage) {
+// The table's 168 keys and one of ours (the overlay's coinciding points).
+TEST(TextTable, HasTheSameKeysInEveryLanguage) {
     const auto& rows = i18n::text_rows();
-    ASSERT_EQ(rows.size(), 168u);
+    ASSERT_EQ(rows.size(), 169u);
     QSet<QString> keys;
     for (const auto& row : rows) {
         keys.insert(QString::fromUtf8(row.key));
@@ -21,7 +22,7 @@ TEST(TextTable, HasTheSameOneHundredSixtyEightKeysInEveryLanguage) {
         EXPECT_STRNE(row.en, "") << row.key;
         EXPECT_STRNE(row.cn, "") << row.key;
     }
-    EXPECT_EQ(keys.size(), 168) << "keys must be unique";
+    EXPECT_EQ(keys.size(), 169) << "keys must be unique";
     EXPECT_STREQ(rows.front().key, "default");
     EXPECT_STREQ(rows.back().key, "Auto_Ghost");
 }

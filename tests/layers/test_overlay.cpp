@@ -267,7 +267,7 @@ TEST_F(OverlayTest, AdjustNeedsFourMarkersApartAndOtherwiseChangesNothing) {
     EXPECT_TRUE(window->viewer->overlay.points[0]->isVisible());
     QTest::mouseClick(overlayWindow().ui->adjustButton, Qt::LeftButton);
     ASSERT_EQ(answers.asked.size(), 2);
-    EXPECT_TRUE(answers.asked[1].text.contains("same spot"));
+    EXPECT_EQ(answers.asked[1].text, i18n::t("OverlaySamePoints"));
     EXPECT_TRUE(inOverlay());
     EXPECT_TRUE(overlayWindow().isVisible());
     EXPECT_EQ(window->viewer->img_list[1].data, before);
