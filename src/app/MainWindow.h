@@ -11,6 +11,8 @@
 #include "viewer/CanvasView.h"
 
 #include <QMainWindow>
+#include <opencv2/core/types.hpp>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -234,6 +236,10 @@ private:
     void hand_layers_to_sync();
     void new_layer_choice(const QStringList& names);
     // Fill masks of these layers take the layers' current blurred images
-    // and masks (after the layers were turned, levelled or aligned).
-    void refit_fill_masks(const std::vector<int>& layers);
+    // and masks (after the layers were turned, levelled or aligned). With
+    // `move_seed` (layer, old seed -> new seed) their recorded seeds follow
+    // the image and the mask files are written again, so that a reopened
+    // project replays the fills where they now are.
+    void refit_fill_masks(const std::vector<int>& layers,
+                          const std::function<cv::Point(int, cv::Point)>& move_seed = {});
 };

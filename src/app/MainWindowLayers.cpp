@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QUndoStack>
 #include <algorithm>
+#include <cmath>
 
 void MainWindow::create_layer_windows() {
     Synchronousui = std::make_unique<SynchronousWindow>();
@@ -183,7 +184,8 @@ void MainWindow::on_overlay_closed() {
 
 // --- turning and levelling -------------------------------------------------------
 
-void MainWindow::refit_fill_masks(const std::vector<int>& layers) {
+void MainWindow::refit_fill_masks(const std::vector<int>& layers,
+                                  const std::function<cv::Point(int, cv::Point)>& move_seed) {
     const QStringList names = layer_names();
     for (QGraphicsItem* item : viewer->scene->items()) {
         auto* mask = dynamic_cast<MaskItem*>(item);
@@ -197,6 +199,14 @@ void MainWindow::refit_fill_masks(const std::vector<int>& layers) {
         mask->base_img_name = mask->layout_name;
         mask->set_mask(viewer->mask_list[i]);
         mask->init_display_buffer();
+        if (move_seed && !mask->mask_list.empty()) {
+            for (MaskItem::FillEntry& seed : mask->mask_list) {
+                const cv::Point p = move_seed(layer, {seed.x, seed.y});
+                seed.x = p.x;
+                seed.y = p.y;
+            }
+            save_mask(mask->layout_name, mask->mask_list);
+        }
     }
 }
 
@@ -214,6 +224,9 @@ void MainWindow::on_rotate_finish() {
     const RotateImageWindow& dialog = *RotateImageWindow_ui;
     const int angle = dialog.angle;
     const cv::Size before = viewer->img_list[static_cast<size_t>(current)].size();
+    std::vector<cv::Size> sizes;
+    for (const cv::Mat& img : viewer->img_list)
+        sizes.push_back(img.size());
 
     // Each image is dropped as soon as its turned copy replaces it (the shown
     // layer lets go of what it showed at once), so at most one extra image
@@ -248,7 +261,14 @@ void MainWindow::on_rotate_finish() {
         clear_info();
     }
 
-    refit_fill_masks(layers);
+    // A seed is a pixel: its centre turns with the image.
+    refit_fill_masks(layers, [&](int layer, cv::Point seed) {
+        const cv::Size size = sizes[static_cast<size_t>(layer)];
+        const QPointF p = RotateImageWindow::apply_rotation_point(
+            {QPointF(seed.x + 0.5, seed.y + 0.5)}, size.width, size.height, angle)
+                              .value(0);
+        return cv::Point(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+    });
     chang_image(current);
     chang_Mask_layout();
     // The history describes the layers as they were.
@@ -274,7 +294,10 @@ void MainWindow::rotate_img_h() {
                 .image;
     viewer->img_list[i] = turned.image;
     viewer->imgBlur_list[i] = RotateImageWindow::Gaussian_image(turned.image);
-    refit_fill_masks({current});
+    refit_fill_masks({current}, [&](int, cv::Point seed) {
+        const cv::Vec2d p = turned.transform * cv::Vec3d(seed.x, seed.y, 1.0);
+        return cv::Point(cvRound(p[0]), cvRound(p[1]));
+    });
     chang_image(current);
     chang_Mask_layout();
 }

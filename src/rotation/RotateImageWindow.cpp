@@ -181,5 +181,8 @@ RotateImageWindow::KeptAll RotateImageWindow::rotate_image_keep_all(const cv::Ma
         crop = cv::boundingRect(content);
     }
     const cv::Rect box = *crop & cv::Rect(0, 0, turned.cols, turned.rows);
-    return {turned(box).clone(), crop};
+    cv::Matx23d transform = M;
+    transform(0, 2) -= box.x;
+    transform(1, 2) -= box.y;
+    return {turned(box).clone(), crop, transform};
 }

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <memory>
 #include <opencv2/core/mat.hpp>
+#include <opencv2/core/matx.hpp>
 #include <optional>
 
 class QButtonGroup;
@@ -51,6 +52,7 @@ public:
     struct KeptAll {
         cv::Mat image;                // turned and cut to the crop box
         std::optional<cv::Rect> crop; // none when nothing but black is left
+        cv::Matx23d transform;        // source pixel -> result pixel, crop included
     };
     // Turns by `angle` degrees (positive = counter-clockwise on screen) on a
     // canvas large enough to keep every pixel, then cuts it to the crop box:

@@ -4,6 +4,7 @@
 #include "annotation/AnnotationManager.h"
 #include "annotation/MaskItem.h"
 #include "annotation/MeasureRectItem.h"
+#include "project/core/SideFiles.h"
 #include "rotation/RotateImageWindow.h"
 #include "ui_RotateImage_ui.h"
 #include "viewer/TileImageItem.h"
@@ -174,6 +175,14 @@ TEST_F(TurningTest, AllLayersTurnWithTheirFillsAndItems) {
     ASSERT_TRUE(fill);
     EXPECT_EQ(fill->accumulated_mask.data, v.mask_list[0].data);
     EXPECT_EQ(fill->base_img.data, v.imgBlur_list[0].data);
+    // Its seed (200, 150) moved with it, also in the mask file, so a replay
+    // grows the fill where it now is.
+    ASSERT_EQ(fill->mask_list.size(), 1u);
+    EXPECT_EQ(cv::Point(fill->mask_list[0].x, fill->mask_list[0].y), cv::Point(149, 200));
+    const auto saved = plyscope::project::read_mask_file(*testUtility(), window->filepath,
+                                                         "layer0", {"layer0", "layer1"}, {});
+    EXPECT_EQ(saved.entries, fill->mask_list);
+    EXPECT_NE(v.mask_list[0].at<cv::Vec3b>(200, 149), cv::Vec3b(0, 0, 0));
 
     // The moved rectangle (15, 25)-(55, 45) turns to (255, 15)-(275, 55).
     EXPECT_EQ(rect->pos(), QPointF(0, 0));
@@ -225,6 +234,13 @@ TEST_F(TurningTest, ADrawnLineLevelsTheShownLayer) {
     EXPECT_EQ(v.imgBlur_list[0].size(), v.img_list[0].size());
     EXPECT_EQ(v.mask_list[0].size(), v.img_list[0].size());
     EXPECT_EQ(fillOf("layer0")->base_img.data, v.imgBlur_list[0].data);
+    // The seed follows the levelled image onto a pixel of its fill.
+    const MaskItem::FillEntry seed = fillOf("layer0")->mask_list.at(0);
+    EXPECT_NE(v.mask_list[0].at<cv::Vec3b>(seed.y, seed.x), cv::Vec3b(0, 0, 0));
+    EXPECT_EQ(plyscope::project::read_mask_file(*testUtility(), window->filepath, "layer0",
+                                                {"layer0", "layer1"}, {})
+                  .entries.at(0),
+              seed);
     EXPECT_EQ(v.img_list[1].data, before1.data);
     EXPECT_TRUE(window->panel1->select_btn->isChecked());
     EXPECT_EQ(window->undo_stack->count(), steps) << "levelling keeps the history";
