@@ -103,6 +103,16 @@ void LayoutManager::apply(StitchModel& model, int cols) {
         rasterRule(visibleTiles(model), std::max(1, cols));
 }
 
+std::pair<int, int> stitch_grid(const QString& layout_mode, int n, int cols) {
+    if (layout_mode == QLatin1String("I"))
+        return {n, 1};
+    if (layout_mode == QLatin1String("Z")) {
+        cols = std::max(1, cols);
+        return {(n + cols - 1) / cols, cols};
+    }
+    return {1, n};
+}
+
 QRectF default_strip_rect(int kind, QPointF pos, QSize size, double rate) {
     const double x = pos.x(), y = pos.y(), w = size.width(), h = size.height();
     switch (kind) {

@@ -18,6 +18,10 @@ public:
     static void apply(StitchModel& model, int cols = 3);
 };
 
+// The tile grid (rows, columns) that stitching assumes for n tiles: a row
+// for "LINE", a column for "I", rows of `cols` tiles for "Z".
+std::pair<int, int> stitch_grid(const QString& layout_mode, int n, int cols);
+
 // The default rectangle of a strip of `kind` on a tile of `size` at `pos`,
 // `rate` being the overlap ratio.
 QRectF default_strip_rect(int kind, QPointF pos, QSize size, double rate);

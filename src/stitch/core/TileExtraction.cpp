@@ -1,5 +1,7 @@
 #include "stitch/core/TileExtraction.h"
 
+#include "stitch/core/LayoutManager.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <opencv2/imgproc.hpp>
@@ -204,6 +206,26 @@ TileCut cut_tile(const cv::Mat& img, const std::vector<StripRect>& strips) {
         out.strips.push_back({s.kind, {r.x + dx - x, r.y + dy - y, r.width, r.height}});
     }
     return out;
+}
+
+StitchInput default_hand_over(const StitchModel& model, double rate) {
+    StitchInput in;
+    for (const ImageMeta& m : model.images) {
+        if (!m.visable)
+            continue;
+        std::vector<StripRect> strips;
+        if (!model.manual_mode)
+            for (int kind : m.rect_handles) {
+                const QRectF r = default_strip_rect(kind, QPointF(0, 0), m.size, rate);
+                strips.push_back({kind, {r.x(), r.y(), r.width(), r.height()}});
+            }
+        TileCut cut = cut_tile(m.source.image, strips);
+        in.imgs.push_back(cut.crop);
+        in.rectitem.push_back(std::move(cut.strips));
+        in.manual_info.push_back({m.pos.x() + cut.offset.x, m.pos.y() + cut.offset.y,
+                                  m.manual_rotation, m.manual_scale});
+    }
+    return in;
 }
 
 } // namespace plyscope::stitch

@@ -3,6 +3,7 @@
 // overlapping sides (and without what lies beyond a strip moved inward), and
 // its strips in crop coordinates. Also the detection of that black border:
 // dark regions connected to the image corners, such as levelling leaves.
+#include "stitch/core/StitchModel.h"
 #include "stitch/core/StitchTypes.h"
 
 #include <opencv2/core/mat.hpp>
@@ -36,5 +37,17 @@ struct TileCut {
 // Cuts `img` for stitching; `strips` are the tile's strips in tile
 // coordinates. Throws StitchError when borders and strips leave no pixel.
 TileCut cut_tile(const cv::Mat& img, const std::vector<StripRect>& strips);
+
+// The material of a stitching run, one entry per visible tile in tile order.
+struct StitchInput {
+    std::vector<cv::Mat> imgs;
+    std::vector<std::vector<StripRect>> rectitem;
+    std::vector<ManualRecord> manual_info;
+};
+
+// The hand-over of the visible tiles of `model` as laid out, with every strip
+// at its default place for the overlap ratio `rate` (what the workspace hands
+// over when the user has moved nothing). No strips in manual mode.
+StitchInput default_hand_over(const StitchModel& model, double rate);
 
 } // namespace plyscope::stitch
