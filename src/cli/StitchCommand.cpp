@@ -164,7 +164,11 @@ int stitch_command(const QStringList& args, QTextStream& err) {
         err << text << Qt::endl;
         last = text;
     });
-    worker.run(in.imgs, in.rectitem, in.manual_info, rows, cols, o.method);
+    // The run holds the only references to the tile pixels, so each tile's
+    // memory goes as soon as it is composed.
+    for (ImageMeta& m : model.images)
+        m.source.image.release();
+    worker.run(std::move(in.imgs), in.rectitem, in.manual_info, rows, cols, o.method);
     if (worker.panorama.empty())
         fail(last.startsWith(QLatin1String("Error: ")) ? last.mid(7) : last);
     worker.save_large_image(o.out);

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <opencv2/features2d.hpp>
 
 using namespace plyscope::stitch;
 using plyscope::stitch::testing::raster_tiles;
@@ -193,4 +194,22 @@ TEST(StitchRun, NoTileIsAnError) {
     const RunResult run = stitch({}, {}, {}, 1, 0, METHOD_AUTO);
     EXPECT_TRUE(run.panorama.empty());
     EXPECT_TRUE(run.lines.last().startsWith("Error: "));
+}
+
+TEST(Registration, CrossCheckedMatchesAgreeWithTheBruteForceMatcher) {
+    const cv::Mat img = scene({600, 450}, 11);
+    const cv::Ptr<cv::ORB> orb = cv::ORB::create(500);
+    std::vector<cv::KeyPoint> ka, kb;
+    cv::Mat da, db;
+    orb->detectAndCompute(img(cv::Rect(0, 0, 400, 450)), cv::noArray(), ka, da);
+    orb->detectAndCompute(img(cv::Rect(150, 0, 400, 450)), cv::noArray(), kb, db);
+    std::vector<cv::DMatch> expected;
+    cv::BFMatcher(cv::NORM_HAMMING, true).match(da, db, expected);
+    const std::vector<cv::DMatch> ours = cross_checked_matches(da, db);
+    ASSERT_EQ(ours.size(), expected.size());
+    for (size_t k = 0; k < ours.size(); ++k) {
+        EXPECT_EQ(ours[k].queryIdx, expected[k].queryIdx);
+        EXPECT_EQ(ours[k].trainIdx, expected[k].trainIdx);
+        EXPECT_EQ(ours[k].distance, expected[k].distance);
+    }
 }

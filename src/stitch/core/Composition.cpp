@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/stitching/detail/blenders.hpp>
@@ -165,6 +166,12 @@ void feedOwnership(OwnershipMaps& maps, const cv::Rect& box, const cv::Mat& warp
     });
 }
 
+struct WarpedTile {
+    cv::Rect box; // on the canvas; empty when the tile is skipped
+    cv::Mat image;
+    cv::Mat content; // the warped content mask
+};
+
 std::vector<cv::UMat> toUMats(const std::vector<cv::Mat>& mats) {
     std::vector<cv::UMat> out(mats.size());
     for (size_t k = 0; k < mats.size(); ++k)
@@ -243,8 +250,7 @@ cv::Mat build_content_mask(const cv::Mat& img, const StripRecord& rect_mask) {
     return mask;
 }
 
-cv::Mat compose_panorama(const std::vector<cv::Mat>& imgs,
-                         const std::vector<cv::Matx33d>& transforms,
+cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33d>& transforms,
                          const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
                          int num_bands, double low_res_scale) {
     const size_t n = imgs.size();
@@ -267,15 +273,15 @@ cv::Mat compose_panorama(const std::vector<cv::Mat>& imgs,
         cv::warpPerspective(imgs[i], warped, down * canvas.shift * transforms[i], small,
                             cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
         cv::Mat mask = nonBlack(warped);
-        if (!ownership) {
-            smallImgs[i] = warped;
-            smallMasks[i] = mask;
-            boxes[i] = cv::Rect(0, 0, small.width, small.height);
-            continue;
-        }
+        // Gains and seams only look where masks meet, so every method works
+        // on the tiles' boxes: the seam finder then compares true neighbours
+        // only, instead of every pair over the whole canvas.
         boxes[i] = cv::boundingRect(mask);
-        if (boxes[i].empty())
-            throw StitchError("No Image");
+        if (boxes[i].empty()) {
+            if (ownership)
+                throw StitchError("No Image");
+            boxes[i] = cv::Rect(0, 0, 1, 1); // contributes nothing
+        }
         corners[i] = boxes[i].tl();
         smallImgs[i] = warped(boxes[i]).clone();
         smallMasks[i] = mask(boxes[i]).clone();
@@ -309,9 +315,11 @@ cv::Mat compose_panorama(const std::vector<cv::Mat>& imgs,
     }
     smallMasks.clear();
 
-    cv::Mat warped, tileMask, content;
-    for (size_t i = 0; i < n; ++i) {
-        log(QStringLiteral("Image %1 stitching").arg(i));
+    // Each tile warped into its own box. The next tile's warp runs on
+    // another core while this one is blended; each crop is let go as soon
+    // as it is warped.
+    auto warpTile = [&](size_t i) {
+        WarpedTile t;
         const cv::Matx33d finalT = canvas.shift * transforms[i];
         double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
         for (const cv::Point2d& p : mappedCorners(finalT, imgs[i])) {
@@ -324,52 +332,63 @@ cv::Mat compose_panorama(const std::vector<cv::Mat>& imgs,
         const int min_y = std::max(0, static_cast<int>(std::floor(ly)));
         const int max_x = std::min(W, static_cast<int>(std::ceil(hx)));
         const int max_y = std::min(H, static_cast<int>(std::ceil(hy)));
-        const int rw = max_x - min_x, rh = max_y - min_y;
-        if (rw <= 0 || rh <= 0)
+        if (max_x <= min_x || max_y <= min_y)
+            return t; // skipped: no pixel on the canvas
+        t.box = cv::Rect(min_x, min_y, max_x - min_x, max_y - min_y);
+        const cv::Matx33d localT = translation(-min_x, -min_y) * finalT;
+        cv::warpPerspective(imgs[i], t.image, localT, t.box.size(), cv::INTER_LINEAR,
+                            cv::BORDER_CONSTANT, cv::Scalar::all(0));
+        // Nothing beyond the outer edge of the tile's strips enters the panorama.
+        cv::warpPerspective(build_content_mask(imgs[i], masks[i]), t.content, localT, t.box.size(),
+                            cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+        return t;
+    };
+    std::future<WarpedTile> next = std::async(std::launch::async, warpTile, 0);
+    for (size_t i = 0; i < n; ++i) {
+        log(QStringLiteral("Image %1 stitching").arg(i));
+        WarpedTile t = next.get();
+        imgs[i].release();
+        if (i + 1 < n)
+            next = std::async(std::launch::async, warpTile, i + 1);
+        if (t.box.empty())
             continue;
-        const cv::Rect box(min_x, min_y, rw, rh);
+        const cv::Rect& box = t.box;
 
         log(QStringLiteral("Correct the offset matrix: first project onto the entire canvas, then "
                            "translate to local coordinates"));
-        const cv::Matx33d localT = translation(-min_x, -min_y) * finalT;
-        cv::warpPerspective(imgs[i], warped, localT, box.size(), cv::INTER_LINEAR,
-                            cv::BORDER_CONSTANT, cv::Scalar::all(0));
-
         log(QStringLiteral("Restore from low-resolution mask"));
-        cv::Mat alpha;
+        cv::Mat alpha, tileMask;
         if (!ownership) {
-            const cv::Rect cut = cv::Rect(cv::Point(static_cast<int>(min_x * low_res_scale),
-                                                    static_cast<int>(min_y * low_res_scale)),
-                                          cv::Point(static_cast<int>(max_x * low_res_scale),
-                                                    static_cast<int>(max_y * low_res_scale))) &
+            const cv::Rect cut = cv::Rect(cv::Point(static_cast<int>(box.x * low_res_scale),
+                                                    static_cast<int>(box.y * low_res_scale)),
+                                          cv::Point(static_cast<int>(box.br().x * low_res_scale),
+                                                    static_cast<int>(box.br().y * low_res_scale))) &
                                  cv::Rect(0, 0, small.width, small.height);
+            cv::Mat seam = cv::Mat::zeros(small, CV_8U);
+            seams[i].copyTo(seam(boxes[i]));
             if (cut.empty())
                 tileMask = cv::Mat::zeros(box.size(), CV_8U);
             else
-                cv::resize(seams[i](cut), tileMask, box.size(), 0, 0, cv::INTER_NEAREST);
+                cv::resize(seam(cut), tileMask, box.size(), 0, 0, cv::INTER_NEAREST);
         } else {
             alpha = ownershipAlpha(maps, box, static_cast<int>(i));
             tileMask = alpha > 0;
         }
         seams[i].release();
-
-        // Nothing beyond the outer edge of the tile's strips enters the panorama.
-        cv::warpPerspective(build_content_mask(imgs[i], masks[i]), content, localT, box.size(),
-                            cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
-        cv::bitwise_and(tileMask, content, tileMask);
+        cv::bitwise_and(tileMask, t.content, tileMask);
 
         log(QStringLiteral("Apply compensation and feed"));
-        compensator->apply(static_cast<int>(i), box.tl(), warped, tileMask);
+        compensator->apply(static_cast<int>(i), box.tl(), t.image, tileMask);
         if (!ownership) {
             cv::Mat w16;
-            warped.convertTo(w16, CV_16S);
+            t.image.convertTo(w16, CV_16S);
+            t.image.release();
             blender->feed(w16, tileMask, box.tl());
         } else {
-            feedOwnership(maps, box, warped, tileMask, alpha, i + 1 == n);
+            feedOwnership(maps, box, t.image, tileMask, alpha, i + 1 == n);
         }
     }
     compensator.release();
-    warped.release();
 
     log(QStringLiteral("Output Results"));
     if (ownership)

@@ -26,10 +26,10 @@ GlobalCanvas compute_global_canvas(const std::vector<cv::Mat>& imgs,
 cv::Mat build_content_mask(const cv::Mat& img, const StripRecord& rect_mask);
 
 // The panorama (8-bit BGR) of the crops placed by `transforms` (crop ->
-// panorama frame). Throws StitchError ("No Image" for a tile that covers no
-// pixel of the reduced canvas in methods 1 and 2) or cv::Exception.
-cv::Mat compose_panorama(const std::vector<cv::Mat>& imgs,
-                         const std::vector<cv::Matx33d>& transforms,
+// panorama frame). Each crop is released once it is warped, so a caller
+// that moves its crops in lets their memory go before the blend. Throws StitchError ("No Image" for
+// a tile that covers no pixel of the reduced canvas in methods 1 and 2) or cv::Exception.
+cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33d>& transforms,
                          const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
                          int num_bands = 2, double low_res_scale = 0.2);
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <climits>
 #include <cmath>
 #include <cminpack.h>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/features2d.hpp>
@@ -22,6 +25,66 @@ std::vector<StripRecord> build_rects(const std::vector<std::vector<StripRect>>& 
                 cv::Rect(static_cast<int>(s.rect.x), static_cast<int>(s.rect.y),
                          static_cast<int>(s.rect.width), static_cast<int>(s.rect.height));
         }
+    return out;
+}
+
+namespace {
+
+// Hamming distance of two binary descriptors of `bytes` bytes.
+inline int hamming(const uchar* a, const uchar* b, int bytes) {
+    int d = 0, k = 0;
+    for (; k + 8 <= bytes; k += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        d += std::popcount(x ^ y);
+    }
+    for (; k < bytes; ++k)
+        d += std::popcount(static_cast<unsigned>(a[k] ^ b[k]));
+    return d;
+}
+
+// Best partner (first of equal distances) of every query and every train
+// descriptor in one pass over all pairs; cloned for processors with a
+// popcount instruction, where it is many times faster.
+__attribute__((target_clones("popcnt", "default"))) void
+bestPartners(const cv::Mat& query, const cv::Mat& train, std::vector<int>& bestTrain,
+             std::vector<int>& trainDist, std::vector<int>& bestQuery,
+             std::vector<int>& queryDist) {
+    const int bytes = query.cols;
+    for (int i = 0; i < query.rows; ++i) {
+        const uchar* q = query.ptr<uchar>(i);
+        int best = INT_MAX, bestJ = -1;
+        for (int j = 0; j < train.rows; ++j) {
+            const int d = hamming(q, train.ptr<uchar>(j), bytes);
+            if (d < best) {
+                best = d;
+                bestJ = j;
+            }
+            if (d < queryDist[static_cast<size_t>(j)]) {
+                queryDist[static_cast<size_t>(j)] = d;
+                bestQuery[static_cast<size_t>(j)] = i;
+            }
+        }
+        bestTrain[static_cast<size_t>(i)] = bestJ;
+        trainDist[static_cast<size_t>(i)] = best;
+    }
+}
+
+} // namespace
+
+std::vector<cv::DMatch> cross_checked_matches(const cv::Mat& query, const cv::Mat& train) {
+    CV_Assert(query.type() == CV_8U && train.type() == CV_8U && query.cols == train.cols);
+    const auto nq = static_cast<size_t>(query.rows), nt = static_cast<size_t>(train.rows);
+    std::vector<int> bestTrain(nq, -1), trainDist(nq, INT_MAX), bestQuery(nt, -1),
+        queryDist(nt, INT_MAX);
+    bestPartners(query, train, bestTrain, trainDist, bestQuery, queryDist);
+    std::vector<cv::DMatch> out;
+    for (size_t i = 0; i < nq; ++i) {
+        const int j = bestTrain[i];
+        if (j >= 0 && bestQuery[static_cast<size_t>(j)] == static_cast<int>(i))
+            out.emplace_back(static_cast<int>(i), j, static_cast<float>(trainDist[i]));
+    }
     return out;
 }
 
@@ -47,8 +110,7 @@ std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, 
     if (da.empty() || db.empty())
         throw StitchError("ORB failed");
 
-    std::vector<cv::DMatch> matches;
-    cv::BFMatcher(cv::NORM_HAMMING, true).match(da, db, matches);
+    std::vector<cv::DMatch> matches = cross_checked_matches(da, db);
     std::stable_sort(matches.begin(), matches.end(), [](const cv::DMatch& l, const cv::DMatch& r) {
         return l.distance < r.distance;
     });

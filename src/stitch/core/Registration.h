@@ -7,6 +7,7 @@
 
 #include <opencv2/core/mat.hpp>
 #include <opencv2/core/matx.hpp>
+#include <opencv2/core/types.hpp>
 
 namespace plyscope::stitch {
 
@@ -23,6 +24,11 @@ struct Edge {
 
 // ORB features per strip for a reference crop: min(2000, samples / 2000).
 int orb_feature_count(const cv::Mat& reference);
+
+// Mutual best matches of binary descriptors by Hamming distance, in query
+// order, the first of equal distances winning: what a brute-force matcher
+// with cross-check gives, without its slow distance loop.
+std::vector<cv::DMatch> cross_checked_matches(const cv::Mat& query, const cv::Mat& train);
 
 // The similarity that maps strip `b` of crop B onto strip `a` of crop A, or
 // nothing when RANSAC finds no model. Throws StitchError "ORB failed" when a

@@ -11,8 +11,7 @@ void Spliced::log_step(const QString& text) {
     ++count;
 }
 
-void Spliced::run(const std::vector<cv::Mat>& imgs,
-                  const std::vector<std::vector<StripRect>>& rectitem,
+void Spliced::run(std::vector<cv::Mat> imgs, const std::vector<std::vector<StripRect>>& rectitem,
                   const std::vector<ManualRecord>& manual_info, int row, int col, int method) {
     try {
         methodtype = method;
@@ -24,7 +23,7 @@ void Spliced::run(const std::vector<cv::Mat>& imgs,
             throw StitchError("the tiles and their records do not match");
         const std::vector<StripRecord> masks = build_rects(rectitem);
         log_step(QStringLiteral("Start stitching the images"));
-        cv::Mat result = stitch_images(imgs, masks, manual_info, row, col);
+        cv::Mat result = stitch_images(std::move(imgs), masks, manual_info, row, col);
         log_step(QStringLiteral("Finish"));
         panorama = result;
     } catch (const std::exception& e) {
@@ -34,8 +33,7 @@ void Spliced::run(const std::vector<cv::Mat>& imgs,
     emit finished();
 }
 
-cv::Mat Spliced::stitch_images(const std::vector<cv::Mat>& imgs,
-                               const std::vector<StripRecord>& masks,
+cv::Mat Spliced::stitch_images(std::vector<cv::Mat> imgs, const std::vector<StripRecord>& masks,
                                const std::vector<ManualRecord>& manual_info, int row, int col) {
     const StepLog log = [this](const QString& text) { log_step(text); };
     if (methodtype == METHOD_MANUAL) {
@@ -46,7 +44,7 @@ cv::Mat Spliced::stitch_images(const std::vector<cv::Mat>& imgs,
         const std::vector<Edge> edges = build_grid_edges(imgs, masks, row, col, log);
         transforms = solve_transforms(static_cast<int>(imgs.size()), edges, log);
     }
-    return compose_panorama(imgs, transforms, masks, methodtype, log);
+    return compose_panorama(std::move(imgs), transforms, masks, methodtype, log);
 }
 
 void Spliced::save_large_image(const QString& path, int jpg_quality) const {

@@ -26,14 +26,15 @@ public:
     // coordinates, their hand placements, the grid (row x col) and the method.
     // On success `panorama` holds the result; on failure an "Error: " line is
     // the last message. Ends with `finished` in every case.
-    void run(const std::vector<cv::Mat>& imgs, const std::vector<std::vector<StripRect>>& rectitem,
+    // The crops are the run's own: each is released once composed.
+    void run(std::vector<cv::Mat> imgs, const std::vector<std::vector<StripRect>>& rectitem,
              const std::vector<ManualRecord>& manual_info, int row, int col, int methodtype = 0);
 
     // Emits message(text, count) and counts the line.
     void log_step(const QString& text);
 
     // The transforms, then the composition; returns the panorama.
-    cv::Mat stitch_images(const std::vector<cv::Mat>& imgs, const std::vector<StripRecord>& masks,
+    cv::Mat stitch_images(std::vector<cv::Mat> imgs, const std::vector<StripRecord>& masks,
                           const std::vector<ManualRecord>& manual_info, int row, int col);
 
     // Writes `panorama`; see save_large_image in SaveImage.h.
