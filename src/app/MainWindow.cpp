@@ -13,6 +13,7 @@
 #include "dialogs/Dialogs.h"
 #include "project/LoadingDialog.h"
 #include "project/core/ProjectLoaderWorker.h"
+#include "stitch/SplicedWindow.h"
 #include "summary/SummaryWindow.h"
 #include "ui_Main_ui.h"
 #include "viewer/ImageViewer.h"

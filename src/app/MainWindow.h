@@ -25,6 +25,7 @@ class QComboBox;
 class QLabel;
 class LoadingDialog;
 class SummaryWindow;
+class SplicedWindow;
 class QThread;
 class QUndoStack;
 namespace plyscope::project {
@@ -95,6 +96,10 @@ public slots:
     void loading_error(const QString& text);
     bool is_loading() const { return thread != nullptr; }
     void changeLanguage();
+    // The splice tool: the splice window with the layers as tiles, while
+    // this window hides; shown again when the splice window closes.
+    void start_splice_ui(bool checked);
+    void on_spliced_closed();
     void click_button_open_html();
     void move_item(const QString& direction, bool fine);
 
@@ -126,6 +131,8 @@ public:
     ItemInfo selection_info;
     // The summary window, kept for the whole run and only shown or hidden.
     std::unique_ptr<SummaryWindow> summaryui;
+    // The splice window of the last opening of the splice tool.
+    std::unique_ptr<SplicedWindow> splicedui;
     ClassKeyboard* keyboard = nullptr;
     QAction* actionHelp = nullptr;
 
