@@ -380,10 +380,10 @@ cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33
         log(QStringLiteral("Apply compensation and feed"));
         compensator->apply(static_cast<int>(i), box.tl(), t.image, tileMask);
         if (!ownership) {
-            cv::Mat w16;
-            t.image.convertTo(w16, CV_16S);
-            t.image.release();
-            blender->feed(w16, tileMask, box.tl());
+            // The blender takes the 8-bit tile as it is and builds its
+            // signed 16-bit bands from it, exactly as from a converted copy,
+            // without the copy's memory.
+            blender->feed(t.image, tileMask, box.tl());
         } else {
             feedOwnership(maps, box, t.image, tileMask, alpha, i + 1 == n);
         }
