@@ -234,8 +234,13 @@ void SplicedWindow::runSpliced() {
         m_thread = nullptr;
     });
     m_thread->start();
-    if (!m_thread->isRunning() && m_thread->isFinished()) {
+    if (!m_thread->isRunning() && !m_thread->isFinished()) { // no thread could be made
         spliced_running = false;
+        ui->progressBar->hide();
+        delete m_worker;
+        delete m_thread;
+        m_worker = nullptr;
+        m_thread = nullptr;
     }
 }
 
