@@ -41,7 +41,6 @@ public slots:
     void type_chang(int index);
     void rate_chang(int index);
     void method_change(int index);
-    void on_tree_clicked(const QModelIndex& index);
     void show_context_menu(const QPoint& pos);
     void toggle_node_status(QStandardItem* node, const QModelIndex& index, bool status);
     void sync_workspace_order();
@@ -50,6 +49,11 @@ public slots:
     void runbackaction();
     void textlog(const QString& text, int count);
     void settreeViewindex(int row, int column);
+
+public:
+    // The tree's current node changed. (Not a slot: the form's automatic
+    // connections would take its name for one of theirs.)
+    void on_tree_clicked(const QModelIndex& index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
