@@ -99,7 +99,6 @@ public slots:
     // The splice tool: the splice window with the layers as tiles, while
     // this window hides; shown again when the splice window closes.
     void start_splice_ui(bool checked);
-    void on_spliced_closed();
     void click_button_open_html();
     void move_item(const QString& direction, bool fine);
 
@@ -110,6 +109,8 @@ public:
     void on_selection_changed();
     // A die size confirmed from label reading: status bar and summary.
     void on_die_size_confirmed(double a, double b, const QString& image_path);
+    // The splice window has closed: this window shows again.
+    void on_spliced_closed();
 
     // Canvas input routing (CanvasInput).
     void canvasWheel(QWheelEvent* event) override;
