@@ -16,6 +16,7 @@
 #include "project/LoadingDialog.h"
 #include "project/core/ProjectLoaderWorker.h"
 #include "rotation/RotateImageWindow.h"
+#include "stitch/SplicedWindow.h"
 #include "summary/SummaryWindow.h"
 #include "sync/MultiSelect.h"
 #include "sync/SynchronousWindow.h"

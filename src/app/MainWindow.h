@@ -32,6 +32,7 @@ class LoadingDialog;
 class MultiSelect;
 class OverlayWindow;
 class RotateImageWindow;
+class SplicedWindow;
 class SummaryWindow;
 class SynchronousWindow;
 class QThread;
@@ -107,6 +108,9 @@ public slots:
     void loading_error(const QString& text);
     bool is_loading() const { return thread != nullptr; }
     void changeLanguage();
+    // The splice tool: the splice window with the layers as tiles, while
+    // this window hides; shown again when the splice window closes.
+    void start_splice_ui(bool checked);
     void click_button_open_html();
     void move_item(const QString& direction, bool fine);
 
@@ -142,6 +146,9 @@ public:
     void on_rotate_finish();
     void rotate_img_h();
 
+    // The splice window has closed: this window shows again.
+    void on_spliced_closed();
+
     // Canvas input routing (CanvasInput).
     void canvasWheel(QWheelEvent* event) override;
     void canvasPress(QMouseEvent* event) override;
@@ -170,6 +177,8 @@ public:
     std::unique_ptr<OverlayWindow> OverlayWindow_ui;
     std::unique_ptr<RotateImageWindow> RotateImageWindow_ui;
     std::unique_ptr<MultiSelect> MultiSelectui;
+    // The splice window of the last opening of the splice tool.
+    std::unique_ptr<SplicedWindow> splicedui;
     ClassKeyboard* keyboard = nullptr;
     QAction* actionHelp = nullptr;
 

@@ -78,6 +78,7 @@ void MainWindow::connect_panels() {
 
     connect(panel1->ai_btn, &QPushButton::toggled, this, &MainWindow::start_ai_ui);
 
+    connect(panel1->splice_btn, &QPushButton::toggled, this, &MainWindow::start_splice_ui);
     connect(panel1->delete_btn, &QPushButton::clicked, this, &MainWindow::delete_select_item);
     connect(panel1->cleanAll_btn, &QPushButton::clicked, this, &MainWindow::delete_all_item);
     connect(panel3->GroupImage_btn, &QPushButton::clicked, treeView,

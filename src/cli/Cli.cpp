@@ -1,5 +1,6 @@
 #include "Cli.h"
 #include "ReportCommand.h"
+#include "StitchCommand.h"
 
 #include "AiCommands.h"
 #include "common/InstallationSettings.h"
@@ -253,6 +254,7 @@ const std::map<QString, CommandInfo>& commands() {
           [](Context& c) { return cli_ocr(c.settingsPath, c.args, c.out, c.err); }}},
         {"report",
          {kReportUsage, [](Context& c) { return report_command(c.args, c.settingsPath); }}},
+        {"stitch", {kStitchUsage, [](Context& c) { return stitch_command(c.args, c.err); }}},
     };
     return table;
 }

@@ -3,8 +3,13 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <malloc.h>
 
 int main(int argc, char** argv) {
+    // Batch work allocates and frees many large images: with a fixed
+    // threshold each goes back to the system when freed instead of staying
+    // in the heap (glibc would otherwise raise the threshold as it goes).
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

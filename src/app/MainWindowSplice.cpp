@@ -1,0 +1,27 @@
+// The main window's side of stitching: opening the splice window on the
+// layers and coming back when it closes.
+#include "CollapsiblePanel.h"
+#include "MainWindow.h"
+#include "stitch/SplicedWindow.h"
+#include "viewer/ImageViewer.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+
+void MainWindow::start_splice_ui(bool checked) {
+    if (!checked || viewer->img_list.empty())
+        return;
+    QStringList names;
+    for (const QString& file : viewer->file_list)
+        names << QFileInfo(file).completeBaseName();
+    splicedui = std::make_unique<SplicedWindow>(viewer->img_list, names);
+    splicedui->setWindowIcon(windowIcon());
+    connect(splicedui.get(), &SplicedWindow::closed, this, &MainWindow::on_spliced_closed);
+    splicedui->show();
+    hide();
+    panel1->select_btn->setChecked(true);
+}
+
+void MainWindow::on_spliced_closed() {
+    show();
+}

@@ -1,0 +1,178 @@
+#include "StitchCommand.h"
+
+#include "stitch/core/LayoutManager.h"
+#include "stitch/core/SaveImage.h"
+#include "stitch/core/Spliced.h"
+#include "stitch/core/TileExtraction.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+#include <opencv2/imgcodecs.hpp>
+#include <stdexcept>
+
+using namespace plyscope::stitch;
+
+const char* const kStitchUsage =
+    "stitch [--layout line|column|raster] [--cols N] [--overlap 10|20|30|40]\n"
+    "         [--method auto|noghost|manual] [--transforms FILE] -o OUT TILE|FOLDER...\n"
+    "                           a panorama of the tiles (JPEG, PNG or TIFF by OUT's extension)";
+
+namespace {
+
+[[noreturn]] void fail(const QString& text) {
+    throw std::runtime_error(text.toStdString());
+}
+
+struct Options {
+    QString layout = QStringLiteral("LINE");
+    int cols = 3;
+    double rate = 0.1;
+    int method = METHOD_AUTO;
+    QString out;
+    QString transforms;
+    QStringList tiles;
+};
+
+QString value(const QStringList& args, qsizetype& i) {
+    if (i + 1 >= args.size())
+        fail(args[i] + QStringLiteral(" needs a value"));
+    return args[++i];
+}
+
+Options parse(const QStringList& args) {
+    Options o;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--layout")) {
+            const QString v = value(args, i);
+            if (v == QLatin1String("line"))
+                o.layout = QStringLiteral("LINE");
+            else if (v == QLatin1String("column"))
+                o.layout = QStringLiteral("I");
+            else if (v == QLatin1String("raster"))
+                o.layout = QStringLiteral("Z");
+            else
+                fail(QStringLiteral("--layout is line, column or raster"));
+        } else if (a == QLatin1String("--cols")) {
+            bool ok = false;
+            o.cols = value(args, i).toInt(&ok);
+            if (!ok || o.cols < 1)
+                fail(QStringLiteral("--cols needs a whole number of at least 1"));
+        } else if (a == QLatin1String("--overlap")) {
+            const int percent = value(args, i).toInt();
+            if (percent != 10 && percent != 20 && percent != 30 && percent != 40)
+                fail(QStringLiteral("--overlap is 10, 20, 30 or 40"));
+            o.rate = percent / 100.0;
+        } else if (a == QLatin1String("--method")) {
+            const QString v = value(args, i);
+            const QStringList names = {"auto", "noghost", "manual"};
+            o.method = static_cast<int>(names.indexOf(v));
+            if (o.method < 0)
+                fail(QStringLiteral("--method is auto, noghost or manual"));
+        } else if (a == QLatin1String("-o")) {
+            o.out = value(args, i);
+        } else if (a == QLatin1String("--transforms")) {
+            o.transforms = value(args, i);
+        } else if (a.startsWith(u'-')) {
+            fail(QStringLiteral("unknown option ") + a);
+        } else {
+            o.tiles << a;
+        }
+    }
+    if (o.out.isEmpty() || o.tiles.isEmpty())
+        fail(QStringLiteral("usage: plyscope-cli ") +
+             QString::fromLatin1(kStitchUsage).section('\n', 0, 1).simplified());
+    // Refuse at once what could only fail after the whole run.
+    if (!is_supported_image_path(o.out))
+        fail(QStringLiteral("Unsupported format: %1 (the panorama is written as .jpg, .jpeg, "
+                            ".png, .tif or .tiff)")
+                 .arg(o.out));
+    return o;
+}
+
+// Files as given; a folder stands for its images in name order.
+QStringList tileFiles(const QStringList& given) {
+    QStringList files;
+    for (const QString& g : given) {
+        const QFileInfo info(g);
+        if (!info.isDir()) {
+            files << g;
+            continue;
+        }
+        const QStringList images =
+            QDir(g).entryList({"*.jpg", "*.jpeg", "*.png", "*.bmp", "*.tif", "*.tiff"}, QDir::Files,
+                              QDir::Name | QDir::IgnoreCase);
+        if (images.isEmpty())
+            fail(QStringLiteral("the folder %1 holds no image").arg(g));
+        for (const QString& name : images)
+            files << QDir(g).filePath(name);
+    }
+    return files;
+}
+
+// One line per tile: its name, then the 2 x 3 matrix (row by row) that maps
+// the tile's pixel coordinates into the panorama.
+void writeTransforms(const QString& path, const StitchModel& model, const StitchInput& in,
+                     const std::vector<cv::Matx33d>& transforms) {
+    QByteArray text;
+    size_t k = 0;
+    for (const ImageMeta& m : model.images) {
+        if (!m.visable || k >= transforms.size())
+            continue;
+        // Crop coordinates start at the crop's corner inside the tile.
+        const ManualRecord& r = in.manual_info[k];
+        const cv::Matx33d cropToTile(1, 0, r.x - m.pos.x(), 0, 1, r.y - m.pos.y(), 0, 0, 1);
+        const cv::Matx33d T = transforms[k] * cropToTile.inv();
+        text += m.source.name.toUtf8();
+        for (int e = 0; e < 6; ++e)
+            text += ' ' + QByteArray::number(T.val[e], 'g', 12);
+        text += '\n';
+        ++k;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
+int stitch_command(const QStringList& args, QTextStream& err) {
+    const Options o = parse(args);
+    StitchModel model;
+    model.layout_mode = o.layout;
+    model.manual_mode = o.method == METHOD_MANUAL;
+    for (const QString& file : tileFiles(o.tiles)) {
+        const cv::Mat img = cv::imread(QFile::encodeName(file).toStdString(), cv::IMREAD_COLOR);
+        if (img.empty())
+            fail(QStringLiteral("cannot read the image %1").arg(file));
+        model.images.emplace_back(ImageSource::make(img, QFileInfo(file).completeBaseName()));
+    }
+    LayoutManager::apply(model, o.cols);
+    StitchInput in;
+    try {
+        in = default_hand_over(model, o.rate);
+    } catch (const StitchError& e) {
+        fail(QString::fromUtf8(e.what()));
+    }
+    const auto [rows, cols] = stitch_grid(o.layout, static_cast<int>(in.imgs.size()), o.cols);
+
+    Spliced worker;
+    QString last;
+    QObject::connect(&worker, &Spliced::message, [&](const QString& text, int) {
+        err << text << Qt::endl;
+        last = text;
+    });
+    // The run holds the only references to the tile pixels, so each tile's
+    // memory goes as soon as it is composed.
+    for (ImageMeta& m : model.images)
+        m.source.image.release();
+    worker.run(std::move(in.imgs), in.rectitem, in.manual_info, rows, cols, o.method);
+    if (worker.panorama.empty())
+        fail(last.startsWith(QLatin1String("Error: ")) ? last.mid(7) : last);
+    worker.save_large_image(o.out);
+    if (!o.transforms.isEmpty())
+        writeTransforms(o.transforms, model, in, worker.transforms);
+    return 0;
+}

@@ -1,0 +1,236 @@
+#include "stitch/StitchWorkspace.h"
+
+#include "stitch/StitchItems.h"
+#include "stitch/core/LayoutManager.h"
+#include "stitch/core/WorkspaceGeometry.h"
+
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace st = plyscope::stitch;
+
+// ---- StitchScene ----
+
+StitchScene::StitchScene(st::StitchModel* model, TileManager* tiles, QObject* parent)
+    : QGraphicsScene(parent), m_model(model), m_tiles(tiles) {}
+
+void StitchScene::rebuild() {
+    clear();
+    m_tileItems.clear();
+    st::StitchModel& model = *m_model;
+    if (model.typechang == 0) {
+        for (st::ImageMeta& m : model.images) {
+            m.rect_item.clear();
+            if (!m.visable)
+                continue;
+            if (model.manual_mode && !model.changlayout && m.manual_first)
+                m.pos = m.manual_pos;
+            auto* tile = new ImageTileItem(&m, m_tiles, model.manual_mode);
+            tile->setZValue(-1000);
+            if (model.manual_mode) {
+                tile->setScale(m.manual_scale);
+                tile->setRotation(m.manual_rotation);
+            }
+            addItem(tile);
+            tile->setPos(m.pos);
+            m_tileItems.push_back(tile);
+            if (model.manual_mode)
+                continue;
+            for (int kind : m.rect_handles) {
+                const QRectF r = st::default_strip_rect(kind, m.pos, m.size, rect_rate);
+                const bool vertical = kind == st::STRIP_LEFT || kind == st::STRIP_RIGHT;
+                auto* strip = new OverlayRectItem(
+                    r, &m, vertical ? OverlayRectItem::VERTICAL : OverlayRectItem::HORIZONTAL);
+                addItem(strip);
+                m.rect_item.push_back(strip);
+            }
+        }
+    } else if (!model.finishimage.empty()) {
+        auto* result = new ImageTileItem(&model.finishimage[0], m_tiles, false);
+        result->setZValue(-1000);
+        result->setPos(model.finishimage[0].pos);
+        addItem(result);
+    }
+    QRectF bounds = itemsBoundingRect();
+    if (model.typechang == 0 && model.manual_mode) {
+        const double grow = std::min(bounds.width(), bounds.height()) / 50;
+        bounds.adjust(-grow, -grow, grow, grow);
+    }
+    setSceneRect(bounds);
+}
+
+// ---- StitchWorkspace ----
+
+StitchWorkspace::StitchWorkspace(QGraphicsView* view, QObject* parent)
+    : QObject(parent), m_view(view), m_scene(new StitchScene(&m_model, &m_tiles, this)) {
+    view->setScene(m_scene);
+    view->setDragMode(QGraphicsView::NoDrag);
+    view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    view->viewport()->installEventFilter(this);
+}
+
+void StitchWorkspace::applyLayout(int cols) {
+    st::LayoutManager::apply(m_model, cols);
+}
+
+void StitchWorkspace::load_images(const std::vector<cv::Mat>& images, const QStringList& names) {
+    m_model.images.clear();
+    for (size_t k = 0; k < images.size(); ++k)
+        m_model.images.emplace_back(st::ImageSource::make(images[k], names.value(qsizetype(k))));
+    applyLayout(3);
+    m_scene->rebuild();
+}
+
+void StitchWorkspace::add_finish_img(const cv::Mat& image, const QString& name) {
+    if (m_model.typechang == 1)
+        m_scene->clear(); // the shown panorama item points at the record replaced here
+    m_model.finishimage.clear();
+    m_model.finishimage.emplace_back(st::ImageSource::make(image, name));
+}
+
+void StitchWorkspace::set_layout(const QString& mode, int cols) {
+    m_model.layout_mode = mode;
+    m_model.changlayout = true;
+    applyLayout(cols);
+    if (tilesShown()) {
+        m_scene->rebuild();
+        allview();
+    }
+    m_model.changlayout = false;
+}
+
+void StitchWorkspace::set_rate(double rate) {
+    m_scene->rect_rate = rate;
+    if (tilesShown() && !m_model.manual_mode)
+        m_scene->rebuild();
+}
+
+void StitchWorkspace::set_visable(int index, int cols, bool status) {
+    if (index < 0 || index >= static_cast<int>(m_model.images.size()))
+        return;
+    m_model.images[static_cast<size_t>(index)].visable = status;
+    applyLayout(cols);
+    if (tilesShown()) {
+        m_scene->rebuild();
+        allview();
+    }
+}
+
+void StitchWorkspace::set_manual_mode(bool enable, int cols) {
+    m_model.manual_mode = enable;
+    applyLayout(cols);
+    if (tilesShown()) {
+        m_scene->rebuild();
+        allview();
+    }
+}
+
+void StitchWorkspace::reorder_by_name(const QStringList& names, int cols) {
+    // Each name takes the first tile of that name not taken yet, so tiles
+    // of equal names keep both their places.
+    std::vector<st::ImageMeta> old = std::move(m_model.images);
+    std::vector<bool> taken(old.size(), false);
+    m_model.images.clear();
+    for (const QString& name : names)
+        for (size_t k = 0; k < old.size(); ++k)
+            if (!taken[k] && old[k].source.name == name) {
+                taken[k] = true;
+                m_model.images.push_back(std::move(old[k]));
+                break;
+            }
+    if (tilesShown())
+        m_scene->clear(); // the old items point at the records just moved
+    applyLayout(cols);
+    if (tilesShown()) {
+        m_scene->rebuild();
+        allview();
+    }
+}
+
+void StitchWorkspace::focus(int index) {
+    const std::vector<ImageTileItem*>& tiles = m_scene->tile_items();
+    if (index < 0 || index >= static_cast<int>(tiles.size()))
+        return;
+    const QRectF r =
+        st::focus_rect(m_model.layout_mode, tiles[static_cast<size_t>(index)]->sceneBoundingRect(),
+                       m_scene->rect_rate, m_scene->itemsBoundingRect());
+    m_view->fitInView(r, Qt::KeepAspectRatio);
+}
+
+void StitchWorkspace::allview() {
+    m_view->fitInView(m_scene->itemsBoundingRect(), Qt::KeepAspectRatio);
+}
+
+st::StitchInput StitchWorkspace::get_images_rectitem() const {
+    st::StitchInput in;
+    const std::vector<ImageTileItem*>& items = m_scene->tile_items();
+    size_t k = 0;
+    for (const st::ImageMeta& m : m_model.images) {
+        if (!m.visable)
+            continue;
+        if (k >= items.size())
+            throw st::StitchError("the workspace does not show every tile");
+        std::vector<st::StripRect> strips;
+        for (size_t s = 0; s < m.rect_item.size() && s < m.rect_handles.size(); ++s) {
+            const OverlayRectItem* item = m.rect_item[s];
+            const QRectF r = item->rect();
+            strips.push_back({m.rect_handles[s],
+                              {r.left() + item->pos().x() - m.pos.x(),
+                               r.top() + item->pos().y() - m.pos.y(), r.width(), r.height()}});
+        }
+        st::TileCut cut = st::cut_tile(m.source.image, strips);
+        // The crop is a view of the layer: the run gets its own copy.
+        in.imgs.push_back(cut.crop.clone());
+        in.rectitem.push_back(std::move(cut.strips));
+        const QTransform t = items[k]->sceneTransform();
+        in.manual_info.push_back(
+            {t.m31() + cut.offset.x, t.m32() + cut.offset.y, m.manual_rotation, m.manual_scale});
+        ++k;
+    }
+    return in;
+}
+
+bool StitchWorkspace::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_view->viewport())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Wheel: {
+        const double factor =
+            static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 ? 1.25 : 1 / 1.25;
+        m_view->scale(factor, factor);
+        return true;
+    }
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != Qt::RightButton)
+            return false;
+        m_panning = true;
+        m_lastPan = e->position().toPoint();
+        m_view->viewport()->setCursor(Qt::ClosedHandCursor);
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (!m_panning)
+            return false;
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint now = e->position().toPoint(), d = now - m_lastPan;
+        m_lastPan = now;
+        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() - d.x());
+        m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() - d.y());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != Qt::RightButton || !m_panning)
+            return false;
+        m_panning = false;
+        m_view->viewport()->setCursor(Qt::ArrowCursor);
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The stitch workspace: the tiles side by side as the layout rules place
+// them, with their overlap strips (or, in manual mode, movable tiles with
+// scale and rotate handles), and afterwards the panorama. It holds no
+// stitching logic; it hands the crops, strips and hand placements to the
+// stitching worker. GUI thread only; the tile images are shared with their
+// owner and only read.
+#include "stitch/TileManager.h"
+#include "stitch/core/StitchModel.h"
+#include "stitch/core/TileExtraction.h"
+
+#include <QGraphicsScene>
+#include <QObject>
+
+class QGraphicsView;
+class ImageTileItem;
+
+class StitchScene : public QGraphicsScene {
+    Q_OBJECT
+public:
+    StitchScene(plyscope::stitch::StitchModel* model, TileManager* tiles,
+                QObject* parent = nullptr);
+
+    // Destroys every item and builds the tiles (or the panorama) and strips
+    // anew from the model; strip adjustments are discarded.
+    void rebuild();
+
+    // The tile items of the current scene, in the order they were added.
+    const std::vector<ImageTileItem*>& tile_items() const { return m_tileItems; }
+
+    double rect_rate = 0.1;
+
+private:
+    plyscope::stitch::StitchModel* m_model;
+    TileManager* m_tiles;
+    std::vector<ImageTileItem*> m_tileItems;
+};
+
+class StitchWorkspace : public QObject {
+    Q_OBJECT
+public:
+    // Takes over `view`'s scene, wheel and right-button handling.
+    explicit StitchWorkspace(QGraphicsView* view, QObject* parent = nullptr);
+
+    void load_images(const std::vector<cv::Mat>& images, const QStringList& names);
+    void add_finish_img(const cv::Mat& image, const QString& name);
+    void set_layout(const QString& mode, int cols = 3);
+    void set_rate(double rate);
+    void set_visable(int index, int cols, bool status);
+    void set_manual_mode(bool enable, int cols);
+    void reorder_by_name(const QStringList& names, int cols);
+    void focus(int index);
+    void allview();
+
+    // The material of a run: one crop, strip list and hand placement per
+    // visible tile. Throws plyscope::stitch::StitchError when a tile cannot
+    // be cut (borders and strips leave nothing).
+    plyscope::stitch::StitchInput get_images_rectitem() const;
+
+    QGraphicsView* widget() const { return m_view; }
+    plyscope::stitch::StitchModel& model() { return m_model; }
+    StitchScene* scene() const { return m_scene; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyLayout(int cols);
+    bool tilesShown() const { return m_model.typechang == 0; }
+
+    QGraphicsView* m_view;
+    plyscope::stitch::StitchModel m_model;
+    TileManager m_tiles;
+    StitchScene* m_scene;
+    bool m_panning = false;
+    QPoint m_lastPan;
+};

@@ -1,0 +1,403 @@
+#include "stitch/core/Composition.h"
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <opencv2/core/utility.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/stitching/detail/blenders.hpp>
+#include <opencv2/stitching/detail/exposure_compensate.hpp>
+#include <opencv2/stitching/detail/seam_finders.hpp>
+
+namespace plyscope::stitch {
+
+namespace {
+
+// Sanity limits of a panorama: beyond them the transforms are surely wrong,
+// and the canvas could not be allocated anyway.
+constexpr double kMaxSide = 300000;
+constexpr double kMaxArea = 2.0e9;
+
+cv::Point2d mapPoint(const cv::Matx33d& T, double x, double y) {
+    const cv::Vec3d p = T * cv::Vec3d(x, y, 1);
+    return {p[0] / p[2], p[1] / p[2]};
+}
+
+std::array<cv::Point2d, 4> mappedCorners(const cv::Matx33d& T, const cv::Mat& img) {
+    const double w = img.cols, h = img.rows;
+    return {mapPoint(T, 0, 0), mapPoint(T, w, 0), mapPoint(T, w, h), mapPoint(T, 0, h)};
+}
+
+cv::Matx33d translation(double x, double y) {
+    return {1, 0, x, 0, 1, y, 0, 0, 1};
+}
+
+// 255 where any channel of `img` is non-zero: black pixels count as empty.
+cv::Mat nonBlack(const cv::Mat& img) {
+    std::vector<cv::Mat> ch;
+    cv::split(img, ch);
+    cv::Mat any = ch[0] | ch[1] | ch[2];
+    return any > 0;
+}
+
+const cv::Mat kOnes3x3 = cv::Mat::ones(3, 3, CV_8U);
+
+cv::Mat dilated(const cv::Mat& m, int iterations) {
+    cv::Mat out;
+    cv::dilate(m, out, kOnes3x3, cv::Point(-1, -1), iterations);
+    return out;
+}
+
+// What ownership blending knows of the whole canvas at full size.
+struct OwnershipMaps {
+    cv::Mat owner;  // tile index, -1 = nobody
+    cv::Mat ring;   // 8-bit: how many later tiles' seam bands reach here
+    cv::Mat canvas; // 8-bit BGR
+    cv::Mat acc;    // float: weights given so far
+    cv::Mat feed;   // 8-bit: tiles fed so far
+};
+
+// Ownership on the reduced canvas, visiting the tiles last to first so that
+// later tiles win where seam regions still overlap; then enlarged.
+// A ring counts only where its tile has pixels, so the tiles' coverage
+// before seam finding is counted, not their seam regions: those never
+// overlap, and counting them would cancel every ring of a two-tile seam.
+OwnershipMaps buildOwnership(const std::vector<cv::Mat>& seamMasks,
+                             const std::vector<cv::Mat>& coverMasks,
+                             const std::vector<cv::Rect>& boxes, cv::Size small, cv::Size full) {
+    const int n = static_cast<int>(seamMasks.size());
+    cv::Mat owner(small, owner_label_type(seamMasks.size()), cv::Scalar(-1));
+    cv::Mat claimed = cv::Mat::zeros(small, CV_8U);
+    cv::Mat ring = cv::Mat::zeros(small, CV_8U);
+    cv::Mat cover = cv::Mat::zeros(small, CV_8U);
+    for (int k = n - 1; k >= 0; --k) {
+        cv::Mat mask = cv::Mat::zeros(small, CV_8U);
+        seamMasks[static_cast<size_t>(k)].copyTo(mask(boxes[static_cast<size_t>(k)]));
+        const cv::Mat keep = mask & ~claimed;
+        // The two-pixel band just outside `keep` that later tiles hold.
+        const cv::Mat band = dilated(keep, 2) & claimed;
+        claimed |= keep;
+        owner.setTo(k, keep);
+        cv::add(ring, 1, ring, band);
+        const cv::Rect& box = boxes[static_cast<size_t>(k)];
+        cv::add(cover(box), 1, cover(box), coverMasks[static_cast<size_t>(k)]);
+    }
+    cv::Mat allRing = (cover == ring) & (cover > 0);
+    cv::subtract(ring, 1, ring, allRing);
+
+    OwnershipMaps maps;
+    cv::resize(owner, maps.owner, full, 0, 0, cv::INTER_NEAREST);
+    cv::resize(ring, maps.ring, full, 0, 0, cv::INTER_NEAREST);
+    maps.canvas = cv::Mat::zeros(full, CV_8UC3);
+    maps.acc = cv::Mat::zeros(full, CV_32F);
+    maps.feed = cv::Mat::zeros(full, CV_8U);
+    return maps;
+}
+
+// The weight of tile `i` over its box: 1 where it owns the pixel, ramped
+// down within ten pixels outside its region where later tiles' bands reach.
+cv::Mat ownershipAlpha(const OwnershipMaps& maps, const cv::Rect& box, int i) {
+    const cv::Mat O = maps.owner(box), R = maps.ring(box), F = maps.feed(box);
+    cv::Mat own;
+    cv::compare(O, i, own, cv::CMP_EQ);
+    cv::Mat band = dilated(own, 10) & (R != 0);
+    // Where every expected contributor has been fed already, nothing is left to ramp.
+    band.setTo(0, (R == F) & ~own & (F > 0));
+    cv::Mat edge = dilated(band, 1) & ~(own | band);
+    cv::Mat dist;
+    cv::distanceTransform(edge == 0, dist, cv::DIST_L1, 3);
+
+    cv::Mat alpha(box.size(), CV_32F);
+    cv::parallel_for_(cv::Range(0, box.height), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const uchar* o = own.ptr<uchar>(y);
+            const uchar* b = band.ptr<uchar>(y);
+            const uchar* r = R.ptr<uchar>(y);
+            const float* d = dist.ptr<float>(y);
+            float* a = alpha.ptr<float>(y);
+            for (int x = 0; x < box.width; ++x) {
+                float w = b[x] ? d[x] / 11.0f * 2.0f : 0.0f;
+                if (r[x] > 0)
+                    w /= static_cast<float>(r[x] + 1);
+                const float mine = o[x] ? 1.0f : 0.0f;
+                float v = mine + w;
+                if (v > 1)
+                    v = o[x] ? v - 1 : 1.0f;
+                a[x] = v;
+            }
+        }
+    });
+    return alpha;
+}
+
+// Adds the weighted tile to the canvas. The weights reaching a pixel never
+// sum past 1, and the last expected contributor tops them up to 1.
+void feedOwnership(OwnershipMaps& maps, const cv::Rect& box, const cv::Mat& warped,
+                   const cv::Mat& mask, const cv::Mat& alpha, bool last) {
+    cv::parallel_for_(cv::Range(0, box.height), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const uchar* valid = mask.ptr<uchar>(y);
+            const uchar* src = warped.ptr<uchar>(y);
+            const float* a = alpha.ptr<float>(y);
+            const uchar* r = maps.ring.ptr<uchar>(box.y + y) + box.x;
+            float* acc = maps.acc.ptr<float>(box.y + y) + box.x;
+            uchar* fed = maps.feed.ptr<uchar>(box.y + y) + box.x;
+            uchar* dst = maps.canvas.ptr<uchar>(box.y + y) + 3 * box.x;
+            for (int x = 0; x < box.width; ++x) {
+                if (!valid[x])
+                    continue;
+                float w = a[x];
+                acc[x] += w;
+                fed[x] = cv::saturate_cast<uchar>(fed[x] + 1);
+                if (acc[x] > 1) {
+                    w += 1 - acc[x];
+                    acc[x] = 1;
+                }
+                if ((last || fed[x] == r[x] + 1) && acc[x] > 0 && acc[x] < 1) {
+                    w += 1 - acc[x];
+                    acc[x] = 1;
+                }
+                for (int c = 0; c < 3; ++c) {
+                    const float v = dst[3 * x + c] + src[3 * x + c] * w;
+                    dst[3 * x + c] = static_cast<uchar>(std::clamp(v, 0.0f, 255.0f));
+                }
+            }
+        }
+    });
+}
+
+struct WarpedTile {
+    cv::Rect box; // on the canvas; empty when the tile is skipped
+    cv::Mat image;
+    cv::Mat content; // the warped content mask
+};
+
+std::vector<cv::UMat> toUMats(const std::vector<cv::Mat>& mats) {
+    std::vector<cv::UMat> out(mats.size());
+    for (size_t k = 0; k < mats.size(); ++k)
+        mats[k].copyTo(out[k]);
+    return out;
+}
+
+} // namespace
+
+int owner_label_type(size_t n) {
+    if (n <= 128)
+        return CV_8S;
+    return n <= 32768 ? CV_16S : CV_32S;
+}
+
+GlobalCanvas compute_global_canvas(const std::vector<cv::Mat>& imgs,
+                                   const std::vector<cv::Matx33d>& transforms, const StepLog& log) {
+    double xmin = HUGE_VAL, ymin = HUGE_VAL, xmax = -HUGE_VAL, ymax = -HUGE_VAL;
+    for (size_t i = 0; i < imgs.size(); ++i) {
+        log(QStringLiteral("Image %1 perspective transformation").arg(i + 1));
+        for (const cv::Point2d& p : mappedCorners(transforms[i], imgs[i])) {
+            xmin = std::min(xmin, p.x);
+            ymin = std::min(ymin, p.y);
+            xmax = std::max(xmax, p.x);
+            ymax = std::max(ymax, p.y);
+        }
+    }
+    const double width = std::trunc(xmax) - std::trunc(xmin);
+    const double height = std::trunc(ymax) - std::trunc(ymin);
+    if (!(width >= 1 && height >= 1))
+        throw StitchError("the panorama would be empty");
+    if (width > kMaxSide || height > kMaxSide || width * height > kMaxArea)
+        throw StitchError(QStringLiteral("the panorama would be %1 x %2 pixels, too large")
+                              .arg(width, 0, 'f', 0)
+                              .arg(height, 0, 'f', 0)
+                              .toStdString());
+    const int x0 = static_cast<int>(xmin), y0 = static_cast<int>(ymin);
+    return {translation(-x0, -y0),
+            cv::Size(static_cast<int>(xmax) - x0, static_cast<int>(ymax) - y0)};
+}
+
+cv::Mat build_content_mask(const cv::Mat& img, const StripRecord& rect_mask) {
+    const int W = img.cols, H = img.rows;
+    cv::Mat mask(H, W, CV_8U, cv::Scalar(255));
+    auto clearCols = [&](int from, int to) {
+        from = std::clamp(from, 0, W);
+        to = std::clamp(to, 0, W);
+        if (from < to)
+            mask.colRange(from, to).setTo(0);
+    };
+    auto clearRows = [&](int from, int to) {
+        from = std::clamp(from, 0, H);
+        to = std::clamp(to, 0, H);
+        if (from < to)
+            mask.rowRange(from, to).setTo(0);
+    };
+    for (const std::optional<cv::Rect>& slot : rect_mask) {
+        if (!slot)
+            continue;
+        const cv::Rect& s = *slot;
+        // A strip across the whole height (width) bounds the content on the
+        // side it lies nearer to.
+        if (s.height == H) {
+            if (s.x < W - (s.x + s.width))
+                clearCols(0, s.x);
+            else
+                clearCols(s.x + s.width, W);
+        }
+        if (s.width == W) {
+            if (s.y < H - (s.y + s.height))
+                clearRows(0, s.y);
+            else
+                clearRows(s.y + s.height, H);
+        }
+    }
+    return mask;
+}
+
+cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33d>& transforms,
+                         const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
+                         int num_bands, double low_res_scale) {
+    const size_t n = imgs.size();
+    const bool ownership = methodtype != 0;
+    log(QStringLiteral("Computational image stitching"));
+    const GlobalCanvas canvas = compute_global_canvas(imgs, transforms, log);
+    const int W = canvas.size.width, H = canvas.size.height;
+    const cv::Size small(static_cast<int>(W * low_res_scale), static_cast<int>(H * low_res_scale));
+    if (small.width < 1 || small.height < 1)
+        throw StitchError("the panorama is too small to stitch");
+
+    // Reduced pass: where each tile lies, at 0.2 of full size.
+    log(QStringLiteral("Scaling transformation matrix"));
+    const cv::Matx33d down(low_res_scale, 0, 0, 0, low_res_scale, 0, 0, 0, 1);
+    std::vector<cv::Mat> smallImgs(n), smallMasks(n);
+    std::vector<cv::Point> corners(n);
+    std::vector<cv::Rect> boxes(n);
+    for (size_t i = 0; i < n; ++i) {
+        cv::Mat warped;
+        cv::warpPerspective(imgs[i], warped, down * canvas.shift * transforms[i], small,
+                            cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+        cv::Mat mask = nonBlack(warped);
+        // Gains and seams only look where masks meet, so every method works
+        // on the tiles' boxes: the seam finder then compares true neighbours
+        // only, instead of every pair over the whole canvas.
+        boxes[i] = cv::boundingRect(mask);
+        if (boxes[i].empty()) {
+            if (ownership)
+                throw StitchError("No Image");
+            boxes[i] = cv::Rect(0, 0, 1, 1); // contributes nothing
+        }
+        corners[i] = boxes[i].tl();
+        smallImgs[i] = warped(boxes[i]).clone();
+        smallMasks[i] = mask(boxes[i]).clone();
+    }
+
+    log(QStringLiteral("Calculate exposure compensation"));
+    cv::Ptr<cv::detail::ExposureCompensator> compensator =
+        cv::detail::ExposureCompensator::createDefault(cv::detail::ExposureCompensator::GAIN);
+    std::vector<cv::UMat> seamMasks = toUMats(smallMasks);
+    {
+        std::vector<cv::UMat> images = toUMats(smallImgs);
+        compensator->feed(corners, images, seamMasks);
+
+        log(QStringLiteral("Calculate the seam"));
+        cv::detail::DpSeamFinder(cv::detail::DpSeamFinder::COLOR_GRAD)
+            .find(images, corners, seamMasks);
+    }
+    smallImgs.clear();
+
+    cv::Ptr<cv::detail::MultiBandBlender> blender;
+    OwnershipMaps maps;
+    std::vector<cv::Mat> seams(n);
+    for (size_t i = 0; i < n; ++i)
+        seams[i] = seamMasks[i].getMat(cv::ACCESS_READ).clone();
+    seamMasks.clear();
+    if (!ownership) {
+        blender = cv::makePtr<cv::detail::MultiBandBlender>(false, num_bands, CV_32F);
+        blender->prepare(cv::Rect(0, 0, W, H));
+    } else {
+        maps = buildOwnership(seams, smallMasks, boxes, small, canvas.size);
+    }
+    smallMasks.clear();
+
+    // Each tile warped into its own box. The next tile's warp runs on
+    // another core while this one is blended; each crop is let go as soon
+    // as it is warped.
+    auto warpTile = [&](size_t i) {
+        WarpedTile t;
+        const cv::Matx33d finalT = canvas.shift * transforms[i];
+        double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
+        for (const cv::Point2d& p : mappedCorners(finalT, imgs[i])) {
+            lx = std::min(lx, p.x);
+            ly = std::min(ly, p.y);
+            hx = std::max(hx, p.x);
+            hy = std::max(hy, p.y);
+        }
+        const int min_x = std::max(0, static_cast<int>(std::floor(lx)));
+        const int min_y = std::max(0, static_cast<int>(std::floor(ly)));
+        const int max_x = std::min(W, static_cast<int>(std::ceil(hx)));
+        const int max_y = std::min(H, static_cast<int>(std::ceil(hy)));
+        if (max_x <= min_x || max_y <= min_y)
+            return t; // skipped: no pixel on the canvas
+        t.box = cv::Rect(min_x, min_y, max_x - min_x, max_y - min_y);
+        const cv::Matx33d localT = translation(-min_x, -min_y) * finalT;
+        cv::warpPerspective(imgs[i], t.image, localT, t.box.size(), cv::INTER_LINEAR,
+                            cv::BORDER_CONSTANT, cv::Scalar::all(0));
+        // Nothing beyond the outer edge of the tile's strips enters the panorama.
+        cv::warpPerspective(build_content_mask(imgs[i], masks[i]), t.content, localT, t.box.size(),
+                            cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+        return t;
+    };
+    std::future<WarpedTile> next = std::async(std::launch::async, warpTile, 0);
+    for (size_t i = 0; i < n; ++i) {
+        log(QStringLiteral("Image %1 stitching").arg(i));
+        WarpedTile t = next.get();
+        imgs[i].release();
+        if (i + 1 < n)
+            next = std::async(std::launch::async, warpTile, i + 1);
+        if (t.box.empty())
+            continue;
+        const cv::Rect& box = t.box;
+
+        log(QStringLiteral("Correct the offset matrix: first project onto the entire canvas, then "
+                           "translate to local coordinates"));
+        log(QStringLiteral("Restore from low-resolution mask"));
+        cv::Mat alpha, tileMask;
+        if (!ownership) {
+            const cv::Rect cut = cv::Rect(cv::Point(static_cast<int>(box.x * low_res_scale),
+                                                    static_cast<int>(box.y * low_res_scale)),
+                                          cv::Point(static_cast<int>(box.br().x * low_res_scale),
+                                                    static_cast<int>(box.br().y * low_res_scale))) &
+                                 cv::Rect(0, 0, small.width, small.height);
+            cv::Mat seam = cv::Mat::zeros(small, CV_8U);
+            seams[i].copyTo(seam(boxes[i]));
+            if (cut.empty())
+                tileMask = cv::Mat::zeros(box.size(), CV_8U);
+            else
+                cv::resize(seam(cut), tileMask, box.size(), 0, 0, cv::INTER_NEAREST);
+        } else {
+            alpha = ownershipAlpha(maps, box, static_cast<int>(i));
+            tileMask = alpha > 0;
+        }
+        seams[i].release();
+        cv::bitwise_and(tileMask, t.content, tileMask);
+
+        log(QStringLiteral("Apply compensation and feed"));
+        compensator->apply(static_cast<int>(i), box.tl(), t.image, tileMask);
+        if (!ownership) {
+            // The blender takes the 8-bit tile as it is and builds its
+            // signed 16-bit bands from it, exactly as from a converted copy,
+            // without the copy's memory.
+            blender->feed(t.image, tileMask, box.tl());
+        } else {
+            feedOwnership(maps, box, t.image, tileMask, alpha, i + 1 == n);
+        }
+    }
+    compensator.release();
+
+    log(QStringLiteral("Output Results"));
+    if (ownership)
+        return maps.canvas;
+    cv::Mat blended, blendedMask, out;
+    blender->blend(blended, blendedMask);
+    blender.release();
+    cv::convertScaleAbs(blended, out);
+    return out;
+}
+
+} // namespace plyscope::stitch

@@ -1,0 +1,335 @@
+#include "stitch/core/Registration.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cminpack.h>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <opencv2/calib3d.hpp>
+#include <opencv2/features2d.hpp>
+#include <thread>
+
+namespace plyscope::stitch {
+
+std::vector<StripRecord> build_rects(const std::vector<std::vector<StripRect>>& rectitem) {
+    std::vector<StripRecord> out(rectitem.size());
+    for (size_t t = 0; t < rectitem.size(); ++t)
+        for (const StripRect& s : rectitem[t]) {
+            if (s.kind < STRIP_LEFT || s.kind > STRIP_BOTTOM)
+                continue;
+            out[t][static_cast<size_t>(s.kind - 1)] =
+                cv::Rect(static_cast<int>(s.rect.x), static_cast<int>(s.rect.y),
+                         static_cast<int>(s.rect.width), static_cast<int>(s.rect.height));
+        }
+    return out;
+}
+
+namespace {
+
+// Hamming distance of two binary descriptors of `bytes` bytes.
+inline int hamming(const uchar* a, const uchar* b, int bytes) {
+    int d = 0, k = 0;
+    for (; k + 8 <= bytes; k += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        d += std::popcount(x ^ y);
+    }
+    for (; k < bytes; ++k)
+        d += std::popcount(static_cast<unsigned>(a[k] ^ b[k]));
+    return d;
+}
+
+// Best partner (first of equal distances) of every query and every train
+// descriptor in one pass over all pairs; cloned for processors with a
+// popcount instruction, where it is many times faster.
+__attribute__((target_clones("popcnt", "default"))) void
+bestPartners(const cv::Mat& query, const cv::Mat& train, std::vector<int>& bestTrain,
+             std::vector<int>& trainDist, std::vector<int>& bestQuery,
+             std::vector<int>& queryDist) {
+    const int bytes = query.cols;
+    for (int i = 0; i < query.rows; ++i) {
+        const uchar* q = query.ptr<uchar>(i);
+        int best = INT_MAX, bestJ = -1;
+        for (int j = 0; j < train.rows; ++j) {
+            const int d = hamming(q, train.ptr<uchar>(j), bytes);
+            if (d < best) {
+                best = d;
+                bestJ = j;
+            }
+            if (d < queryDist[static_cast<size_t>(j)]) {
+                queryDist[static_cast<size_t>(j)] = d;
+                bestQuery[static_cast<size_t>(j)] = i;
+            }
+        }
+        bestTrain[static_cast<size_t>(i)] = bestJ;
+        trainDist[static_cast<size_t>(i)] = best;
+    }
+}
+
+} // namespace
+
+std::vector<cv::DMatch> cross_checked_matches(const cv::Mat& query, const cv::Mat& train) {
+    CV_Assert(query.type() == CV_8U && train.type() == CV_8U && query.cols == train.cols);
+    const auto nq = static_cast<size_t>(query.rows), nt = static_cast<size_t>(train.rows);
+    std::vector<int> bestTrain(nq, -1), trainDist(nq, INT_MAX), bestQuery(nt, -1),
+        queryDist(nt, INT_MAX);
+    bestPartners(query, train, bestTrain, trainDist, bestQuery, queryDist);
+    std::vector<cv::DMatch> out;
+    for (size_t i = 0; i < nq; ++i) {
+        const int j = bestTrain[i];
+        if (j >= 0 && bestQuery[static_cast<size_t>(j)] == static_cast<int>(i))
+            out.emplace_back(static_cast<int>(i), j, static_cast<float>(trainDist[i]));
+    }
+    return out;
+}
+
+int orb_feature_count(const cv::Mat& reference) {
+    const double samples = static_cast<double>(reference.total()) * reference.channels();
+    return static_cast<int>(std::min(2000.0, std::floor(samples / 2000)));
+}
+
+std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, const cv::Mat& B,
+                                           const cv::Rect& b) {
+    const cv::Rect ra = a & cv::Rect(0, 0, A.cols, A.rows);
+    const cv::Rect rb = b & cv::Rect(0, 0, B.cols, B.rows);
+    const int features = orb_feature_count(A);
+    if (ra.empty() || rb.empty() || features < 1)
+        throw StitchError("ORB failed");
+
+    const cv::Ptr<cv::ORB> orb =
+        cv::ORB::create(features, 1.2f, 8, 31, 0, 2, cv::ORB::HARRIS_SCORE, 31, 20);
+    std::vector<cv::KeyPoint> ka, kb;
+    cv::Mat da, db;
+    orb->detectAndCompute(A(ra), cv::noArray(), ka, da);
+    orb->detectAndCompute(B(rb), cv::noArray(), kb, db);
+    if (da.empty() || db.empty())
+        throw StitchError("ORB failed");
+
+    std::vector<cv::DMatch> matches = cross_checked_matches(da, db);
+    std::stable_sort(matches.begin(), matches.end(), [](const cv::DMatch& l, const cv::DMatch& r) {
+        return l.distance < r.distance;
+    });
+    if (matches.size() > 1500)
+        matches.resize(1500);
+    if (matches.size() < 20)
+        throw StitchError("Not enough matches");
+
+    std::vector<cv::Point2f> pa, pb;
+    pa.reserve(matches.size());
+    pb.reserve(matches.size());
+    for (const cv::DMatch& m : matches) {
+        pa.push_back(ka[static_cast<size_t>(m.queryIdx)].pt + cv::Point2f(ra.tl()));
+        pb.push_back(kb[static_cast<size_t>(m.trainIdx)].pt + cv::Point2f(rb.tl()));
+    }
+    const cv::Mat M = cv::estimateAffinePartial2D(pb, pa, cv::noArray(), cv::RANSAC, 3);
+    if (M.empty())
+        return std::nullopt;
+    return cv::Matx23d(M);
+}
+
+namespace {
+
+struct Pair {
+    int i, j;
+    int kindA, kindB; // the strip of tile i, the strip of tile j
+};
+
+const char* sideName(int kind) {
+    static const char* names[] = {"left", "top", "right", "bottom"};
+    return names[kind - 1];
+}
+
+const cv::Rect& stripOf(const std::vector<StripRecord>& masks, int tile, int kind) {
+    const std::optional<cv::Rect>& slot =
+        masks[static_cast<size_t>(tile)][static_cast<size_t>(kind - 1)];
+    if (!slot)
+        throw StitchError(QStringLiteral("image %1 has no %2 overlap strip")
+                              .arg(tile + 1)
+                              .arg(QLatin1String(sideName(kind)))
+                              .toStdString());
+    return *slot;
+}
+
+// Runs estimate(k) for k < count on all cores, in order of k; wait(k) blocks
+// until k is done. Stops taking new work once the object is being destroyed.
+class AheadPool {
+public:
+    AheadPool(int count, std::function<void(int)> estimate)
+        : m_done(static_cast<size_t>(count), false), m_estimate(std::move(estimate)) {
+        const int threads =
+            std::min(count, std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+        for (int t = 0; t < threads; ++t)
+            m_threads.emplace_back([this, count] {
+                for (int k; !m_stop && (k = m_next++) < count;) {
+                    m_estimate(k);
+                    std::lock_guard lock(m_mutex);
+                    m_done[static_cast<size_t>(k)] = true;
+                    m_changed.notify_all();
+                }
+            });
+    }
+    ~AheadPool() {
+        m_stop = true;
+        for (std::thread& t : m_threads)
+            t.join();
+    }
+    void wait(int k) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_done[static_cast<size_t>(k)]; });
+    }
+
+private:
+    std::vector<bool> m_done;
+    std::function<void(int)> m_estimate;
+    std::atomic<int> m_next{0};
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace
+
+std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
+                                   const std::vector<StripRecord>& masks, int row, int col,
+                                   const StepLog& log) {
+    const int n = static_cast<int>(imgs.size());
+    std::vector<Pair> pairs;
+    for (int r = 0; r < row; ++r)
+        for (int q = 0; q < col; ++q) {
+            const int i = r * col + q;
+            if (q + 1 < col)
+                pairs.push_back({i, i + 1, STRIP_RIGHT, STRIP_LEFT});
+            if (r + 1 < row)
+                pairs.push_back({i, i + col, STRIP_BOTTOM, STRIP_TOP});
+        }
+    // Only the pairs before the first one that names a missing tile are due.
+    int due = 0;
+    while (due < static_cast<int>(pairs.size()) && pairs[static_cast<size_t>(due)].j < n &&
+           pairs[static_cast<size_t>(due)].i < n)
+        ++due;
+
+    std::vector<std::optional<cv::Matx23d>> found(static_cast<size_t>(due));
+    std::vector<std::exception_ptr> failed(static_cast<size_t>(due));
+    AheadPool pool(due, [&](int k) {
+        const Pair& p = pairs[static_cast<size_t>(k)];
+        try {
+            found[static_cast<size_t>(k)] =
+                estimate_affine(imgs[static_cast<size_t>(p.i)], stripOf(masks, p.i, p.kindA),
+                                imgs[static_cast<size_t>(p.j)], stripOf(masks, p.j, p.kindB));
+        } catch (...) {
+            failed[static_cast<size_t>(k)] = std::current_exception();
+        }
+    });
+
+    std::vector<Edge> edges;
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        const Pair& p = pairs[k];
+        log(QStringLiteral("Find the estimates of an optimal 2D affine transformation for images "
+                           "%1 and %2")
+                .arg(p.i + 1)
+                .arg(p.j + 1));
+        if (static_cast<int>(k) == due)
+            throw StitchError(QStringLiteral("image %1 does not exist")
+                                  .arg(std::max(p.i, p.j) + 1)
+                                  .toStdString());
+        pool.wait(static_cast<int>(k));
+        if (failed[k])
+            std::rethrow_exception(failed[k]);
+        if (!found[k])
+            throw StitchError(QStringLiteral("no transformation found between images %1 and %2")
+                                  .arg(p.i + 1)
+                                  .arg(p.j + 1)
+                                  .toStdString());
+        edges.push_back({p.i, p.j, *found[k]});
+    }
+    return edges;
+}
+
+namespace {
+
+struct SolveProblem {
+    const std::vector<Edge>* edges;
+};
+
+cv::Matx33d tileMatrix(const double* x, int tile) {
+    const double* v = x + 6 * tile;
+    return {v[0], v[1], v[2], v[3], v[4], v[5], 0, 0, 1};
+}
+
+// The reference points of a moving tile at which pairs must agree.
+const cv::Vec3d kReferencePoints[4] = {{0, 0, 1}, {100, 0, 1}, {100, 100, 1}, {0, 100, 1}};
+const double kIdentity[6] = {1, 0, 0, 0, 1, 0};
+
+int pairResiduals(void* p, int m, int nvar, const double* x, double* fvec, int) {
+    const auto& edges = *static_cast<SolveProblem*>(p)->edges;
+    double* f = fvec;
+    for (const Edge& e : edges) {
+        const cv::Matx33d M(e.M(0, 0), e.M(0, 1), e.M(0, 2), e.M(1, 0), e.M(1, 1), e.M(1, 2), 0, 0,
+                            1);
+        const cv::Matx33d viaI = tileMatrix(x, e.i) * M;
+        const cv::Matx33d viaJ = tileMatrix(x, e.j);
+        for (int k = 0; k < 4; ++k) {
+            const cv::Vec3d a = viaI * kReferencePoints[k], b = viaJ * kReferencePoints[k];
+            f[k] = a[0] / a[2] - b[0] / b[2];
+            f[4 + k] = a[1] / a[2] - b[1] / b[2];
+        }
+        f += 8;
+    }
+    // Tile 0 is held near the identity: its frame is the panorama's.
+    for (int t = 0; t < 6; ++t)
+        f[t] = 10 * (x[t] - kIdentity[t]);
+    (void)m;
+    (void)nvar;
+    return 0;
+}
+
+} // namespace
+
+std::vector<cv::Matx33d> solve_transforms(int n, const std::vector<Edge>& edges,
+                                          const StepLog& log) {
+    log(QStringLiteral("Global optimization using Least Squares"));
+    if (n < 1)
+        throw StitchError("no image to stitch");
+    const int nvar = 6 * n;
+    const int m = 8 * static_cast<int>(edges.size()) + 6;
+    if (m < nvar)
+        throw StitchError("the overlaps do not tie all images together");
+    std::vector<double> x(static_cast<size_t>(nvar));
+    for (int t = 0; t < n; ++t)
+        std::copy(kIdentity, kIdentity + 6, x.begin() + 6 * t);
+
+    std::vector<double> fvec(static_cast<size_t>(m)), fjac(static_cast<size_t>(m) * nvar),
+        diag(static_cast<size_t>(nvar)), qtf(static_cast<size_t>(nvar)),
+        wa1(static_cast<size_t>(nvar)), wa2(static_cast<size_t>(nvar)),
+        wa3(static_cast<size_t>(nvar)), wa4(static_cast<size_t>(m));
+    std::vector<int> ipvt(static_cast<size_t>(nvar));
+    SolveProblem problem{&edges};
+    int nfev = 0;
+    const double tol = 1e-8;
+    // Forward differences (epsfcn 0 = machine precision); whatever the stop
+    // reason, the solution reached is used.
+    lmdif(pairResiduals, &problem, m, nvar, x.data(), fvec.data(), tol, tol, tol, 200 * (nvar + 1),
+          0.0, diag.data(), 1, 100.0, 0, &nfev, fjac.data(), m, ipvt.data(), qtf.data(), wa1.data(),
+          wa2.data(), wa3.data(), wa4.data());
+
+    log(QStringLiteral("Solution transformation"));
+    std::vector<cv::Matx33d> out;
+    for (int t = 0; t < n; ++t)
+        out.push_back(tileMatrix(x.data(), t));
+    return out;
+}
+
+cv::Matx33d build_manual_transform(const ManualRecord& r) {
+    const float theta = static_cast<float>(r.rotation * CV_PI / 180.0);
+    const float s = static_cast<float>(r.scale);
+    const float cs = s * std::cos(theta), sn = s * std::sin(theta);
+    return {cs, -sn, static_cast<float>(r.x), sn, cs, static_cast<float>(r.y), 0, 0, 1};
+}
+
+} // namespace plyscope::stitch

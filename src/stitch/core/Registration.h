@@ -1,0 +1,55 @@
+#pragma once
+// Registration and global alignment: one transform per tile into a common
+// panorama frame, either from ORB matches in the overlap strips of every
+// pair of grid neighbours and one least-squares solve over all of them, or
+// from the tiles' hand placements.
+#include "stitch/core/StitchTypes.h"
+
+#include <opencv2/core/mat.hpp>
+#include <opencv2/core/matx.hpp>
+#include <opencv2/core/types.hpp>
+
+namespace plyscope::stitch {
+
+// Strip lists (kind, real rectangle) -> slots left, top, right, bottom.
+std::vector<StripRecord> build_rects(const std::vector<std::vector<StripRect>>& rectitem);
+
+// One registered pair: `M` maps crop coordinates of tile j (the right or
+// lower neighbour) into those of tile i.
+struct Edge {
+    int i = 0;
+    int j = 0;
+    cv::Matx23d M;
+};
+
+// ORB features per strip for a reference crop: min(2000, samples / 2000).
+int orb_feature_count(const cv::Mat& reference);
+
+// Mutual best matches of binary descriptors by Hamming distance, in query
+// order, the first of equal distances winning: what a brute-force matcher
+// with cross-check gives, without its slow distance loop.
+std::vector<cv::DMatch> cross_checked_matches(const cv::Mat& query, const cv::Mat& train);
+
+// The similarity that maps strip `b` of crop B onto strip `a` of crop A, or
+// nothing when RANSAC finds no model. Throws StitchError "ORB failed" when a
+// strip has no descriptors and "Not enough matches" below 20 matches.
+std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, const cv::Mat& B,
+                                           const cv::Rect& b);
+
+// The pairs of a row x col grid (row-major tile numbers), each tile's right
+// pair before its lower pair, with one progress line per pair. Pairs are
+// estimated on all cores, ahead of their lines; lines and failures still
+// come in pair order, and the first failure ends the walk (StitchError).
+std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
+                                   const std::vector<StripRecord>& masks, int row, int col,
+                                   const StepLog& log);
+
+// Tile transforms (crop -> frame of tile 0) that agree best with all pairs,
+// by Levenberg-Marquardt over six affine values per tile.
+std::vector<cv::Matx33d> solve_transforms(int n, const std::vector<Edge>& edges,
+                                          const StepLog& log);
+
+// The workspace transform of a hand-placed tile (single precision).
+cv::Matx33d build_manual_transform(const ManualRecord& record);
+
+} // namespace plyscope::stitch

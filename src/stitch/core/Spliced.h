@@ -1,0 +1,53 @@
+#pragma once
+// The stitching worker: one object per run. run() registers the tiles (or
+// takes their hand placements), composes the panorama and reports every
+// step as a numbered progress line, then exactly one `finished`.
+//
+// Threads: run() executes on the worker's own QThread (or synchronously on
+// the caller's, as the command line does); it touches no widget or
+// graphics item and owns (or only reads) its inputs while it runs.
+#include "stitch/core/StitchTypes.h"
+
+#include <QObject>
+#include <opencv2/core/mat.hpp>
+#include <opencv2/core/matx.hpp>
+
+namespace plyscope::stitch {
+
+// Stitching methods.
+enum Method { METHOD_AUTO = 0, METHOD_AUTO_NO_GHOST = 1, METHOD_MANUAL = 2 };
+
+class Spliced : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // One run over n tiles in tile order: crops, their strips in crop
+    // coordinates, their hand placements, the grid (row x col) and the method.
+    // On success `panorama` holds the result; on failure an "Error: " line is
+    // the last message. Ends with `finished` in every case.
+    // The crops are the run's own: each is released once composed.
+    void run(std::vector<cv::Mat> imgs, const std::vector<std::vector<StripRect>>& rectitem,
+             const std::vector<ManualRecord>& manual_info, int row, int col, int methodtype = 0);
+
+    // Emits message(text, count) and counts the line.
+    void log_step(const QString& text);
+
+    // The transforms, then the composition; returns the panorama.
+    cv::Mat stitch_images(std::vector<cv::Mat> imgs, const std::vector<StripRecord>& masks,
+                          const std::vector<ManualRecord>& manual_info, int row, int col);
+
+    // Writes `panorama`; see save_large_image in SaveImage.h.
+    void save_large_image(const QString& path, int jpg_quality = 95) const;
+
+    int count = 0;
+    int methodtype = 0;
+    cv::Mat panorama;                    // empty until a run has succeeded
+    std::vector<cv::Matx33d> transforms; // per tile, crop -> panorama frame, of the last run
+
+signals:
+    void message(const QString& text, int count);
+    void finished();
+};
+
+} // namespace plyscope::stitch

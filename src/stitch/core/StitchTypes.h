@@ -1,0 +1,44 @@
+#pragma once
+// Types shared by the stages of a stitching run.
+#include <QString>
+#include <array>
+#include <functional>
+#include <opencv2/core/types.hpp>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace plyscope::stitch {
+
+// Overlap strip kinds, in the order of a tile's four sides.
+enum StripKind { STRIP_LEFT = 1, STRIP_TOP = 2, STRIP_RIGHT = 3, STRIP_BOTTOM = 4 };
+
+// A failure of a stitching stage; what() is the text shown after "Error: ".
+struct StitchError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One overlap strip: its kind (StripKind) and its rectangle (x, y, w, h),
+// in the coordinates of the image it belongs to.
+struct StripRect {
+    int kind = 0;
+    cv::Rect2d rect;
+};
+
+// A tile's strips by slot: left, top, right, bottom (kind - 1); absent where
+// the tile carries no such strip. Integer rectangles, truncated toward zero.
+using StripRecord = std::array<std::optional<cv::Rect>, 4>;
+
+// Where the user put a tile by hand: its crop's top-left corner in the
+// workspace, clockwise rotation in degrees and uniform scale.
+struct ManualRecord {
+    double x = 0;
+    double y = 0;
+    double rotation = 0;
+    double scale = 1;
+};
+
+// Receives the progress lines of a run, in order.
+using StepLog = std::function<void(const QString&)>;
+
+} // namespace plyscope::stitch

@@ -1,0 +1,111 @@
+// plyscope-cli stitch, run as a program on tile files in a temporary folder.
+#include "../stitch/StitchPictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+
+namespace {
+
+struct CliRun {
+    int code;
+    QString err;
+};
+
+CliRun cli(const QStringList& args) {
+    QProcess p;
+    p.start(PLYSCOPE_CLI_PATH, QStringList{"stitch"} + args);
+    EXPECT_TRUE(p.waitForFinished(120000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A 2 x 2 raster of 600 x 450 tiles with 30 % overlap, named so that the
+// folder's name order is the tile order.
+QString writeTiles(const QTemporaryDir& dir) {
+    const QString folder = dir.filePath("tiles");
+    QDir().mkpath(folder);
+    const auto tiles = plyscope::stitch::testing::raster_tiles(
+        plyscope::stitch::testing::scene({1100, 800}), {600, 450}, {420, 315}, 2, 2);
+    for (size_t k = 0; k < tiles.size(); ++k)
+        cv::imwrite(QDir(folder).filePath(QStringLiteral("tile_%1.png").arg(k)).toStdString(),
+                    tiles[k]);
+    return folder;
+}
+
+} // namespace
+
+TEST(CliStitch, RasterFolderToPanoramaWithPlacements) {
+    QTemporaryDir dir;
+    const QString tiles = writeTiles(dir);
+    for (const char* method : {"auto", "noghost"}) {
+        const QString out = dir.filePath(QStringLiteral("pano_%1.tif").arg(method));
+        const QString placements = dir.filePath("placements.txt");
+        const CliRun r = cli({"--layout", "raster", "--cols", "2", "--overlap", "30", "--method",
+                              method, "--transforms", placements, "-o", out, tiles});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.size(), 11 + 5 * 4 + 4);
+        EXPECT_EQ(lines.first(), "initialization");
+        EXPECT_EQ(lines.last(), "Finish");
+        const cv::Mat pano = cv::imread(out.toStdString());
+        EXPECT_NEAR(pano.cols, 1020, 2);
+        EXPECT_NEAR(pano.rows, 765, 2);
+
+        QFile f(placements);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = f.readAll().split('\n');
+        ASSERT_GE(rows.size(), 4);
+        const QList<QByteArray> last = rows[3].split(' ');
+        ASSERT_EQ(last.size(), 7);
+        EXPECT_EQ(last[0], "tile_3");
+        EXPECT_NEAR(last[3].toDouble(), 420, 0.5);
+        EXPECT_NEAR(last[6].toDouble(), 315, 0.5);
+    }
+}
+
+TEST(CliStitch, ManualPlacesTilesWhereTheLayoutPutsThem) {
+    QTemporaryDir dir;
+    const QString tiles = writeTiles(dir);
+    const QString out = dir.filePath("pano.jpg");
+    const CliRun r = cli({"--method", "manual", "-o", out, tiles});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    // A line with 40-pixel gaps.
+    EXPECT_EQ(cv::imread(out.toStdString()).size(), cv::Size(4 * 600 + 3 * 40, 450));
+}
+
+TEST(CliStitch, BadInputFailsWithOneLineAndWritesNothing) {
+    QTemporaryDir dir;
+    const QString tiles = writeTiles(dir);
+    QFile broken(dir.filePath("broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x89PNG not really");
+    broken.close();
+    struct Case {
+        QStringList args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"-o", dir.filePath("pano.bmp"), tiles}, "Unsupported format"},
+        {{"-o", dir.filePath("pano.png"), broken.fileName()}, "cannot read the image"},
+        {{"-o", dir.filePath("pano.png"), "--overlap", "25", tiles}, "--overlap is"},
+        {{"-o", dir.filePath("pano.png")}, "usage"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.code, 2) << c.mentions;
+        EXPECT_TRUE(r.err.contains(c.mentions)) << r.err.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    }
+    // A run that fails after its progress lines ends with the failure's line.
+    QDir(tiles).remove("tile_1.png");
+    const CliRun r = cli({"--layout", "raster", "--cols", "2", "-o", dir.filePath("p.png"), tiles});
+    EXPECT_EQ(r.code, 2);
+    const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[lines.size() - 2].startsWith("Error: ")) << r.err.toStdString();
+    EXPECT_EQ(lines.last(), "plyscope-cli: stitch: " + lines[lines.size() - 2].mid(7));
+    EXPECT_EQ(QDir(dir.path()).entryList({"p*"}, QDir::Files).size(), 0);
+}

@@ -1,0 +1,164 @@
+// The splice window driven offscreen: layouts, hiding tiles, runs on the
+// worker thread with their log and progress, results and saving; and the
+// main window's splice tool.
+#include "../stitch/StitchPictures.h"
+#include "app/CollapsiblePanel.h"
+#include "stitch/SplicedWindow.h"
+#include "stitch/StitchItems.h"
+#include "support/MainWindowFixture.h"
+#include "ui_Spliced_ui.h"
+
+#include <QTemporaryDir>
+#include <opencv2/imgcodecs.hpp>
+
+using plyscope::stitch::testing::raster_tiles;
+using plyscope::stitch::testing::scene;
+
+namespace {
+
+class SplicedWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { i18n::set_language(QStringLiteral("en")); }
+    void TearDown() override { i18n::set_language(QStringLiteral("zh")); }
+
+    // Three 600 x 450 tiles in a row, overlapping by 30 %.
+    std::unique_ptr<SplicedWindow> open() {
+        tiles = raster_tiles(scene({1440, 450}), {600, 450}, {420, 315}, 1, 3);
+        auto w = std::make_unique<SplicedWindow>(tiles, QStringList{"a", "b", "c"});
+        w->resize(1053, 695);
+        w->show();
+        w->ui->comboBox_2->setCurrentIndex(2); // 30 %
+        return w;
+    }
+
+    static bool waitForRun(SplicedWindow& w) {
+        QElapsedTimer timer;
+        timer.start();
+        while (w.spliced_running && timer.elapsed() < 60000)
+            QTest::qWait(10);
+        return !w.spliced_running;
+    }
+
+    static QStringList log(const SplicedWindow& w) {
+        return w.ui->plainTextEdit->toPlainText().split('\n');
+    }
+
+    AnsweringDialogs answers;
+    std::vector<cv::Mat> tiles;
+};
+
+} // namespace
+
+TEST_F(SplicedWindowTest, RunShowsTheResultAndSaves) {
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), "Spliced");
+    EXPECT_FALSE(w->ui->pushButton_2->isEnabled());
+    QTest::mouseClick(w->ui->pushButton, Qt::LeftButton);
+    EXPECT_EQ(w->ui->progressBar->maximum(), 27);
+    ASSERT_TRUE(waitForRun(*w));
+    EXPECT_EQ(log(*w).last(), "Finish");
+    EXPECT_EQ(w->ui->progressBar->value(), 27);
+    EXPECT_TRUE(w->ui->progressBar->isHidden());
+    EXPECT_NEAR(w->last_panorama().cols, 2 * 420 + 600, 2);
+    ASSERT_EQ(w->tree_model->rowCount(), 2);
+    EXPECT_EQ(w->tree_model->item(1)->text(), "Completed results");
+    EXPECT_EQ(w->workspace->model().typechang, 1);
+    ASSERT_TRUE(w->ui->pushButton_2->isEnabled());
+
+    QTemporaryDir dir;
+    answers.fileNames.enqueue(dir.filePath("pano.jpg"));
+    QTest::mouseClick(w->ui->pushButton_2, Qt::LeftButton);
+    EXPECT_EQ(cv::imread(dir.filePath("pano.jpg").toStdString()).cols, w->last_panorama().cols);
+
+    // An extension the writer does not know is told, not silently dropped.
+    answers.fileNames.enqueue(dir.filePath("pano.bmp"));
+    QTest::mouseClick(w->ui->pushButton_2, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(dir.filePath("pano.bmp")));
+    ASSERT_FALSE(answers.asked.isEmpty());
+    EXPECT_EQ(answers.asked.last().kind, "warning");
+    EXPECT_TRUE(answers.asked.last().text.contains("Unsupported format"));
+}
+
+TEST_F(SplicedWindowTest, FailedSecondRunKeepsTheFirstPanorama) {
+    auto w = open();
+    QTest::mouseClick(w->ui->pushButton, Qt::LeftButton);
+    ASSERT_TRUE(waitForRun(*w));
+    const cv::Mat first = w->last_panorama();
+    ASSERT_FALSE(first.empty());
+
+    // Raster of two columns: the third tile has no right neighbour.
+    w->ui->comboBox->setCurrentIndex(2);
+    w->ui->spinBox_2->setValue(2);
+    QTest::mouseClick(w->ui->pushButton, Qt::LeftButton);
+    EXPECT_EQ(w->workspace->model().typechang, 0); // the run showed the tiles first
+    ASSERT_TRUE(waitForRun(*w));
+    EXPECT_TRUE(log(*w).last().startsWith("Error: ")) << log(*w).last().toStdString();
+    EXPECT_EQ(w->last_panorama().data, first.data);
+    EXPECT_EQ(w->tree_model->rowCount(), 2);
+    EXPECT_TRUE(w->ui->pushButton_2->isEnabled());
+}
+
+TEST_F(SplicedWindowTest, ManualRunEndsShortOfTheMaximum) {
+    auto w = open();
+    w->ui->comboBox_3->setCurrentIndex(2);
+    EXPECT_TRUE(w->workspace->model().manual_mode);
+    QTest::mouseClick(w->ui->pushButton, Qt::LeftButton);
+    ASSERT_TRUE(waitForRun(*w));
+    EXPECT_EQ(log(*w).last(), "Finish");
+    // No pair lines and no solver lines: 2 + 2 short of the automatic count.
+    EXPECT_EQ(log(*w).size(), 28 - 4);
+}
+
+TEST_F(SplicedWindowTest, HidingATileGreysItsNodeAndClosesTheGap) {
+    auto w = open();
+    QStandardItem* b = w->tree_model->item(0)->child(1);
+    w->toggle_node_status(b, b->index(), false);
+    EXPECT_TRUE(b->font().italic());
+    EXPECT_EQ(b->foreground().color(), QColor(Qt::gray));
+    const auto& images = w->workspace->model().images;
+    EXPECT_FALSE(images[1].visable);
+    EXPECT_EQ(images[2].pos, QPointF(640, 0));
+    EXPECT_EQ(w->workspace->scene()->tile_items().size(), 2u);
+    EXPECT_TRUE(b->flags() & Qt::ItemIsDragEnabled);
+
+    w->toggle_node_status(b, b->index(), true);
+    EXPECT_FALSE(b->font().italic());
+    EXPECT_EQ(images[2].pos, QPointF(1280, 0));
+}
+
+TEST_F(SplicedWindowTest, ReorderAndStripsFollowTheTree) {
+    auto w = open();
+    // The tree moved "c" to the top: the workspace follows the names.
+    w->workspace->reorder_by_name({"c", "a", "b"}, 1);
+    const auto& images = w->workspace->model().images;
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_EQ(images[0].source.name, "c");
+    EXPECT_EQ(images[0].rect_handles, std::vector<int>{3});
+    ASSERT_EQ(images[1].rect_item.size(), 2u);
+    // Strips come back at the 30 % width.
+    EXPECT_DOUBLE_EQ(images[1].rect_item[0]->rect().width(), 180);
+    // A strip dragged by its handle stops at width 10.
+    OverlayRectItem* strip = images[1].rect_item[0];
+    strip->resize_from_handle(0, {1000, 0}, strip->rect(), strip->pos());
+    EXPECT_DOUBLE_EQ(strip->rect().width(), 10);
+}
+
+TEST_F(MainWindowFixture, SpliceToolOpensTheSpliceWindowOnTheLayers) {
+    // No layers: nothing happens.
+    window->panel1->splice_btn->setChecked(true);
+    EXPECT_EQ(window->splicedui, nullptr);
+    EXPECT_TRUE(window->isVisible());
+
+    loadLayers({{300, 200}, {320, 200}});
+    window->panel1->select_btn->setChecked(true);
+    window->panel1->splice_btn->setChecked(true);
+    ASSERT_NE(window->splicedui, nullptr);
+    EXPECT_TRUE(window->splicedui->isVisible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->panel1->select_btn->isChecked());
+    EXPECT_EQ(window->splicedui->tree_model->item(0)->child(1)->text(), "layer1");
+
+    window->splicedui->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(window->splicedui, nullptr); // kept until the next opening
+}

@@ -1,0 +1,215 @@
+// Pairwise registration, the global solve, hand transforms, and whole runs
+// of the stitching worker with their progress lines.
+#include "stitch/core/Composition.h"
+#include "stitch/core/Registration.h"
+#include "stitch/core/Spliced.h"
+
+#include "StitchPictures.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <opencv2/features2d.hpp>
+
+using namespace plyscope::stitch;
+using plyscope::stitch::testing::raster_tiles;
+using plyscope::stitch::testing::scene;
+
+namespace {
+
+const cv::Size kTile(600, 450);
+const cv::Point kStep(420, 315); // 30 % overlap both ways
+
+// The strips of a raster tile (r, c) of rows x cols: 30 % of the side.
+std::vector<StripRect> rasterStrips(int r, int c, int rows, int cols) {
+    const double sw = kTile.width * 0.3, sh = kTile.height * 0.3;
+    std::vector<StripRect> out;
+    if (c > 0)
+        out.push_back({STRIP_LEFT, {0, 0, sw, double(kTile.height)}});
+    if (c + 1 < cols)
+        out.push_back({STRIP_RIGHT, {kTile.width - sw, 0, sw, double(kTile.height)}});
+    if (r > 0)
+        out.push_back({STRIP_TOP, {0, 0, double(kTile.width), sh}});
+    if (r + 1 < rows)
+        out.push_back({STRIP_BOTTOM, {0, kTile.height - sh, double(kTile.width), sh}});
+    return out;
+}
+
+struct RunResult {
+    QStringList lines;
+    std::vector<int> numbers;
+    cv::Mat panorama;
+    std::vector<cv::Matx33d> transforms;
+};
+
+RunResult stitch(const std::vector<cv::Mat>& tiles,
+                 const std::vector<std::vector<StripRect>>& strips,
+                 const std::vector<ManualRecord>& manual, int rows, int cols, int method) {
+    Spliced worker;
+    RunResult run;
+    QObject::connect(&worker, &Spliced::message, [&](const QString& text, int n) {
+        run.lines << text;
+        run.numbers.push_back(n);
+    });
+    bool finished = false;
+    QObject::connect(&worker, &Spliced::finished, [&] { finished = true; });
+    worker.run(tiles, strips, manual, rows, cols, method);
+    EXPECT_TRUE(finished);
+    run.panorama = worker.panorama;
+    run.transforms = worker.transforms;
+    return run;
+}
+
+RunResult stitchRaster(const cv::Mat& img, int rows, int cols, int method) {
+    const std::vector<cv::Mat> tiles = raster_tiles(img, kTile, kStep, rows, cols);
+    std::vector<std::vector<StripRect>> strips;
+    std::vector<ManualRecord> manual;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            strips.push_back(rasterStrips(r, c, rows, cols));
+            manual.push_back({double(c * kStep.x), double(r * kStep.y), 0, 1});
+        }
+    return stitch(tiles, strips, manual, rows, cols, method);
+}
+
+} // namespace
+
+TEST(Registration, FeatureCountFollowsTheReferenceCrop) {
+    EXPECT_EQ(orb_feature_count(cv::Mat(600, 1000, CV_8UC3)), 900);
+    EXPECT_EQ(orb_feature_count(cv::Mat(3000, 4000, CV_8UC3)), 2000);
+}
+
+TEST(Registration, PairsOfATwoByTwoGridInOrder) {
+    const std::vector<cv::Mat> tiles = raster_tiles(scene({1100, 800}), kTile, kStep, 2, 2);
+    std::vector<std::vector<StripRect>> strips;
+    for (int k = 0; k < 4; ++k)
+        strips.push_back(rasterStrips(k / 2, k % 2, 2, 2));
+    QStringList lines;
+    const std::vector<Edge> edges =
+        build_grid_edges(tiles, build_rects(strips), 2, 2, [&](const QString& l) { lines << l; });
+    const std::vector<std::pair<int, int>> expected = {{0, 1}, {0, 2}, {1, 3}, {2, 3}};
+    ASSERT_EQ(edges.size(), expected.size());
+    for (size_t k = 0; k < edges.size(); ++k) {
+        EXPECT_EQ(std::make_pair(edges[k].i, edges[k].j), expected[k]);
+        EXPECT_TRUE(lines[int(k)].endsWith(QStringLiteral("for images %1 and %2")
+                                               .arg(expected[k].first + 1)
+                                               .arg(expected[k].second + 1)));
+        // j's crop maps into i's by the grid step.
+        const cv::Point shift = expected[k].second - expected[k].first == 1 ? cv::Point(kStep.x, 0)
+                                                                            : cv::Point(0, kStep.y);
+        EXPECT_NEAR(edges[k].M(0, 2), shift.x, 0.5);
+        EXPECT_NEAR(edges[k].M(1, 2), shift.y, 0.5);
+        EXPECT_NEAR(edges[k].M(0, 0), 1.0, 1e-3);
+    }
+}
+
+TEST(Registration, SolvePlacesEveryTileInTheFrameOfTheFirst) {
+    // A chain with slightly inconsistent pairs: the solve spreads the disagreement.
+    const std::vector<Edge> edges = {
+        {0, 1, {1, 0, 400, 0, 1, 3}},
+        {1, 2, {1, 0, 410, 0, 1, -2}},
+    };
+    const std::vector<cv::Matx33d> T = solve_transforms(3, edges, [](const QString&) {});
+    ASSERT_EQ(T.size(), 3u);
+    EXPECT_NEAR(T[0](0, 2), 0, 1e-3);
+    EXPECT_NEAR(T[0](0, 0), 1, 1e-4);
+    EXPECT_NEAR(T[1](0, 2), 400, 1e-3);
+    EXPECT_NEAR(T[1](1, 2), 3, 1e-3);
+    EXPECT_NEAR(T[2](0, 2), 810, 1e-3);
+    EXPECT_NEAR(T[2](1, 2), 1, 1e-3);
+}
+
+TEST(Registration, ManualTransformOfAQuarterTurn) {
+    const cv::Matx33d T = build_manual_transform({120, 45, 90, 1});
+    const cv::Matx33d expected(0, -1, 120, 1, 0, 45, 0, 0, 1);
+    for (int k = 0; k < 9; ++k)
+        EXPECT_NEAR(T.val[k], expected.val[k], 1e-6) << k;
+}
+
+TEST(StitchRun, AutomaticRasterRecoversTheTrueOffsetsWithEveryLine) {
+    const cv::Mat img = scene({1100, 800});
+    for (int method : {METHOD_AUTO, METHOD_AUTO_NO_GHOST}) {
+        const RunResult run = stitchRaster(img, 2, 2, method);
+        ASSERT_FALSE(run.panorama.empty()) << run.lines.join('\n').toStdString();
+        const int n = 4, pairs = 4;
+        ASSERT_EQ(run.lines.size(), 11 + 5 * n + pairs);
+        for (int k = 0; k < run.lines.size(); ++k)
+            EXPECT_EQ(run.numbers[size_t(k)], k);
+        EXPECT_EQ(run.lines.first(), "initialization");
+        EXPECT_EQ(run.lines.last(), "Finish");
+        for (int k = 0; k < n; ++k) {
+            EXPECT_NEAR(run.transforms[size_t(k)](0, 2), (k % 2) * kStep.x, 0.4) << k;
+            EXPECT_NEAR(run.transforms[size_t(k)](1, 2), (k / 2) * kStep.y, 0.4) << k;
+        }
+        EXPECT_NEAR(run.panorama.cols, kStep.x + kTile.width, 2);
+        EXPECT_NEAR(run.panorama.rows, kStep.y + kTile.height, 2);
+        // The panorama shows the scene where the tiles were cut from.
+        const cv::Rect inner(0, 0, std::min(run.panorama.cols, img.cols) - 2,
+                             std::min(run.panorama.rows, img.rows) - 2);
+        cv::Mat diff;
+        cv::absdiff(run.panorama(inner), img(inner), diff);
+        EXPECT_LT(cv::mean(diff)[0], 6.0) << "method " << method;
+    }
+}
+
+TEST(StitchRun, PlainStripEndsWithOrbFailed) {
+    const cv::Mat img = scene({1100, 450});
+    std::vector<cv::Mat> tiles = raster_tiles(img, kTile, kStep, 1, 2);
+    tiles[1].setTo(cv::Scalar(120, 130, 140));
+    const RunResult run = stitch(tiles, {rasterStrips(0, 0, 1, 2), rasterStrips(0, 1, 1, 2)},
+                                 std::vector<ManualRecord>(2), 1, 2, METHOD_AUTO);
+    EXPECT_TRUE(run.panorama.empty());
+    EXPECT_EQ(run.lines.last(), "Error: ORB failed");
+}
+
+TEST(StitchRun, IncompleteRasterFailsAutomaticallyButStitchesByHand) {
+    // Five tiles in two columns: the fifth has no tile to its right or below.
+    const cv::Mat img = scene({1100, 1100});
+    std::vector<cv::Mat> all = raster_tiles(img, kTile, kStep, 3, 2);
+    all.pop_back();
+    std::vector<std::vector<StripRect>> strips = {
+        rasterStrips(0, 0, 3, 2),
+        rasterStrips(0, 1, 3, 2),
+        rasterStrips(1, 0, 3, 2),
+        rasterStrips(1, 1, 3, 2),
+        {{STRIP_RIGHT, {420, 0, 180, 450}}, {STRIP_TOP, {0, 0, 600, 135}}}};
+    std::vector<ManualRecord> manual;
+    for (int k = 0; k < 5; ++k)
+        manual.push_back({double((k % 2) * kStep.x), double((k / 2) * kStep.y), 0, 1});
+
+    const RunResult automatic = stitch(all, strips, manual, 3, 2, METHOD_AUTO);
+    EXPECT_TRUE(automatic.panorama.empty());
+    ASSERT_GE(automatic.lines.size(), 2);
+    EXPECT_TRUE(automatic.lines[automatic.lines.size() - 2].endsWith("for images 4 and 6"));
+    EXPECT_TRUE(automatic.lines.last().startsWith("Error: "));
+    EXPECT_EQ(automatic.lines.filter("Find the estimates").size(), 6);
+
+    const RunResult manualRun = stitch(all, strips, manual, 3, 2, METHOD_MANUAL);
+    ASSERT_FALSE(manualRun.panorama.empty()) << manualRun.lines.last().toStdString();
+    EXPECT_EQ(manualRun.lines.size(), 9 + 5 * 5);
+    EXPECT_EQ(manualRun.panorama.size(),
+              cv::Size(kStep.x + kTile.width, 2 * kStep.y + kTile.height));
+}
+
+TEST(StitchRun, NoTileIsAnError) {
+    const RunResult run = stitch({}, {}, {}, 1, 0, METHOD_AUTO);
+    EXPECT_TRUE(run.panorama.empty());
+    EXPECT_TRUE(run.lines.last().startsWith("Error: "));
+}
+
+TEST(Registration, CrossCheckedMatchesAgreeWithTheBruteForceMatcher) {
+    const cv::Mat img = scene({600, 450}, 11);
+    const cv::Ptr<cv::ORB> orb = cv::ORB::create(500);
+    std::vector<cv::KeyPoint> ka, kb;
+    cv::Mat da, db;
+    orb->detectAndCompute(img(cv::Rect(0, 0, 400, 450)), cv::noArray(), ka, da);
+    orb->detectAndCompute(img(cv::Rect(150, 0, 400, 450)), cv::noArray(), kb, db);
+    std::vector<cv::DMatch> expected;
+    cv::BFMatcher(cv::NORM_HAMMING, true).match(da, db, expected);
+    const std::vector<cv::DMatch> ours = cross_checked_matches(da, db);
+    ASSERT_EQ(ours.size(), expected.size());
+    for (size_t k = 0; k < ours.size(); ++k) {
+        EXPECT_EQ(ours[k].queryIdx, expected[k].queryIdx);
+        EXPECT_EQ(ours[k].trainIdx, expected[k].trainIdx);
+        EXPECT_EQ(ours[k].distance, expected[k].distance);
+    }
+}
