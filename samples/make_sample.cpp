@@ -172,9 +172,38 @@ cv::Mat asMicrograph(const cv::Mat& drawing, int seed) {
 
 } // namespace
 
+// Microscope tiles of one picture: a 3 x 2 raster (row by row, left to
+// right) of overlapping views, each with its own slight exposure, as a
+// stage moving over the die takes them.
+bool writeTiles(const cv::Mat& picture, const std::filesystem::path& out) {
+    std::filesystem::create_directories(out);
+    constexpr int cols = 3, rows = 2;
+    constexpr double overlap = 0.2;
+    const int w = static_cast<int>(picture.cols / (1 + (cols - 1) * (1 - overlap)));
+    const int h = static_cast<int>(picture.rows / (1 + (rows - 1) * (1 - overlap)));
+    const double gains[] = {1.0, 0.96, 1.04, 1.02, 0.97, 1.0};
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const int k = r * cols + c;
+            const int x = std::min(picture.cols - w, static_cast<int>(c * w * (1 - overlap)));
+            const int y = std::min(picture.rows - h, static_cast<int>(r * h * (1 - overlap)));
+            cv::Mat tile;
+            picture(cv::Rect(x, y, w, h)).convertTo(tile, -1, gains[k]);
+            char name[32];
+            std::snprintf(name, sizeof name, "tile_%d%d.jpg", r + 1, c + 1);
+            const std::string path = (out / name).string();
+            if (!cv::imwrite(path, tile, {cv::IMWRITE_JPEG_QUALITY, 90})) {
+                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                return false;
+            }
+            std::printf("%s at (%d, %d)\n", path.c_str(), x, y);
+        }
+    return true;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: plyscope-make-sample OUT_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: plyscope-make-sample OUT_DIR [TILES_DIR]\n");
         return 2;
     }
     const std::filesystem::path out(argv[1]);
@@ -198,6 +227,8 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", path.c_str());
     }
+    if (argc == 3 && !writeTiles(asMicrograph(poly(), 7), argv[2]))
+        return 2;
     std::printf("scale bar: %d px = %s, from x = %d to x = %d at y = %d\n", kScaleBarPixels,
                 kScaleBarLabel, kScaleBarStart.x, kScaleBarStart.x + kScaleBarPixels - 1,
                 kScaleBarStart.y);
