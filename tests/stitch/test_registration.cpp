@@ -148,6 +148,12 @@ TEST(StitchRun, AutomaticRasterRecoversTheTrueOffsetsWithEveryLine) {
         cv::Mat diff;
         cv::absdiff(run.panorama(inner), img(inner), diff);
         EXPECT_LT(cv::mean(diff)[0], 6.0) << "method " << method;
+        // No seam leaves a gap: the scene has no dark pixel, nor may the
+        // panorama inside its edges.
+        cv::Mat grey;
+        cv::cvtColor(run.panorama(inner - cv::Size(4, 4) + cv::Point(2, 2)), grey,
+                     cv::COLOR_BGR2GRAY);
+        EXPECT_EQ(cv::countNonZero(grey < 25), 0) << "method " << method;
     }
 }
 

@@ -366,6 +366,13 @@ cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33
                                  cv::Rect(0, 0, small.width, small.height);
             cv::Mat seam = cv::Mat::zeros(small, CV_8U);
             seams[i].copyTo(seam(boxes[i]));
+            // Neighbouring seam regions meet on the reduced canvas only; cut
+            // and enlarged one by one they leave gaps of a few pixels along
+            // the seams, which no tile would cover and the panorama would
+            // show as black lines. One reduced pixel more on every side
+            // closes them; the blender mixes the small overlap, and the
+            // tile's own coverage still bounds the mask below.
+            seam = dilated(seam, 1);
             if (cut.empty())
                 tileMask = cv::Mat::zeros(box.size(), CV_8U);
             else
