@@ -173,7 +173,8 @@ void AIWindow::build_params() {
         const QString chosen = ocr_version_combo->currentText();
         ocr_version_combo->clear();
         ocr_version_combo->addItems(model.variants);
-        ocr_version_combo->setCurrentIndex(std::max(0, static_cast<int>(model.variants.indexOf(chosen))));
+        ocr_version_combo->setCurrentIndex(
+            std::max(0, static_cast<int>(model.variants.indexOf(chosen))));
     }
 }
 
@@ -308,8 +309,9 @@ void AIWindow::run_detect() {
     begin_run(QStringLiteral("detect"));
 
     auto* worker = new AIDetect(m_service);
-    start(worker, &AIWindow::on_finished,
-          [worker, img = snapshot->img, key = model.key, params] { worker->run(img, key, params); });
+    start(worker, &AIWindow::on_finished, [worker, img = snapshot->img, key = model.key, params] {
+        worker->run(img, key, params);
+    });
     log(tr_("AI_Running"));
 }
 

@@ -26,10 +26,9 @@ void MainWindow::start_ai_ui() {
         AIWindow_ui = std::make_unique<AIWindow>(settings.predictionService(), initarg);
         AIWindow_ui->context_provider = [this] { return ai_context(); };
         connect(AIWindow_ui.get(), &AIWindow::detected, this, &MainWindow::on_ai_detected);
-        connect(AIWindow_ui.get(), &AIWindow::area_confirmed, this,
-                [this](double a, double b, const QString& path) {
-                    on_die_size_confirmed(a, b, path);
-                });
+        connect(
+            AIWindow_ui.get(), &AIWindow::area_confirmed, this,
+            [this](double a, double b, const QString& path) { on_die_size_confirmed(a, b, path); });
         connect(AIWindow_ui.get(), &AIWindow::closed, this, &MainWindow::on_ai_closed);
     }
     AIWindow_ui->show();

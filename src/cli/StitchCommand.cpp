@@ -143,7 +143,8 @@ int stitch_command(const QStringList& args, QTextStream& err) {
     StitchModel model;
     model.layout_mode = o.layout;
     model.manual_mode = o.method == METHOD_MANUAL;
-    for (const QString& file : tileFiles(o.tiles)) {
+    const QStringList files = tileFiles(o.tiles);
+    for (const QString& file : files) {
         const cv::Mat img = cv::imread(QFile::encodeName(file).toStdString(), cv::IMREAD_COLOR);
         if (img.empty())
             fail(QStringLiteral("cannot read the image %1").arg(file));
@@ -164,11 +165,29 @@ int stitch_command(const QStringList& args, QTextStream& err) {
         err << text << Qt::endl;
         last = text;
     });
-    // The run holds the only references to the tile pixels, so each tile's
-    // memory goes as soon as it is composed.
+    // The tiles live in files: the run lets go of all of them after
+    // registration and reads each again when it is composed, so the blend
+    // holds only the tiles it is working on.
+    std::vector<cv::Rect> cuts;
+    for (const cv::Mat& crop : in.imgs) {
+        cv::Size whole;
+        cv::Point at;
+        crop.locateROI(whole, at);
+        cuts.emplace_back(at, crop.size());
+    }
+    const auto reread = [&files, &cuts](size_t k) -> cv::Mat {
+        const cv::Mat img = cv::imread(
+            QFile::encodeName(files[static_cast<qsizetype>(k)]).toStdString(), cv::IMREAD_COLOR);
+        if (img.empty() ||
+            !cv::Rect(cv::Point(), img.size()).contains(cuts[k].br() - cv::Point(1, 1)))
+            throw StitchError(QStringLiteral("cannot read the image %1 again")
+                                  .arg(files[static_cast<qsizetype>(k)])
+                                  .toStdString());
+        return img(cuts[k]);
+    };
     for (ImageMeta& m : model.images)
         m.source.image.release();
-    worker.run(std::move(in.imgs), in.rectitem, in.manual_info, rows, cols, o.method);
+    worker.run(std::move(in.imgs), in.rectitem, in.manual_info, rows, cols, o.method, reread);
     if (worker.panorama.empty())
         fail(last.startsWith(QLatin1String("Error: ")) ? last.mid(7) : last);
     worker.save_large_image(o.out);

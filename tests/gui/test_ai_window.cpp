@@ -2,8 +2,8 @@
 // with the main window against a loopback HTTPS service: detections become
 // grouped rectangles in one undoable step, closing waits for the run, and
 // label reading confirms a die size into the status bar and the summary.
-#include "support/MainWindowFixture.h"
 #include "support/LoopbackTest.h"
+#include "support/MainWindowFixture.h"
 #include "support/Pictures.h"
 
 #include "ai/AIWindow.h"

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <tiffio.h>
@@ -30,9 +31,9 @@ QByteArray readAll(const QString& path) {
 } // namespace
 
 TEST(Canvas, CornersAreTruncatedTowardZero) {
-    const std::vector<cv::Mat> imgs = {cv::Mat(100, 200, CV_8UC3), cv::Mat(100, 200, CV_8UC3)};
+    const std::vector<cv::Size> sizes = {{200, 100}, {200, 100}};
     QStringList lines;
-    const GlobalCanvas c = compute_global_canvas(imgs, {shifted(0, 0), shifted(-3.7, 10.5)},
+    const GlobalCanvas c = compute_global_canvas(sizes, {shifted(0, 0), shifted(-3.7, 10.5)},
                                                  [&](const QString& l) { lines << l; });
     EXPECT_EQ(c.shift(0, 2), 3); // xmin -3.7 -> -3
     EXPECT_EQ(c.size, cv::Size(203, 110));
@@ -41,8 +42,8 @@ TEST(Canvas, CornersAreTruncatedTowardZero) {
 }
 
 TEST(Canvas, AbsurdTransformsAreRefused) {
-    const std::vector<cv::Mat> imgs = {cv::Mat(100, 200, CV_8UC3)};
-    EXPECT_THROW(compute_global_canvas(imgs, {cv::Matx33d(1e6, 0, 0, 0, 1e6, 0, 0, 0, 1)}, kQuiet),
+    const std::vector<cv::Size> sizes = {{200, 100}};
+    EXPECT_THROW(compute_global_canvas(sizes, {cv::Matx33d(1e6, 0, 0, 0, 1e6, 0, 0, 0, 1)}, kQuiet),
                  StitchError);
 }
 
@@ -58,6 +59,30 @@ TEST(Compose, OneTileGivesItsCropBack) {
         cv::minMaxLoc(diff.reshape(1), nullptr, &worst);
         // The band pyramid rounds by a few levels; the others copy.
         EXPECT_LE(worst, method == 0 ? 4 : 0) << "method " << method;
+    }
+}
+
+// Crops read again for the blend give the panorama of held crops, and the
+// held ones are let go before the blend.
+TEST(Compose, ReadCropsGiveTheSamePanorama) {
+    const cv::Mat whole = scene({500, 240});
+    const std::vector<cv::Mat> crops = {whole.colRange(0, 300).clone(),
+                                        whole.colRange(200, 500).clone()};
+    const std::vector<cv::Matx33d> T = {shifted(0, 0), shifted(200, 0)};
+    for (int method : {0, 1}) {
+        const cv::Mat held =
+            compose_panorama(std::vector<cv::Mat>{crops[0].clone(), crops[1].clone()}, T,
+                             {StripRecord{}, StripRecord{}}, method, kQuiet);
+        std::vector<size_t> reads;
+        const cv::Mat read = compose_panorama(TileSource({crops[0].clone(), crops[1].clone()},
+                                                         [&](size_t i) {
+                                                             reads.push_back(i);
+                                                             return crops[i].clone();
+                                                         }),
+                                              T, {StripRecord{}, StripRecord{}}, method, kQuiet);
+        EXPECT_EQ(cv::norm(held, read, cv::NORM_INF), 0) << "method " << method;
+        std::sort(reads.begin(), reads.end());
+        EXPECT_EQ(reads, (std::vector<size_t>{0, 1})) << "each crop is read once, for the blend";
     }
 }
 

@@ -23,8 +23,8 @@ cv::Point2d mapPoint(const cv::Matx33d& T, double x, double y) {
     return {p[0] / p[2], p[1] / p[2]};
 }
 
-std::array<cv::Point2d, 4> mappedCorners(const cv::Matx33d& T, const cv::Mat& img) {
-    const double w = img.cols, h = img.rows;
+std::array<cv::Point2d, 4> mappedCorners(const cv::Matx33d& T, cv::Size size) {
+    const double w = size.width, h = size.height;
     return {mapPoint(T, 0, 0), mapPoint(T, w, 0), mapPoint(T, w, h), mapPoint(T, 0, h)};
 }
 
@@ -187,12 +187,12 @@ int owner_label_type(size_t n) {
     return n <= 32768 ? CV_16S : CV_32S;
 }
 
-GlobalCanvas compute_global_canvas(const std::vector<cv::Mat>& imgs,
+GlobalCanvas compute_global_canvas(const std::vector<cv::Size>& sizes,
                                    const std::vector<cv::Matx33d>& transforms, const StepLog& log) {
     double xmin = HUGE_VAL, ymin = HUGE_VAL, xmax = -HUGE_VAL, ymax = -HUGE_VAL;
-    for (size_t i = 0; i < imgs.size(); ++i) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
         log(QStringLiteral("Image %1 perspective transformation").arg(i + 1));
-        for (const cv::Point2d& p : mappedCorners(transforms[i], imgs[i])) {
+        for (const cv::Point2d& p : mappedCorners(transforms[i], sizes[i])) {
             xmin = std::min(xmin, p.x);
             ymin = std::min(ymin, p.y);
             xmax = std::max(xmax, p.x);
@@ -250,13 +250,16 @@ cv::Mat build_content_mask(const cv::Mat& img, const StripRecord& rect_mask) {
     return mask;
 }
 
-cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33d>& transforms,
+cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transforms,
                          const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
                          int num_bands, double low_res_scale) {
-    const size_t n = imgs.size();
+    const size_t n = tiles.size();
     const bool ownership = methodtype != 0;
     log(QStringLiteral("Computational image stitching"));
-    const GlobalCanvas canvas = compute_global_canvas(imgs, transforms, log);
+    std::vector<cv::Size> sizes(n);
+    for (size_t i = 0; i < n; ++i)
+        sizes[i] = tiles.held[i].size();
+    const GlobalCanvas canvas = compute_global_canvas(sizes, transforms, log);
     const int W = canvas.size.width, H = canvas.size.height;
     const cv::Size small(static_cast<int>(W * low_res_scale), static_cast<int>(H * low_res_scale));
     if (small.width < 1 || small.height < 1)
@@ -270,7 +273,7 @@ cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33
     std::vector<cv::Rect> boxes(n);
     for (size_t i = 0; i < n; ++i) {
         cv::Mat warped;
-        cv::warpPerspective(imgs[i], warped, down * canvas.shift * transforms[i], small,
+        cv::warpPerspective(tiles.get(i), warped, down * canvas.shift * transforms[i], small,
                             cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
         cv::Mat mask = nonBlack(warped);
         // Gains and seams only look where masks meet, so every method works
@@ -300,6 +303,7 @@ cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33
             .find(images, corners, seamMasks);
     }
     smallImgs.clear();
+    tiles.drop_if_readable();
 
     cv::Ptr<cv::detail::MultiBandBlender> blender;
     OwnershipMaps maps;
@@ -322,7 +326,7 @@ cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33
         WarpedTile t;
         const cv::Matx33d finalT = canvas.shift * transforms[i];
         double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
-        for (const cv::Point2d& p : mappedCorners(finalT, imgs[i])) {
+        for (const cv::Point2d& p : mappedCorners(finalT, sizes[i])) {
             lx = std::min(lx, p.x);
             ly = std::min(ly, p.y);
             hx = std::max(hx, p.x);
@@ -336,10 +340,11 @@ cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33
             return t; // skipped: no pixel on the canvas
         t.box = cv::Rect(min_x, min_y, max_x - min_x, max_y - min_y);
         const cv::Matx33d localT = translation(-min_x, -min_y) * finalT;
-        cv::warpPerspective(imgs[i], t.image, localT, t.box.size(), cv::INTER_LINEAR,
+        const cv::Mat crop = tiles.get(i);
+        cv::warpPerspective(crop, t.image, localT, t.box.size(), cv::INTER_LINEAR,
                             cv::BORDER_CONSTANT, cv::Scalar::all(0));
         // Nothing beyond the outer edge of the tile's strips enters the panorama.
-        cv::warpPerspective(build_content_mask(imgs[i], masks[i]), t.content, localT, t.box.size(),
+        cv::warpPerspective(build_content_mask(crop, masks[i]), t.content, localT, t.box.size(),
                             cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
         return t;
     };
@@ -347,7 +352,7 @@ cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33
     for (size_t i = 0; i < n; ++i) {
         log(QStringLiteral("Image %1 stitching").arg(i));
         WarpedTile t = next.get();
-        imgs[i].release();
+        tiles.release(i);
         if (i + 1 < n)
             next = std::async(std::launch::async, warpTile, i + 1);
         if (t.box.empty())
@@ -403,6 +408,7 @@ cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33
     cv::Mat blended, blendedMask, out;
     blender->blend(blended, blendedMask);
     blender.release();
+    blendedMask.release(); // not needed: a whole-canvas byte per pixel less at the peak
     cv::convertScaleAbs(blended, out);
     return out;
 }

@@ -6,6 +6,8 @@
 // weights ramped only in narrow bands along the seams).
 #include "stitch/core/StitchTypes.h"
 
+#include <functional>
+#include <initializer_list>
 #include <opencv2/core/mat.hpp>
 #include <opencv2/core/matx.hpp>
 
@@ -19,17 +21,44 @@ struct GlobalCanvas {
 // The canvas that holds every tile's corners (truncated toward zero), with
 // one progress line per tile. Throws StitchError for a canvas that is empty
 // or too large to allocate.
-GlobalCanvas compute_global_canvas(const std::vector<cv::Mat>& imgs,
+GlobalCanvas compute_global_canvas(const std::vector<cv::Size>& sizes,
                                    const std::vector<cv::Matx33d>& transforms, const StepLog& log);
 
 // 255 over a crop except beyond the outer edge of its strips.
 cv::Mat build_content_mask(const cv::Mat& img, const StripRecord& rect_mask);
 
+// The crops a composition works on, held in memory. With `read` (crop i
+// read again, the same pixels; called from more than one thread) the held
+// crops are let go once the reduced pass has seen them, and the blend reads
+// each when it comes to it: only the tiles being worked on are in memory
+// while the panorama is blended, which matters for runs over many large
+// tiles that live in files.
+struct TileSource {
+    TileSource(std::vector<cv::Mat> imgs, std::function<cv::Mat(size_t)> read = {})
+        : held(std::move(imgs)), read(std::move(read)) {}
+    TileSource(std::initializer_list<cv::Mat> imgs) : held(imgs) {}
+
+    size_t size() const { return held.size(); }
+    cv::Mat get(size_t i) const { return held[i].empty() && read ? read(i) : held[i]; }
+    // Before the blend: with a reader, every crop is let go.
+    void drop_if_readable() {
+        if (read)
+            for (cv::Mat& img : held)
+                img.release();
+    }
+    // After a crop is warped: it is let go.
+    void release(size_t i) { held[i].release(); }
+
+    std::vector<cv::Mat> held;
+    std::function<cv::Mat(size_t)> read;
+};
+
 // The panorama (8-bit BGR) of the crops placed by `transforms` (crop ->
-// panorama frame). Each crop is released once it is warped, so a caller
-// that moves its crops in lets their memory go before the blend. Throws StitchError ("No Image" for
-// a tile that covers no pixel of the reduced canvas in methods 1 and 2) or cv::Exception.
-cv::Mat compose_panorama(std::vector<cv::Mat> imgs, const std::vector<cv::Matx33d>& transforms,
+// panorama frame). Each held crop is released once it is warped, so a
+// caller that moves its crops in lets their memory go before the blend.
+// Throws StitchError ("No Image" for a tile that covers no pixel of the
+// reduced canvas in methods 1 and 2) or cv::Exception.
+cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transforms,
                          const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
                          int num_bands = 2, double low_res_scale = 0.2);
 

@@ -12,7 +12,8 @@ void Spliced::log_step(const QString& text) {
 }
 
 void Spliced::run(std::vector<cv::Mat> imgs, const std::vector<std::vector<StripRect>>& rectitem,
-                  const std::vector<ManualRecord>& manual_info, int row, int col, int method) {
+                  const std::vector<ManualRecord>& manual_info, int row, int col, int method,
+                  std::function<cv::Mat(size_t)> reread) {
     try {
         methodtype = method;
         log_step(QStringLiteral("initialization"));
@@ -23,7 +24,8 @@ void Spliced::run(std::vector<cv::Mat> imgs, const std::vector<std::vector<Strip
             throw StitchError("the tiles and their records do not match");
         const std::vector<StripRecord> masks = build_rects(rectitem);
         log_step(QStringLiteral("Start stitching the images"));
-        cv::Mat result = stitch_images(std::move(imgs), masks, manual_info, row, col);
+        cv::Mat result =
+            stitch_images(std::move(imgs), masks, manual_info, row, col, std::move(reread));
         log_step(QStringLiteral("Finish"));
         panorama = result;
     } catch (const std::exception& e) {
@@ -34,7 +36,8 @@ void Spliced::run(std::vector<cv::Mat> imgs, const std::vector<std::vector<Strip
 }
 
 cv::Mat Spliced::stitch_images(std::vector<cv::Mat> imgs, const std::vector<StripRecord>& masks,
-                               const std::vector<ManualRecord>& manual_info, int row, int col) {
+                               const std::vector<ManualRecord>& manual_info, int row, int col,
+                               std::function<cv::Mat(size_t)> reread) {
     const StepLog log = [this](const QString& text) { log_step(text); };
     if (methodtype == METHOD_MANUAL) {
         transforms.clear();
@@ -44,7 +47,8 @@ cv::Mat Spliced::stitch_images(std::vector<cv::Mat> imgs, const std::vector<Stri
         const std::vector<Edge> edges = build_grid_edges(imgs, masks, row, col, log);
         transforms = solve_transforms(static_cast<int>(imgs.size()), edges, log);
     }
-    return compose_panorama(std::move(imgs), transforms, masks, methodtype, log);
+    return compose_panorama(TileSource(std::move(imgs), std::move(reread)), transforms, masks,
+                            methodtype, log);
 }
 
 void Spliced::save_large_image(const QString& path, int jpg_quality) const {

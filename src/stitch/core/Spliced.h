@@ -9,6 +9,7 @@
 #include "stitch/core/StitchTypes.h"
 
 #include <QObject>
+#include <functional>
 #include <opencv2/core/mat.hpp>
 #include <opencv2/core/matx.hpp>
 
@@ -26,16 +27,21 @@ public:
     // coordinates, their hand placements, the grid (row x col) and the method.
     // On success `panorama` holds the result; on failure an "Error: " line is
     // the last message. Ends with `finished` in every case.
-    // The crops are the run's own: each is released once composed.
+    // The crops are the run's own: each is released once composed. With
+    // `reread` (crop i read again, the same pixels, callable from any
+    // thread) all crops are let go before the blend, which reads them one
+    // at a time (see TileSource).
     void run(std::vector<cv::Mat> imgs, const std::vector<std::vector<StripRect>>& rectitem,
-             const std::vector<ManualRecord>& manual_info, int row, int col, int methodtype = 0);
+             const std::vector<ManualRecord>& manual_info, int row, int col, int methodtype = 0,
+             std::function<cv::Mat(size_t)> reread = {});
 
     // Emits message(text, count) and counts the line.
     void log_step(const QString& text);
 
     // The transforms, then the composition; returns the panorama.
     cv::Mat stitch_images(std::vector<cv::Mat> imgs, const std::vector<StripRecord>& masks,
-                          const std::vector<ManualRecord>& manual_info, int row, int col);
+                          const std::vector<ManualRecord>& manual_info, int row, int col,
+                          std::function<cv::Mat(size_t)> reread = {});
 
     // Writes `panorama`; see save_large_image in SaveImage.h.
     void save_large_image(const QString& path, int jpg_quality = 95) const;
