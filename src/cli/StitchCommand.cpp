@@ -165,9 +165,9 @@ int stitch_command(const QStringList& args, QTextStream& err) {
         err << text << Qt::endl;
         last = text;
     });
-    // The tiles live in files: the run lets go of all of them after
-    // registration and reads each again when it is composed, so the blend
-    // holds only the tiles it is working on.
+    // The tiles live in files (every one is shown here, so tile k is file
+    // k): the run lets go of them before the blend and reads each again when
+    // it comes to it, so the blend holds only the tiles it is working on.
     std::vector<cv::Rect> cuts;
     for (const cv::Mat& crop : in.imgs) {
         cv::Size whole;
@@ -178,8 +178,7 @@ int stitch_command(const QStringList& args, QTextStream& err) {
     const auto reread = [&files, &cuts](size_t k) -> cv::Mat {
         const cv::Mat img = cv::imread(
             QFile::encodeName(files[static_cast<qsizetype>(k)]).toStdString(), cv::IMREAD_COLOR);
-        if (img.empty() ||
-            !cv::Rect(cv::Point(), img.size()).contains(cuts[k].br() - cv::Point(1, 1)))
+        if ((cuts[k] & cv::Rect(cv::Point(), img.size())) != cuts[k])
             throw StitchError(QStringLiteral("cannot read the image %1 again")
                                   .arg(files[static_cast<qsizetype>(k)])
                                   .toStdString());
