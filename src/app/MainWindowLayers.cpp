@@ -150,9 +150,14 @@ void MainWindow::start_overlay_ui() {
     OverlayState& state = viewer->overlay;
     // Layers are replaced, never changed in place: the reference is shared.
     state.ref = viewer->img_list[static_cast<size_t>(r)];
-    state.target =
-        ImageViewer::pad_to_same_size(viewer->img_list[static_cast<size_t>(g)], state.ref.size())
-            .image;
+    const cv::Mat& source = viewer->img_list[static_cast<size_t>(g)];
+    const ImageViewer::Fitted fitted = ImageViewer::pad_to_same_size(source, state.ref.size());
+    state.target = fitted.image;
+    // Pixel centres through the resize (as it scales them) and the margin.
+    const double sx = static_cast<int>(source.cols * fitted.scale) / double(source.cols);
+    const double sy = static_cast<int>(source.rows * fitted.scale) / double(source.rows);
+    state.fit = {sx, 0, fitted.x + 0.5 * sx - 0.5, 0, sy, fitted.y + 0.5 * sy - 0.5};
+    state.adjusted = state.fit;
     const cv::Mat& mask = viewer->mask_list[static_cast<size_t>(g)];
     state.mask =
         mask.empty() ? cv::Mat() : ImageViewer::pad_to_same_size(mask, state.ref.size()).image;
@@ -172,8 +177,13 @@ void MainWindow::on_overlay_closed() {
         hand_layers_to_sync();
         // The aligned layer's fills now lie on the aligned image: its blurred
         // copy (at the reference's size) is their base, not the blend shown.
-        if (adjusted)
-            refit_fill_masks({viewer->overlay.target_img_index});
+        if (adjusted) {
+            const cv::Matx23d& moved = viewer->overlay.adjusted;
+            refit_fill_masks({viewer->overlay.target_img_index}, [&](int, cv::Point seed) {
+                const cv::Vec2d p = moved * cv::Vec3d(seed.x, seed.y, 1.0);
+                return cv::Point(cvRound(p[0]), cvRound(p[1]));
+            });
+        }
     }
     panel1->select_btn->setChecked(true);
     if (adjusted) {
@@ -265,7 +275,7 @@ void MainWindow::on_rotate_finish() {
     refit_fill_masks(layers, [&](int layer, cv::Point seed) {
         const cv::Size size = sizes[static_cast<size_t>(layer)];
         const QPointF p = RotateImageWindow::apply_rotation_point(
-            {QPointF(seed.x + 0.5, seed.y + 0.5)}, size.width, size.height, angle)
+                              {QPointF(seed.x + 0.5, seed.y + 0.5)}, size.width, size.height, angle)
                               .value(0);
         return cv::Point(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
     });

@@ -139,8 +139,7 @@ void OverlayWindow::setPreviewImage() {
         // Two correction points on one spot give no direction and no scale:
         // nothing can be aligned, and nothing is changed.
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
-                          i18n::t(QStringLiteral("OverlaySamePoints")),
-                          QMessageBox::Ok);
+                          i18n::t(QStringLiteral("OverlaySamePoints")), QMessageBox::Ok);
         return;
     }
     const auto target = static_cast<size_t>(state.target_img_index);
@@ -161,6 +160,10 @@ void OverlayWindow::setPreviewImage() {
         cv::imwrite((filepath + filename + QStringLiteral("_Gen.jpg")).toStdString(), warped);
     } catch (const cv::Exception&) {
     }
+    const cv::Matx23d align(M);
+    const cv::Matx33d fit(state.fit(0, 0), state.fit(0, 1), state.fit(0, 2), state.fit(1, 0),
+                          state.fit(1, 1), state.fit(1, 2), 0, 0, 1);
+    state.adjusted = align * fit;
     state.run_type = true;
     close();
 }

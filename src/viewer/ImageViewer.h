@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <opencv2/core/mat.hpp>
+#include <opencv2/core/matx.hpp>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct OverlayState {
     int img_index = 0;  // layer shown when overlay mode began
     int target_img_index = 0;
     bool run_type = false; // "Adjust" was applied
+    // Target layer pixel -> fitted target pixel, and, once "Adjust" was
+    // applied, -> pixel of the adjusted layer (fill seeds follow it).
+    cv::Matx23d fit = cv::Matx23d::eye();
+    cv::Matx23d adjusted = cv::Matx23d::eye();
 };
 
 class ImageViewer {

@@ -5,6 +5,7 @@
 #include "annotation/MaskItem.h"
 #include "annotation/MeasureRectItem.h"
 #include "overlay/OverlayWindow.h"
+#include "project/core/SideFiles.h"
 #include "sync/SynchronousWindow.h"
 #include "ui_Overlay_ui.h"
 #include "viewer/OverlayItems.h"
@@ -299,6 +300,15 @@ TEST_F(OverlayTest, AnAlignedFillGrowsOnTheAlignedLayer) {
     EXPECT_EQ(fill->base_img.data, v.imgBlur_list[1].data) << "not the blend that was on display";
     EXPECT_EQ(fill->accumulated_mask.data, v.mask_list[1].data);
     EXPECT_EQ(fill->boundingRect(), QRectF(0, 0, 400, 300));
+    // The seed followed: scaled by 1.5 into the fitted target (50 px
+    // margin), then moved by (-20, -30); the mask file holds it too.
+    ASSERT_EQ(fill->mask_list.size(), 1u);
+    EXPECT_EQ(cv::Point(fill->mask_list[0].x, fill->mask_list[0].y), cv::Point(180, 120));
+    EXPECT_NE(v.mask_list[1].at<cv::Vec3b>(120, 180), cv::Vec3b(0, 0, 0));
+    EXPECT_EQ(plyscope::project::read_mask_file(*testUtility(), window->filepath, "layer1",
+                                                {"layer0", "layer1"}, {})
+                  .entries,
+              fill->mask_list);
 }
 
 TEST_F(OverlayTest, AnotherToolEndsTheOverlayAndShowsTheLayerAgain) {
