@@ -225,14 +225,9 @@ void SplicedWindow::runSpliced() {
             });
     connect(worker, &st::Spliced::message, this, &SplicedWindow::textlog);
     connect(worker, &st::Spliced::finished, this, &SplicedWindow::runbackaction);
-    connect(worker, &st::Spliced::finished, m_thread, &QThread::quit);
-    // Queued after runbackaction, so the result is taken over first.
-    connect(m_thread, &QThread::finished, this, [this] {
-        delete m_worker;
-        m_worker = nullptr;
-        m_thread->deleteLater();
-        m_thread = nullptr;
-    });
+    // Directly: the thread object lives here, and this thread waits for it
+    // (in runbackaction and when the window goes).
+    connect(worker, &st::Spliced::finished, m_thread, &QThread::quit, Qt::DirectConnection);
     m_thread->start();
     if (!m_thread->isRunning() && !m_thread->isFinished()) { // no thread could be made
         spliced_running = false;
@@ -252,9 +247,20 @@ void SplicedWindow::textlog(const QString& text, int count) {
 void SplicedWindow::runbackaction() {
     spliced_running = false;
     ui->progressBar->hide();
-    if (!m_worker || m_worker->panorama.empty())
+    // The worker has sent its last signal and its thread is ending: both go
+    // before another run can start.
+    cv::Mat result;
+    if (m_thread) {
+        m_thread->wait();
+        result = m_worker->panorama;
+        delete m_worker;
+        delete m_thread;
+        m_worker = nullptr;
+        m_thread = nullptr;
+    }
+    if (result.empty())
         return; // a failed run leaves the last result as it was
-    m_panorama = m_worker->panorama;
+    m_panorama = result;
     const QString results = i18n::t("Completedresults");
     if (tree_model->findItems(results, Qt::MatchExactly | Qt::MatchRecursive).isEmpty()) {
         auto* node = new QStandardItem(results);
