@@ -185,8 +185,17 @@ void PropertyChangeCommand::relabel() {
 }
 
 MaskRoiCommand::MaskRoiCommand(MaskItem* mask, MaskItem::Fill fill, MaskHost* host)
-    : m_mask(mask), m_fill(std::move(fill)), m_seedIndex(mask->mask_list.size() - 1), m_host(host) {
+    : m_mask(mask), m_fill(std::move(fill)), m_seedIndex(mask->mask_list.size() - 1), m_host(host),
+      m_geometry(host ? host->layer_geometry(mask->layout_name) : 0) {
     setText(QStringLiteral("Edit Mask ROI"));
+}
+
+bool MaskRoiCommand::outdated() {
+    const auto* mask = static_cast<MaskItem*>(m_mask.get());
+    if (!m_host || m_host->layer_geometry(mask->layout_name) == m_geometry)
+        return false;
+    setObsolete(true);
+    return true;
 }
 
 void MaskRoiCommand::paint(bool newValue) {
@@ -202,6 +211,8 @@ void MaskRoiCommand::paint(bool newValue) {
 }
 
 void MaskRoiCommand::redo() {
+    if (!m_first && outdated())
+        return;
     auto* mask = static_cast<MaskItem*>(m_mask.get());
     paint(true);
     if (!m_first) {
@@ -216,6 +227,8 @@ void MaskRoiCommand::redo() {
 }
 
 void MaskRoiCommand::undo() {
+    if (outdated())
+        return;
     auto* mask = static_cast<MaskItem*>(m_mask.get());
     paint(false);
     auto& seeds = mask->mask_list;
@@ -230,7 +243,7 @@ DeleteAllMaskCommand::DeleteAllMaskCommand(MaskHost* host, ImageViewer* viewer,
     : m_host(host), m_viewer(viewer), m_layers(layers) {
     for (MaskItem* mask : masks)
         m_snapshots.append({ItemRef(mask), mask->accumulated_mask.clone(), mask->layout_name,
-                            mask->base_img_name});
+                            mask->base_img_name, host->layer_geometry(mask->layout_name)});
     setText(QStringLiteral("Delete All Masks"));
 }
 
@@ -247,6 +260,11 @@ void DeleteAllMaskCommand::redo() {
 }
 
 void DeleteAllMaskCommand::undo() {
+    for (const Snapshot& s : std::as_const(m_snapshots))
+        if (m_host->layer_geometry(s.layout_name) != s.geometry) {
+            setObsolete(true);
+            return;
+        }
     for (qsizetype i = 0; i < m_snapshots.size(); ++i) {
         const Snapshot& s = m_snapshots[i];
         auto* mask = static_cast<MaskItem*>(s.item.get());

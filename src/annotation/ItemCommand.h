@@ -119,7 +119,9 @@ private:
 // One fill: undo puts back the previous colours of the filled pixels and
 // withdraws the seed from the mask's entry list; redo restores both. The
 // layer's mask file is rewritten each time, so it always replays to what
-// the canvas shows.
+// the canvas shows. Once the layer was turned, levelled or aligned, the
+// recorded pixels are elsewhere: the command then changes nothing and
+// leaves the history.
 class MaskRoiCommand : public QUndoCommand {
 public:
     MaskRoiCommand(MaskItem* mask, MaskItem::Fill fill, MaskHost* host);
@@ -129,15 +131,19 @@ public:
 private:
     void paint(bool newValue);
 
+    bool outdated();
+
     ItemRef m_mask;
     MaskItem::Fill m_fill;
     size_t m_seedIndex;
     MaskHost* m_host;
+    int m_geometry;
     bool m_first = true;
 };
 
 // Clears the fills of one layer (its fill masks leave the scene, its mask
-// file is emptied); undo brings masks, mask images and mask file back.
+// file is emptied); undo brings masks, mask images and mask file back, unless
+// a layer was turned, levelled or aligned since (see MaskRoiCommand).
 class DeleteAllMaskCommand : public QUndoCommand {
 public:
     DeleteAllMaskCommand(MaskHost* host, ImageViewer* viewer, const QList<int>& layers,
@@ -151,6 +157,7 @@ private:
         cv::Mat mask; // a copy of the accumulated mask
         QString layout_name;
         QString base_img_name;
+        int geometry;
     };
     MaskHost* m_host;
     ImageViewer* m_viewer;

@@ -12,4 +12,10 @@ public:
     virtual void save_mask(const QString& layer,
                            const std::vector<plyscope::project::FillEntry>& entries) = 0;
     virtual void chang_Mask_layout() = 0;
+    // How often the layer's image was turned, levelled or aligned: fills
+    // recorded before the last change no longer sit where their pixels say.
+    virtual int layer_geometry(const QString& layer) const {
+        (void)layer;
+        return 0;
+    }
 };

@@ -10,10 +10,11 @@
 #include "common/InstallationSettings.h"
 #include "viewer/CanvasView.h"
 
+#include <QHash>
 #include <QMainWindow>
-#include <opencv2/core/types.hpp>
 #include <functional>
 #include <memory>
+#include <opencv2/core/types.hpp>
 #include <optional>
 #include <vector>
 
@@ -86,6 +87,9 @@ public slots:
     // Fills.
     void update_mask_item();
     void chang_Mask_layout() override;
+    int layer_geometry(const QString& layer) const override {
+        return geometry_changes.value(layer);
+    }
     void delete_all_mask();
     void clean_all_mask();
     // Side files of the project folder; a failed write is shown to the user.
@@ -200,6 +204,8 @@ public:
     CollapsiblePanel* panel5 = nullptr; // box5 fill masks
     CollapsiblePanel* panel6 = nullptr; // box6 synchronous display
 
+    // Turns, levellings and alignments per layer name (see MaskHost).
+    QHash<QString, int> geometry_changes;
     // Project folder followed by "/"; empty before the first project.
     QString filepath;
     // The current load (null when none runs).

@@ -197,6 +197,8 @@ void MainWindow::on_overlay_closed() {
 void MainWindow::refit_fill_masks(const std::vector<int>& layers,
                                   const std::function<cv::Point(int, cv::Point)>& move_seed) {
     const QStringList names = layer_names();
+    for (int layer : layers)
+        ++geometry_changes[names.value(layer)];
     for (QGraphicsItem* item : viewer->scene->items()) {
         auto* mask = dynamic_cast<MaskItem*>(item);
         if (!mask)

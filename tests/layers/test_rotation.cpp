@@ -179,8 +179,8 @@ TEST_F(TurningTest, AllLayersTurnWithTheirFillsAndItems) {
     // grows the fill where it now is.
     ASSERT_EQ(fill->mask_list.size(), 1u);
     EXPECT_EQ(cv::Point(fill->mask_list[0].x, fill->mask_list[0].y), cv::Point(149, 200));
-    const auto saved = plyscope::project::read_mask_file(*testUtility(), window->filepath,
-                                                         "layer0", {"layer0", "layer1"}, {});
+    const auto saved = plyscope::project::read_mask_file(*testUtility(), window->filepath, "layer0",
+                                                         {"layer0", "layer1"}, {});
     EXPECT_EQ(saved.entries, fill->mask_list);
     EXPECT_NE(v.mask_list[0].at<cv::Vec3b>(200, 149), cv::Vec3b(0, 0, 0));
 
@@ -245,4 +245,15 @@ TEST_F(TurningTest, ADrawnLineLevelsTheShownLayer) {
     EXPECT_TRUE(window->panel1->select_btn->isChecked());
     EXPECT_EQ(window->undo_stack->count(), steps) << "levelling keeps the history";
     EXPECT_EQ(rect->pos(), QPointF(5, 5)) << "items stay";
+
+    // The fill made before levelling cannot be undone at its old pixels: its
+    // step leaves the history and the levelled mask stays as it is; the
+    // steps before it undo as usual.
+    const cv::Mat levelled = v.mask_list[0].clone();
+    window->undo_stack->undo();
+    EXPECT_EQ(window->undo_stack->count(), steps - 1);
+    EXPECT_EQ(cv::norm(v.mask_list[0], levelled, cv::NORM_INF), 0);
+    EXPECT_EQ(fillOf("layer0")->mask_list.size(), 1u);
+    window->undo_stack->undo();
+    EXPECT_EQ(rect->scene(), nullptr) << "the rectangle's step undoes as before";
 }
