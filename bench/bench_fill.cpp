@@ -4,6 +4,7 @@
 //
 // Usage: bench_fill [SIDE] [FILLS]   (default 10000 x 10000, 41 fills)
 #include "annotation/MaskItem.h"
+#include "BenchTiming.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -14,16 +15,6 @@
 #include <vector>
 
 namespace {
-
-double millis(const std::chrono::steady_clock::time_point& start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 

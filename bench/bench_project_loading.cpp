@@ -7,6 +7,7 @@
 // CPU is the time of all threads of the process; when it is far below the
 // wall time, other work held the cores and the ratio says little.
 #include "BenchSupport.h"
+#include "BenchTiming.h"
 #include "project/core/ClassUtility.h"
 #include "project/core/ProjectLoaderWorker.h"
 
@@ -58,11 +59,6 @@ Timing timed(const std::function<void()>& f) {
     f();
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
             cpuSeconds() - cpu0, pageFaults() - faults0};
-}
-
-double median(std::vector<double> t) {
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
 }
 
 // Other work on the machine takes cores from the worker; the figure is only

@@ -7,6 +7,7 @@
 //
 // Usage: bench_sync_view [REPAINTS]   (default 41)
 #include "sync/MultiRenderItem.h"
+#include "BenchTiming.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,16 +26,6 @@ namespace {
 constexpr int kLayers = 9;
 constexpr int kSide = 8000;
 constexpr int kCell = 1000;
-
-double millis(const std::chrono::steady_clock::time_point& start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The cell as the plain form paints it: a black cell image with the region
 // copied in, drawn as a 24-bit image.
