@@ -6,8 +6,8 @@
 // median under 16 ms (one frame).
 //
 // Usage: bench_sync_view [REPAINTS]   (default 41)
-#include "sync/MultiRenderItem.h"
 #include "BenchTiming.h"
+#include "sync/MultiRenderItem.h"
 
 #include <QApplication>
 #include <QImage>
