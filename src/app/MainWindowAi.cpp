@@ -69,6 +69,7 @@ void MainWindow::on_ai_detected(const plyscope::ai::DetectionResult& result,
     // back afterwards whatever happens in between.
     struct Restore {
         AnnotationManager* manager;
+        QUndoStack* stack;
         QColor color = manager->pen.color();
         int width = manager->pen.width();
         QBrush brush = manager->brush;
@@ -80,12 +81,12 @@ void MainWindow::on_ai_detected(const plyscope::ai::DetectionResult& result,
             manager->brush = brush;
             manager->area_type = area;
             manager->SyncLayer = group;
-            manager->undo_stack->endMacro();
+            stack->endMacro();
         }
     };
     undo_stack->beginMacro(QStringLiteral("AI Detect"));
     {
-        const Restore restore{manager};
+        const Restore restore{manager, undo_stack};
         if (!previous.isEmpty())
             undo_stack->push(new DeleteAllItemCommand(manager, previous));
         manager->set_color(snapshot.pen_color);
