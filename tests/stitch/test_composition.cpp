@@ -86,6 +86,50 @@ TEST(Compose, ReadCropsGiveTheSamePanorama) {
     }
 }
 
+// The band blender works in strips of rows; they must give exactly the
+// panorama of one blend over the whole canvas, with the same progress lines,
+// even when the strips meet the tiles out of their order.
+TEST(Compose, BlendStripsGiveTheWholeCanvasBlend) {
+    using plyscope::stitch::testing::raster_tiles;
+    const std::vector<cv::Mat> byRow = raster_tiles(scene({520, 420}), {300, 240}, {220, 180}, 2, 2);
+    // Column by column: the first strip reaches tiles 0 and 2 before 1.
+    const std::vector<cv::Mat> crops = {byRow[0], byRow[2], byRow[1], byRow[3]};
+    const std::vector<cv::Matx33d> T = {shifted(0, 0), shifted(0.4, 180.3),
+                                        cv::Matx33d(0.9998, -0.02, 220.2, 0.02, 0.9998, -0.6, 0, 0, 1),
+                                        shifted(219.7, 179.8)};
+    const std::vector<StripRecord> masks(4);
+
+    QStringList wholeLog, stripLog;
+    const cv::Mat whole = compose_panorama(crops, T, masks, 0,
+                                           [&](const QString& l) { wholeLog << l; }, 2, 0.2, 1 << 20);
+    std::vector<size_t> reads;
+    const cv::Mat strips = compose_panorama(
+        TileSource(crops,
+                   [&](size_t i) {
+                       reads.push_back(i);
+                       return crops[i].clone();
+                   }),
+        T, masks, 0, [&](const QString& l) { stripLog << l; }, 2, 0.2, 40);
+
+    ASSERT_EQ(whole.size(), strips.size());
+    EXPECT_EQ(cv::norm(whole, strips, cv::NORM_INF), 0);
+    EXPECT_EQ(stripLog, wholeLog);
+    std::sort(reads.begin(), reads.end());
+    EXPECT_EQ(reads, (std::vector<size_t>{0, 1, 2, 3})) << "each crop is read once";
+
+    // The strips' cores cover the canvas once, on the pyramid grid.
+    const std::vector<BlendStrip> cut = blend_strips(whole.size(), 2, 40);
+    ASSERT_EQ(cut.size(), 11u);
+    int row = 0;
+    for (const BlendStrip& s : cut) {
+        EXPECT_EQ(s.core.y, row);
+        EXPECT_EQ(s.window.y % 4, 0);
+        EXPECT_EQ(s.window & s.core, s.core);
+        row = s.core.br().y;
+    }
+    EXPECT_EQ(row, whole.rows);
+}
+
 TEST(Compose, OwnershipWeightsAddUpToOneAcrossTheSeam) {
     // Two flat tiles overlapping by 100 columns: equal tiles must come out
     // flat (weights summing to 1); unequal ones show a ramp at the seam.

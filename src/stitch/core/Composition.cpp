@@ -167,10 +167,29 @@ void feedOwnership(OwnershipMaps& maps, const cv::Rect& box, const cv::Mat& warp
 }
 
 struct WarpedTile {
-    cv::Rect box; // on the canvas; empty when the tile is skipped
+    cv::Rect box; // on the canvas
     cv::Mat image;
-    cv::Mat content; // the warped content mask
+    cv::Mat mask; // the warped content mask, then what of it the tile gives
 };
+
+// The box on the canvas that a tile placed by `T` (crop -> canvas) covers,
+// empty when it lands on no pixel of it.
+cv::Rect landingBox(const cv::Matx33d& T, cv::Size crop, cv::Size canvas) {
+    double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
+    for (const cv::Point2d& p : mappedCorners(T, crop)) {
+        lx = std::min(lx, p.x);
+        ly = std::min(ly, p.y);
+        hx = std::max(hx, p.x);
+        hy = std::max(hy, p.y);
+    }
+    const int min_x = std::max(0, static_cast<int>(std::floor(lx)));
+    const int min_y = std::max(0, static_cast<int>(std::floor(ly)));
+    const int max_x = std::min(canvas.width, static_cast<int>(std::ceil(hx)));
+    const int max_y = std::min(canvas.height, static_cast<int>(std::ceil(hy)));
+    if (max_x <= min_x || max_y <= min_y)
+        return {};
+    return {min_x, min_y, max_x - min_x, max_y - min_y};
+}
 
 std::vector<cv::UMat> toUMats(const std::vector<cv::Mat>& mats) {
     std::vector<cv::UMat> out(mats.size());
@@ -213,6 +232,30 @@ GlobalCanvas compute_global_canvas(const std::vector<cv::Size>& sizes,
             cv::Size(static_cast<int>(xmax) - x0, static_cast<int>(ymax) - y0)};
 }
 
+std::vector<BlendStrip> blend_strips(cv::Size canvas, int num_bands, int rows) {
+    // A band pyramid reaches a few times 2^bands pixels around each pixel;
+    // beyond this margin a strip's edge changes nothing of its core.
+    const int align = 1 << num_bands;
+    const int margin = 16 << num_bands;
+    if (rows <= 0) {
+        // The strip's pyramids (bands, weights, the restored image) take
+        // about 24 bytes a pixel.
+        constexpr double kStripBytes = 64.0 * (1 << 20);
+        rows = static_cast<int>(
+            std::min<double>(canvas.height, kStripBytes / (24.0 * std::max(1, canvas.width))));
+        rows = std::max(rows, 4 * margin);
+    }
+    rows = std::max(align, rows / align * align);
+    std::vector<BlendStrip> strips;
+    for (int y = 0; y < canvas.height; y += rows) {
+        const int end = std::min(canvas.height, y + rows);
+        const int top = std::max(0, y - margin), bottom = std::min(canvas.height, end + margin);
+        strips.push_back({cv::Rect(0, y, canvas.width, end - y),
+                          cv::Rect(0, top, canvas.width, bottom - top)});
+    }
+    return strips;
+}
+
 cv::Mat build_content_mask(const cv::Mat& img, const StripRecord& rect_mask) {
     const int W = img.cols, H = img.rows;
     cv::Mat mask(H, W, CV_8U, cv::Scalar(255));
@@ -252,7 +295,7 @@ cv::Mat build_content_mask(const cv::Mat& img, const StripRecord& rect_mask) {
 
 cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transforms,
                          const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
-                         int num_bands, double low_res_scale) {
+                         int num_bands, double low_res_scale, int strip_rows) {
     const size_t n = tiles.size();
     const bool ownership = methodtype != 0;
     log(QStringLiteral("Computational image stitching"));
@@ -305,112 +348,156 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
     smallImgs.clear();
     tiles.drop_if_readable();
 
-    cv::Ptr<cv::detail::MultiBandBlender> blender;
     OwnershipMaps maps;
     std::vector<cv::Mat> seams(n);
     for (size_t i = 0; i < n; ++i)
         seams[i] = seamMasks[i].getMat(cv::ACCESS_READ).clone();
     seamMasks.clear();
-    if (!ownership) {
-        blender = cv::makePtr<cv::detail::MultiBandBlender>(false, num_bands, CV_32F);
-        blender->prepare(cv::Rect(0, 0, W, H));
-    } else {
+    if (ownership)
         maps = buildOwnership(seams, smallMasks, boxes, small, canvas.size);
-    }
     smallMasks.clear();
 
-    // Each tile warped into its own box. The next tile's warp runs on
-    // another core while this one is blended; each crop is let go as soon
-    // as it is warped.
+    // Where each tile lands at full size, and the order of the work: every
+    // tile once for ownership blending; every tile once per strip it reaches
+    // for the band blender.
+    std::vector<cv::Rect> landing(n);
+    for (size_t i = 0; i < n; ++i)
+        landing[i] = landingBox(canvas.shift * transforms[i], sizes[i], canvas.size);
+    const std::vector<BlendStrip> strips =
+        ownership ? std::vector<BlendStrip>{{cv::Rect(0, 0, W, H), cv::Rect(0, 0, W, H)}}
+                  : blend_strips(canvas.size, num_bands, strip_rows);
+    struct Job {
+        size_t tile, strip;
+    };
+    std::vector<Job> jobs;
+    std::vector<size_t> firstJob(n, SIZE_MAX), lastJob(n, SIZE_MAX), warpOrder;
+    for (size_t s = 0; s < strips.size(); ++s)
+        for (size_t i = 0; i < n; ++i)
+            if (!(landing[i] & strips[s].window).empty()) {
+                if (firstJob[i] == SIZE_MAX) {
+                    firstJob[i] = jobs.size();
+                    warpOrder.push_back(i);
+                }
+                lastJob[i] = jobs.size();
+                jobs.push_back({i, s});
+            }
+    for (size_t i = 0; i < n; ++i)
+        if (firstJob[i] == SIZE_MAX)
+            tiles.release(i); // lands on no pixel of the canvas
+
+    // A tile warped into its own box, once, and kept for the strips after
+    // the first that need it. The next tile's warp runs on another core
+    // while this one is blended.
     auto warpTile = [&](size_t i) {
         WarpedTile t;
-        const cv::Matx33d finalT = canvas.shift * transforms[i];
-        double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
-        for (const cv::Point2d& p : mappedCorners(finalT, sizes[i])) {
-            lx = std::min(lx, p.x);
-            ly = std::min(ly, p.y);
-            hx = std::max(hx, p.x);
-            hy = std::max(hy, p.y);
-        }
-        const int min_x = std::max(0, static_cast<int>(std::floor(lx)));
-        const int min_y = std::max(0, static_cast<int>(std::floor(ly)));
-        const int max_x = std::min(W, static_cast<int>(std::ceil(hx)));
-        const int max_y = std::min(H, static_cast<int>(std::ceil(hy)));
-        if (max_x <= min_x || max_y <= min_y)
-            return t; // skipped: no pixel on the canvas
-        t.box = cv::Rect(min_x, min_y, max_x - min_x, max_y - min_y);
-        const cv::Matx33d localT = translation(-min_x, -min_y) * finalT;
+        t.box = landing[i];
+        const cv::Matx33d localT = translation(-t.box.x, -t.box.y) * canvas.shift * transforms[i];
         const cv::Mat crop = tiles.get(i);
         cv::warpPerspective(crop, t.image, localT, t.box.size(), cv::INTER_LINEAR,
                             cv::BORDER_CONSTANT, cv::Scalar::all(0));
         // Nothing beyond the outer edge of the tile's strips enters the panorama.
-        cv::warpPerspective(build_content_mask(crop, masks[i]), t.content, localT, t.box.size(),
+        cv::warpPerspective(build_content_mask(crop, masks[i]), t.mask, localT, t.box.size(),
                             cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
         return t;
     };
-    std::future<WarpedTile> next = std::async(std::launch::async, warpTile, 0);
-    for (size_t i = 0; i < n; ++i) {
-        log(QStringLiteral("Image %1 stitching").arg(i));
-        WarpedTile t = next.get();
-        tiles.release(i);
-        if (i + 1 < n)
-            next = std::async(std::launch::async, warpTile, i + 1);
-        if (t.box.empty())
-            continue;
+    // The progress lines of every tile, in tile order, once, whatever order
+    // the strips come to the tiles in.
+    size_t announced = 0;
+    auto announceUpTo = [&](size_t last) {
+        for (; announced <= last && announced < n; ++announced) {
+            log(QStringLiteral("Image %1 stitching").arg(announced));
+            if (landing[announced].empty())
+                continue; // skipped: no pixel on the canvas
+            log(QStringLiteral("Correct the offset matrix: first project onto the entire canvas, "
+                               "then translate to local coordinates"));
+            log(QStringLiteral("Restore from low-resolution mask"));
+            log(QStringLiteral("Apply compensation and feed"));
+        }
+    };
+
+    cv::Mat out = ownership ? cv::Mat() : cv::Mat::zeros(canvas.size, CV_8UC3);
+    cv::Ptr<cv::detail::MultiBandBlender> blender;
+    std::vector<WarpedTile> ready(n);
+    size_t warped = 0;
+    std::future<WarpedTile> next;
+    if (!warpOrder.empty())
+        next = std::async(std::launch::async, warpTile, warpOrder[0]);
+    for (size_t j = 0; j < jobs.size(); ++j) {
+        const size_t i = jobs[j].tile;
+        const BlendStrip& strip = strips[jobs[j].strip];
+        if (firstJob[i] == j) {
+            announceUpTo(i);
+            ready[i] = next.get();
+            tiles.release(i);
+            if (++warped < warpOrder.size())
+                next = std::async(std::launch::async, warpTile, warpOrder[warped]);
+        }
+        WarpedTile& t = ready[i];
         const cv::Rect& box = t.box;
 
-        log(QStringLiteral("Correct the offset matrix: first project onto the entire canvas, then "
-                           "translate to local coordinates"));
-        log(QStringLiteral("Restore from low-resolution mask"));
-        cv::Mat alpha, tileMask;
-        if (!ownership) {
-            const cv::Rect cut = cv::Rect(cv::Point(static_cast<int>(box.x * low_res_scale),
-                                                    static_cast<int>(box.y * low_res_scale)),
-                                          cv::Point(static_cast<int>(box.br().x * low_res_scale),
-                                                    static_cast<int>(box.br().y * low_res_scale))) &
-                                 cv::Rect(0, 0, small.width, small.height);
-            cv::Mat seam = cv::Mat::zeros(small, CV_8U);
-            seams[i].copyTo(seam(boxes[i]));
-            // Neighbouring seam regions meet on the reduced canvas only; cut
-            // and enlarged one by one they leave gaps of a few pixels along
-            // the seams, which no tile would cover and the panorama would
-            // show as black lines. One reduced pixel more on every side
-            // closes them; the blender mixes the small overlap, and the
-            // tile's own coverage still bounds the mask below.
-            seam = dilated(seam, 1);
-            if (cut.empty())
-                tileMask = cv::Mat::zeros(box.size(), CV_8U);
-            else
-                cv::resize(seam(cut), tileMask, box.size(), 0, 0, cv::INTER_NEAREST);
-        } else {
-            alpha = ownershipAlpha(maps, box, static_cast<int>(i));
-            tileMask = alpha > 0;
+        if (firstJob[i] == j) {
+            cv::Mat alpha, tileMask;
+            if (!ownership) {
+                const cv::Rect cut =
+                    cv::Rect(cv::Point(static_cast<int>(box.x * low_res_scale),
+                                       static_cast<int>(box.y * low_res_scale)),
+                             cv::Point(static_cast<int>(box.br().x * low_res_scale),
+                                       static_cast<int>(box.br().y * low_res_scale))) &
+                    cv::Rect(0, 0, small.width, small.height);
+                cv::Mat seam = cv::Mat::zeros(small, CV_8U);
+                seams[i].copyTo(seam(boxes[i]));
+                // Neighbouring seam regions meet on the reduced canvas only;
+                // cut and enlarged one by one they leave gaps of a few pixels
+                // along the seams, which no tile would cover and the panorama
+                // would show as black lines. One reduced pixel more on every
+                // side closes them; the blender mixes the small overlap, and
+                // the tile's own coverage still bounds the mask below.
+                seam = dilated(seam, 1);
+                if (cut.empty())
+                    tileMask = cv::Mat::zeros(box.size(), CV_8U);
+                else
+                    cv::resize(seam(cut), tileMask, box.size(), 0, 0, cv::INTER_NEAREST);
+            } else {
+                alpha = ownershipAlpha(maps, box, static_cast<int>(i));
+                tileMask = alpha > 0;
+            }
+            seams[i].release();
+            cv::bitwise_and(tileMask, t.mask, t.mask);
+            compensator->apply(static_cast<int>(i), box.tl(), t.image, t.mask);
+            if (ownership) {
+                feedOwnership(maps, box, t.image, t.mask, alpha, i + 1 == n);
+                ready[i] = WarpedTile();
+                continue;
+            }
         }
-        seams[i].release();
-        cv::bitwise_and(tileMask, t.content, tileMask);
 
-        log(QStringLiteral("Apply compensation and feed"));
-        compensator->apply(static_cast<int>(i), box.tl(), t.image, tileMask);
-        if (!ownership) {
-            // The blender takes the 8-bit tile as it is and builds its
-            // signed 16-bit bands from it, exactly as from a converted copy,
-            // without the copy's memory.
-            blender->feed(t.image, tileMask, box.tl());
-        } else {
-            feedOwnership(maps, box, t.image, tileMask, alpha, i + 1 == n);
+        if (!blender) {
+            blender = cv::makePtr<cv::detail::MultiBandBlender>(false, num_bands, CV_32F);
+            blender->prepare(strip.window);
+        }
+        // The blender takes the 8-bit tile as it is and builds its signed
+        // 16-bit bands from it, exactly as from a converted copy, without
+        // the copy's memory.
+        const cv::Rect part = box & strip.window;
+        const cv::Rect local = part - box.tl();
+        blender->feed(t.image(local), t.mask(local), part.tl());
+        if (lastJob[i] == j)
+            ready[i] = WarpedTile();
+        if (j + 1 == jobs.size() || jobs[j + 1].strip != jobs[j].strip) {
+            cv::Mat blended, blendedMask;
+            blender->blend(blended, blendedMask);
+            blender.release();
+            blendedMask.release();
+            const int top = strip.core.y - strip.window.y;
+            cv::convertScaleAbs(blended.rowRange(top, top + strip.core.height),
+                                out.rowRange(strip.core.y, strip.core.br().y));
         }
     }
+    announceUpTo(n - 1);
     compensator.release();
 
     log(QStringLiteral("Output Results"));
-    if (ownership)
-        return maps.canvas;
-    cv::Mat blended, blendedMask, out;
-    blender->blend(blended, blendedMask);
-    blender.release();
-    blendedMask.release(); // not needed: a whole-canvas byte per pixel less at the peak
-    cv::convertScaleAbs(blended, out);
-    return out;
+    return ownership ? maps.canvas : out;
 }
 
 } // namespace plyscope::stitch

@@ -53,14 +53,29 @@ struct TileSource {
     std::function<cv::Mat(size_t)> read;
 };
 
+// The band blender works on the canvas in horizontal strips, so that its
+// pyramids never span the whole panorama: each strip's core rows come out
+// exactly as from one blend of the whole canvas, because its window adds a
+// margin of rows on both sides that the pyramids need around the core.
+// Strip starts are multiples of 2^bands, so every strip's pyramid lies on
+// the grid of the whole canvas. `rows` = 0 picks a height for a fixed
+// memory budget.
+struct BlendStrip {
+    cv::Rect core;   // the rows this strip gives the panorama
+    cv::Rect window; // the rows it blends
+};
+std::vector<BlendStrip> blend_strips(cv::Size canvas, int num_bands, int rows = 0);
+
 // The panorama (8-bit BGR) of the crops placed by `transforms` (crop ->
 // panorama frame). Each held crop is released once it is warped, so a
-// caller that moves its crops in lets their memory go before the blend.
+// caller that moves its crops in lets their memory go during the blend; a
+// warped tile is kept only until the last strip it reaches is fed.
+// `strip_rows` is the band blender's strip height (0: automatic).
 // Throws StitchError ("No Image" for a tile that covers no pixel of the
 // reduced canvas in methods 1 and 2) or cv::Exception.
 cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transforms,
                          const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
-                         int num_bands = 2, double low_res_scale = 0.2);
+                         int num_bands = 2, double low_res_scale = 0.2, int strip_rows = 0);
 
 // The owner label type of ownership blending for n tiles: wide enough for
 // every tile index and -1 for nobody.
