@@ -52,6 +52,8 @@ protected:
 TEST_F(SplicedWindowTest, RunShowsTheResultAndSaves) {
     auto w = open();
     EXPECT_EQ(w->windowTitle(), "Spliced");
+    // The form keeps its rows together; the view takes the height left.
+    EXPECT_GT(w->ui->graphicsView->height(), w->height() * 3 / 4);
     EXPECT_FALSE(w->ui->pushButton_2->isEnabled());
     QTest::mouseClick(w->ui->pushButton, Qt::LeftButton);
     EXPECT_EQ(w->ui->progressBar->maximum(), 27);
