@@ -5,6 +5,7 @@
 #include "app/CollapsiblePanel.h"
 #include "stitch/SplicedWindow.h"
 #include "stitch/StitchItems.h"
+#include "stitch/TileManager.h"
 #include "support/MainWindowFixture.h"
 #include "ui_Spliced_ui.h"
 
@@ -163,4 +164,34 @@ TEST_F(MainWindowFixture, SpliceToolOpensTheSpliceWindowOnTheLayers) {
     window->splicedui->close();
     EXPECT_TRUE(window->isVisible());
     EXPECT_NE(window->splicedui, nullptr); // kept until the next opening
+}
+
+// The workspace's piece cache: pieces of one source are its own even under
+// the same name, and past the limit the least recently used piece goes. A
+// piece served from the cache shares its pixels (same cache key).
+TEST(TileManagerTest, PiecesAreKeptPerSourceUpToTheLimit) {
+    using plyscope::stitch::ImageSource;
+    TileManager tiles;
+    const ImageSource red = ImageSource::make(cv::Mat(600, 520, CV_8UC3, cv::Scalar(0, 0, 255)), "a");
+    const ImageSource blue = ImageSource::make(cv::Mat(600, 520, CV_8UC3, cv::Scalar(255, 0, 0)), "a");
+    const QImage red00 = tiles.get_tile(red, 0, 0), blue00 = tiles.get_tile(blue, 0, 0);
+    EXPECT_EQ(red00.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(blue00.pixel(0, 0), qRgb(0, 0, 255));
+    const QImage red11 = tiles.get_tile(red, 1, 1);
+    EXPECT_EQ(red11.size(), QSize(8, 88)); // the corner piece is cut
+    EXPECT_TRUE(tiles.get_tile(red, 2, 0).isNull());
+    EXPECT_EQ(tiles.get_tile(red, 0, 0).cacheKey(), red00.cacheKey());
+
+    // Oldest first now: blue00, red11, red00. One piece past the limit
+    // pushes out blue00 only.
+    std::vector<ImageSource> others;
+    for (int k = 0; k < TileManager::CACHE_LIMIT - 2; ++k) {
+        others.push_back(ImageSource::make(cv::Mat(4, 4, CV_8UC3, cv::Scalar::all(k)), "x"));
+        tiles.get_tile(others.back(), 0, 0);
+    }
+    EXPECT_EQ(tiles.cached(), static_cast<size_t>(TileManager::CACHE_LIMIT));
+    EXPECT_EQ(tiles.get_tile(red, 1, 1).cacheKey(), red11.cacheKey());
+    EXPECT_NE(tiles.get_tile(blue, 0, 0).cacheKey(), blue00.cacheKey()); // read again...
+    EXPECT_NE(tiles.get_tile(red, 0, 0).cacheKey(), red00.cacheKey());   // ...pushing out red00
+    EXPECT_EQ(tiles.cached(), static_cast<size_t>(TileManager::CACHE_LIMIT));
 }
