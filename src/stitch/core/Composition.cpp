@@ -172,20 +172,26 @@ struct WarpedTile {
     cv::Mat mask; // the warped content mask, then what of it the tile gives
 };
 
+// The bounds of a crop of `size` placed by `T`: (min x, min y, max x, max y).
+cv::Vec4d mappedBounds(const cv::Matx33d& T, cv::Size size) {
+    cv::Vec4d b(HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL);
+    for (const cv::Point2d& p : mappedCorners(T, size)) {
+        b[0] = std::min(b[0], p.x);
+        b[1] = std::min(b[1], p.y);
+        b[2] = std::max(b[2], p.x);
+        b[3] = std::max(b[3], p.y);
+    }
+    return b;
+}
+
 // The box on the canvas that a tile placed by `T` (crop -> canvas) covers,
 // empty when it lands on no pixel of it.
 cv::Rect landingBox(const cv::Matx33d& T, cv::Size crop, cv::Size canvas) {
-    double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
-    for (const cv::Point2d& p : mappedCorners(T, crop)) {
-        lx = std::min(lx, p.x);
-        ly = std::min(ly, p.y);
-        hx = std::max(hx, p.x);
-        hy = std::max(hy, p.y);
-    }
-    const int min_x = std::max(0, static_cast<int>(std::floor(lx)));
-    const int min_y = std::max(0, static_cast<int>(std::floor(ly)));
-    const int max_x = std::min(canvas.width, static_cast<int>(std::ceil(hx)));
-    const int max_y = std::min(canvas.height, static_cast<int>(std::ceil(hy)));
+    const cv::Vec4d b = mappedBounds(T, crop);
+    const int min_x = std::max(0, static_cast<int>(std::floor(b[0])));
+    const int min_y = std::max(0, static_cast<int>(std::floor(b[1])));
+    const int max_x = std::min(canvas.width, static_cast<int>(std::ceil(b[2])));
+    const int max_y = std::min(canvas.height, static_cast<int>(std::ceil(b[3])));
     if (max_x <= min_x || max_y <= min_y)
         return {};
     return {min_x, min_y, max_x - min_x, max_y - min_y};
@@ -211,12 +217,11 @@ GlobalCanvas compute_global_canvas(const std::vector<cv::Size>& sizes,
     double xmin = HUGE_VAL, ymin = HUGE_VAL, xmax = -HUGE_VAL, ymax = -HUGE_VAL;
     for (size_t i = 0; i < sizes.size(); ++i) {
         log(QStringLiteral("Image %1 perspective transformation").arg(i + 1));
-        for (const cv::Point2d& p : mappedCorners(transforms[i], sizes[i])) {
-            xmin = std::min(xmin, p.x);
-            ymin = std::min(ymin, p.y);
-            xmax = std::max(xmax, p.x);
-            ymax = std::max(ymax, p.y);
-        }
+        const cv::Vec4d b = mappedBounds(transforms[i], sizes[i]);
+        xmin = std::min(xmin, b[0]);
+        ymin = std::min(ymin, b[1]);
+        xmax = std::max(xmax, b[2]);
+        ymax = std::max(ymax, b[3]);
     }
     const double width = std::trunc(xmax) - std::trunc(xmin);
     const double height = std::trunc(ymax) - std::trunc(ymin);
