@@ -34,6 +34,8 @@ public:
     // The item's latest measurement label; owned by the item. It counts as
     // shown while it is in a scene.
     QPointer<MeasurementText> measure_label;
+    // The label was shown when the item was taken off the canvas.
+    bool label_parked = false;
     std::optional<QString> ai_source;
     std::optional<QString> ai_image;
 

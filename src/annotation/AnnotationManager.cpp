@@ -372,34 +372,77 @@ MeasurementText* AnnotationManager::update_measurement_label(QGraphicsItem* item
         return nullptr;
     const ItemInfo info = get_item_info(item);
 
-    bool wasShown = false;
-    if (MeasurementText* old = data->measure_label.data(); old && old->scene()) {
-        old->scene()->removeItem(old);
-        wasShown = true;
-    }
+    // The label object lives as long as its shape and is refreshed in place:
+    // it keeps the style nobody asked to change, its visibility in the tree,
+    // and whoever holds a pointer to it (an export, a command) stays valid.
+    MeasurementText* label = data->measure_label.data();
+    const bool wasShown = label && label->scene();
+    const auto hide = [label]() -> MeasurementText* {
+        if (label && label->scene())
+            label->scene()->removeItem(label);
+        return nullptr;
+    };
 
     if (itemtype == 0) {
         const bool show = (attr_name.isEmpty() || attr_name == QLatin1String("Area"))
                               ? area_type
                               : info.area_type.value_or(false);
         if (!show || mode == MODE_CALIBRATION || mode == MODE_ROTATE)
-            return nullptr;
+            return hide();
     } else if (!wasShown) {
         return nullptr;
     }
 
     const std::optional<QString> text = measurement_text(info, unit);
     if (!text)
-        return nullptr;
+        return hide();
 
     const LabelStyle style = resolve_label_style(info, attr_name);
-    auto* label =
-        new MeasurementText(*text, style.text_color, style.bg_color, style.font_size, style.anchor);
+    if (!label) {
+        label = new MeasurementText(*text, style.text_color, style.bg_color, style.font_size,
+                                    style.anchor);
+        data->set_measure_label(label);
+    } else {
+        if (label->toPlainText() != *text)
+            label->setPlainText(*text);
+        label->update_style(style.font_size, style.text_color, style.bg_color, style.anchor);
+    }
+    label->setVisible(item->isVisible());
     label->setPos(get_anchor_pos(info, label, style.anchor));
-    if (controller_type == 0 && scene())
+    if (controller_type == 0 && scene() && label->scene() != scene())
         scene()->addItem(label);
-    data->set_measure_label(label);
     return label;
+}
+
+void AnnotationManager::restore_item(QGraphicsItem* item, bool as_new) {
+    AnnotationData* data = annotation_data(item);
+    if (!data)
+        return;
+    // Measured in the calibration of now, not the one it was removed in.
+    if (!dynamic_cast<MeasurementText*>(item)) {
+        data->PixelCalibration = PixelCalibration;
+        data->unit = unit;
+    }
+    if (!item->scene() && scene())
+        scene()->addItem(item);
+    if (!takes_label(item))
+        return;
+    if (as_new) {
+        update_measurement_label(item);
+        return;
+    }
+    if (!data->measure_label)
+        return; // it had no label when it left
+    // A label that was shown when its shape left comes back as it was.
+    if (data->label_parked && scene() && !data->measure_label->scene())
+        scene()->addItem(data->measure_label.data());
+    data->label_parked = false;
+    update_measurement_label(item, 0, 1, QStringLiteral("All"));
+}
+
+bool AnnotationManager::takes_label(const QGraphicsItem* item) {
+    return !dynamic_cast<const MeasurePathItem*>(item) &&
+           !dynamic_cast<const MeasurementText*>(item);
 }
 
 QPointF AnnotationManager::get_anchor_pos(const ItemInfo& info, const MeasurementText* label,
@@ -412,9 +455,14 @@ QPointF AnnotationManager::get_anchor_pos(const ItemInfo& info, const Measuremen
 void AnnotationManager::deleteitem(QGraphicsItem* item) {
     if (!item)
         return;
+    // An item comes back unselected: a selection that reappeared while an
+    // undo runs would push a style step and cut off the redo history.
+    item->setSelected(false);
     if (AnnotationData* data = annotation_data(item)) {
-        if (MeasurementText* label = data->measure_label.data(); label && label->scene())
+        if (MeasurementText* label = data->measure_label.data(); label && label->scene()) {
             label->scene()->removeItem(label);
+            data->label_parked = true;
+        }
     }
     if (item->scene())
         item->scene()->removeItem(item);

@@ -101,9 +101,10 @@ public:
     void make_selectable(QGraphicsItem* item, int itemtype = 0);
 
     // --- measurement labels --------------------------------------------------
-    // Rebuilds the item's label. itemtype 0 decides anew whether it is shown,
-    // 1 only refreshes a shown one; controller_type 0 adds the new label to
-    // the scene, 1 leaves that to the caller.
+    // Refreshes the item's label (made on first need, then kept and updated
+    // in place). itemtype 0 decides anew whether it is shown, 1 only
+    // refreshes a shown one; controller_type 0 adds the label to the scene,
+    // 1 leaves that to the caller.
     MeasurementText* update_measurement_label(QGraphicsItem* item, int controller_type = 0,
                                               int itemtype = 0, const QString& attr_name = {});
     QPointF get_anchor_pos(const ItemInfo& info, const MeasurementText* label,
@@ -112,6 +113,12 @@ public:
     // Removes the item's label and the item from the scene; never destroys
     // the item (see the ownership rule in AnnotationItem.h).
     void deleteitem(QGraphicsItem* item);
+    // Puts an item on the canvas, measured in the current calibration: a new
+    // one with its label as the current settings say, one that deleteitem
+    // took away with its label as it was (shown, hidden or none).
+    void restore_item(QGraphicsItem* item, bool as_new = false);
+    // Paths and free labels never get a measurement label.
+    static bool takes_label(const QGraphicsItem* item);
 
     // --- style setters ---------------------------------------------------------
     void set_color(const QColor& color);

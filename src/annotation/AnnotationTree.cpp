@@ -52,7 +52,8 @@ QList<QStandardItem*> AnnotationTreeModel::make_row(const QString& text, QGraphi
     auto* name = new QStandardItem(text);
     name->setData(QVariant::fromValue(reinterpret_cast<quintptr>(item)), GRAPHICS_ITEM_ROLE);
     name->setData(item == nullptr, IS_GROUP_ROLE);
-    auto* eye = new QStandardItem(EYE_VISIBLE);
+    // A shape brought back hidden (an undone deletion) shows as hidden.
+    auto* eye = new QStandardItem(item && !item->isVisible() ? EYE_HIDDEN : EYE_VISIBLE);
     eye->setTextAlignment(Qt::AlignCenter);
     return {name, eye};
 }

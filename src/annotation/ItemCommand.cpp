@@ -7,25 +7,17 @@
 #include "MeasurePathItem.h"
 #include "MeasurementText.h"
 
-#include "viewer/ImageViewer.h"
 #include <QAbstractGraphicsShapeItem>
 #include <QGraphicsItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
+#include <utility>
 
 namespace {
 
-// Paths and free labels never get a measurement label.
-bool takesLabel(QGraphicsItem* item) {
-    return !dynamic_cast<MeasurePathItem*>(item) && !dynamic_cast<MeasurementText*>(item);
-}
-
-// Shows an item again: label as for a new item, scene, tree row.
-void putBack(AnnotationManager* manager, QGraphicsItem* item) {
-    if (takesLabel(item))
-        manager->update_measurement_label(item);
-    if (!item->scene() && manager->scene())
-        manager->scene()->addItem(item);
+// Shows an item (again), with its label and its tree row.
+void putBack(AnnotationManager* manager, QGraphicsItem* item, bool as_new = false) {
+    manager->restore_item(item, as_new);
     const AnnotationData* data = annotation_data(item);
     if (manager->tree && data && !data->name.isEmpty())
         manager->tree->additem_model(data->name, item);
@@ -39,7 +31,7 @@ AddItemCommand::AddItemCommand(AnnotationManager* manager, QGraphicsItem* item)
 }
 
 void AddItemCommand::redo() {
-    putBack(m_manager, m_item.get());
+    putBack(m_manager, m_item.get(), std::exchange(m_first, false));
 }
 
 void AddItemCommand::undo() {
@@ -121,13 +113,20 @@ void ItemState::apply(AnnotationManager* manager, QGraphicsItem* item) const {
         text->update_style(font_size, text_color, bg_color);
         return;
     }
-    if (data && data->manager && label) {
-        manager->area_type = label->shown;
-        manager->update_measurement_label(item);
-        if (MeasurementText* l = data->measure_label.data()) {
+    // The label object outlives every state change: it is restyled, shown or
+    // hidden as captured, and its text follows the current calibration. The
+    // manager's show-label setting belongs to the panel and is not touched.
+    MeasurementText* l = data ? data->measure_label.data() : nullptr;
+    if (data && data->manager && label && l) {
+        l->update_style(label->font_size, label->text_color, label->bg_color, label->anchor);
+        QGraphicsScene* scene = item->scene();
+        if (label->shown && scene && l->scene() != scene)
+            scene->addItem(l);
+        else if (!label->shown && l->scene())
+            l->scene()->removeItem(l);
+        manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
+        if (label->shown)
             l->setPos(label->pos);
-            l->update_style(label->font_size, label->text_color, label->bg_color, label->anchor);
-        }
     }
 }
 
@@ -163,25 +162,22 @@ PropertyChangeCommand::PropertyChangeCommand(QGraphicsItem* item, const QString&
 
 void PropertyChangeCommand::redo() {
     m_apply(m_item.get(), m_new);
-    if (m_undone)
-        relabel();
-    m_undone = false;
+    relabel();
 }
 
 void PropertyChangeCommand::undo() {
     m_apply(m_item.get(), m_old);
     relabel();
-    m_undone = true;
 }
 
 void PropertyChangeCommand::relabel() {
-    // Moves and angle turns refresh their label by themselves; a resize makes
-    // a new label as for a new item.
+    // Moves and angle turns refresh their label by themselves; a resize
+    // refreshes the shown label's text and place, keeping its style.
     if (text() != QLatin1String("Resize"))
         return;
     AnnotationData* data = annotation_data(m_item.get());
     if (data && data->manager)
-        data->manager->update_measurement_label(m_item.get());
+        data->manager->update_measurement_label(m_item.get(), 0, 1, QStringLiteral("All"));
 }
 
 MaskRoiCommand::MaskRoiCommand(MaskItem* mask, MaskItem::Fill fill, MaskHost* host)
@@ -238,42 +234,56 @@ void MaskRoiCommand::undo() {
         m_host->save_mask(mask->layout_name, seeds);
 }
 
-DeleteAllMaskCommand::DeleteAllMaskCommand(MaskHost* host, ImageViewer* viewer,
-                                           const QList<int>& layers, const QList<MaskItem*>& masks)
-    : m_host(host), m_viewer(viewer), m_layers(layers) {
+DeleteAllMaskCommand::DeleteAllMaskCommand(MaskHost* host, const QList<MaskItem*>& masks)
+    : m_host(host) {
     for (MaskItem* mask : masks)
-        m_snapshots.append({ItemRef(mask), mask->accumulated_mask.clone(), mask->layout_name,
-                            mask->base_img_name, host->layer_geometry(mask->layout_name)});
+        m_snapshots.append({ItemRef(mask), mask->accumulated_mask.clone(), mask->mask_list,
+                            mask->layout_name, host->layer_geometry(mask->layout_name)});
     setText(QStringLiteral("Delete All Masks"));
 }
 
+bool DeleteAllMaskCommand::outdated() {
+    for (const Snapshot& s : std::as_const(m_snapshots))
+        if (m_host->layer_geometry(s.layout_name) != s.geometry) {
+            setObsolete(true);
+            return true;
+        }
+    return false;
+}
+
+namespace {
+
+// Writes pixels and seeds into the mask in place (the viewer's layer set
+// shares its pixels) and shows them.
+void setFills(MaskItem* mask, const cv::Mat& pixels, std::vector<MaskItem::FillEntry> seeds) {
+    cv::Mat& acc = mask->accumulated_mask;
+    if (pixels.empty() || pixels.size() != acc.size())
+        acc.setTo(cv::Scalar::all(0));
+    else
+        pixels.copyTo(acc);
+    mask->mask_list = std::move(seeds);
+    mask->refresh_region(QRect(0, 0, acc.cols, acc.rows));
+}
+
+} // namespace
+
 void DeleteAllMaskCommand::redo() {
-    for (const Snapshot& s : m_snapshots) {
+    if (!std::exchange(m_first, false) && outdated())
+        return;
+    for (const Snapshot& s : std::as_const(m_snapshots)) {
+        setFills(static_cast<MaskItem*>(s.item.get()), {}, {});
         m_host->save_mask(s.layout_name, {});
-        if (QGraphicsScene* scene = s.item->scene())
-            scene->removeItem(s.item.get());
     }
-    for (int layer : m_layers)
-        if (layer >= 0 && layer < m_viewer->layerCount())
-            m_viewer->mask_list[static_cast<size_t>(layer)] = cv::Mat();
     m_host->chang_Mask_layout();
 }
 
 void DeleteAllMaskCommand::undo() {
-    for (const Snapshot& s : std::as_const(m_snapshots))
-        if (m_host->layer_geometry(s.layout_name) != s.geometry) {
-            setObsolete(true);
-            return;
-        }
-    for (qsizetype i = 0; i < m_snapshots.size(); ++i) {
-        const Snapshot& s = m_snapshots[i];
+    if (outdated())
+        return;
+    for (const Snapshot& s : std::as_const(m_snapshots)) {
         auto* mask = static_cast<MaskItem*>(s.item.get());
-        if (!mask->scene())
-            m_viewer->scene->addItem(mask);
+        setFills(mask, s.mask, s.seeds);
         m_host->save_mask(s.layout_name, mask->mask_list);
-        const int layer = m_layers.value(i, -1);
-        if (layer >= 0 && layer < m_viewer->layerCount())
-            m_viewer->mask_list[static_cast<size_t>(layer)] = s.mask;
     }
     m_host->chang_Mask_layout();
 }

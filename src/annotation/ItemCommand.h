@@ -17,7 +17,6 @@
 #include "MaskItem.h"
 
 class AnnotationManager;
-class ImageViewer;
 class MaskHost;
 class QGraphicsItem;
 
@@ -32,6 +31,7 @@ public:
 private:
     AnnotationManager* m_manager;
     ItemRef m_item;
+    bool m_first = true; // the push's redo shows a new item; later ones restore it
 };
 
 // Takes items off the canvas and the tree; undo puts them back in order.
@@ -113,15 +113,15 @@ private:
     QVariant m_old;
     QVariant m_new;
     Apply m_apply;
-    bool m_undone = false;
 };
 
 // One fill: undo puts back the previous colours of the filled pixels and
 // withdraws the seed from the mask's entry list; redo restores both. The
 // layer's mask file is rewritten each time, so it always replays to what
 // the canvas shows. Once the layer was turned, levelled or aligned, the
-// recorded pixels are elsewhere: the command then changes nothing and
-// leaves the history.
+// recorded pixels are elsewhere, and once another project was opened they
+// belong to files that are not open: the command then changes nothing,
+// writes nothing and leaves the history.
 class MaskRoiCommand : public QUndoCommand {
 public:
     MaskRoiCommand(MaskItem* mask, MaskItem::Fill fill, MaskHost* host);
@@ -141,13 +141,15 @@ private:
     bool m_first = true;
 };
 
-// Clears the fills of one layer (its fill masks leave the scene, its mask
-// file is emptied); undo brings masks, mask images and mask file back, unless
-// a layer was turned, levelled or aligned since (see MaskRoiCommand).
+// Clears the fills of one layer: its fill masks are emptied in place (pixels
+// and seeds) and its mask file is emptied; undo brings pixels, seeds and
+// mask file back. The masks stay the same objects, so the fill steps around
+// this one keep acting on what is shown. Once a layer was turned, levelled
+// or aligned or another project opened (see MaskRoiCommand), neither undo
+// nor redo does anything.
 class DeleteAllMaskCommand : public QUndoCommand {
 public:
-    DeleteAllMaskCommand(MaskHost* host, ImageViewer* viewer, const QList<int>& layers,
-                         const QList<MaskItem*>& masks);
+    DeleteAllMaskCommand(MaskHost* host, const QList<MaskItem*>& masks);
     void redo() override;
     void undo() override;
 
@@ -155,12 +157,13 @@ private:
     struct Snapshot {
         ItemRef item;
         cv::Mat mask; // a copy of the accumulated mask
+        std::vector<MaskItem::FillEntry> seeds;
         QString layout_name;
-        QString base_img_name;
         int geometry;
     };
+    bool outdated();
+
     MaskHost* m_host;
-    ImageViewer* m_viewer;
-    QList<int> m_layers;
     QList<Snapshot> m_snapshots;
+    bool m_first = true;
 };

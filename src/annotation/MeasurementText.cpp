@@ -17,14 +17,14 @@ MeasurementText::MeasurementText(const QString& text, const QColor& text_color,
 void MeasurementText::update_style(int size, const std::optional<QColor>& text_color,
                                    const std::optional<QColor>& background,
                                    const std::optional<QString>& anchor) {
-    if (size > 0) {
+    if (size > 0 && size != font().pointSize()) {
         QFont f = font();
         f.setPointSize(size);
         setFont(f);
     }
-    if (text_color)
+    if (text_color && *text_color != defaultTextColor())
         setDefaultTextColor(*text_color);
-    if (background) {
+    if (background && *background != bg_color) {
         bg_color = *background;
         update();
     }

@@ -11,6 +11,7 @@
 #include <QGraphicsView>
 #include <QImageWriter>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -27,17 +28,9 @@ constexpr int kExportTile = 2048;
 class ExportGeometry {
 public:
     ExportGeometry(QGraphicsScene* scene, double scale) {
+        // Pens first: a shape may refresh its label when its pen changes, so
+        // the labels are measured once the shapes are settled.
         for (QGraphicsItem* item : scene->items()) {
-            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
-                m_texts.push_back({text, text->flags(), text->font()});
-                text->setFlag(QGraphicsItem::ItemIgnoresTransformations, false);
-                QFont f = text->font();
-                if (f.pointSizeF() > 0) {
-                    f.setPointSizeF(f.pointSizeF() / scale);
-                    text->setFont(f);
-                }
-                continue;
-            }
             PenAccess access = penAccess(item);
             if (!access.get)
                 continue;
@@ -49,10 +42,26 @@ public:
             pen.setWidthF(pen.widthF() / scale);
             access.set(pen);
         }
+        for (QGraphicsItem* item : scene->items()) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (!text)
+                continue;
+            m_texts.push_back({text, text->flags(), text->font()});
+            text->setFlag(QGraphicsItem::ItemIgnoresTransformations, false);
+            QFont f = text->font();
+            if (f.pointSizeF() > 0) {
+                f.setPointSizeF(f.pointSizeF() / scale);
+                text->setFont(f);
+            }
+        }
     }
 
+    // In reverse: the texts get their screen fonts back before the pens are
+    // restored and their shapes refresh the labels from them.
     ~ExportGeometry() {
         for (const Text& t : m_texts) {
+            if (!t.item)
+                continue;
             t.item->setFont(t.font);
             t.item->setFlags(t.flags);
         }
@@ -73,7 +82,7 @@ private:
         std::function<void(const QPen&)> set;
     };
     struct Text {
-        QGraphicsTextItem* item;
+        QPointer<QGraphicsTextItem> item;
         QGraphicsItem::GraphicsItemFlags flags;
         QFont font;
     };
