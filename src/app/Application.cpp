@@ -42,7 +42,7 @@ int run_application() {
     if (!utility)
         dialogs().warning(
             nullptr, QStringLiteral("Plyscope"),
-            QStringLiteral("Annotations and fills cannot be saved or read back: %1").arg(problem));
+            i18n::t(QStringLiteral("NoPassPhraseStart")).arg(problem));
 
     MainWindow window(settings, utility);
     window.show();

@@ -24,6 +24,7 @@
 #include "viewer/ImageViewer.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -94,6 +95,15 @@ MainWindow::~MainWindow() {
     // Commands keep removed items alive; let them go while the scene that
     // owns the others still exists.
     undo_stack->clear();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // The other windows (summary, AI, layer tools) are tools of this one:
+    // closing it ends the program, whatever else is open.
+    QCoreApplication::quit();
 }
 
 void MainWindow::registerText(QObject* object, const QString& key, TranslatableWidget::Kind kind) {

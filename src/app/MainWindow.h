@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class MaskItem;
 class AIWindow;
 struct AiSnapshot;
 class AnnotationManager;
@@ -88,7 +89,7 @@ public slots:
     void update_mask_item();
     void chang_Mask_layout() override;
     int layer_geometry(const QString& layer) const override {
-        return geometry_changes.value(layer);
+        return fill_epochs.value(layer, fill_epoch_base);
     }
     void delete_all_mask();
     void clean_all_mask();
@@ -96,6 +97,8 @@ public slots:
     void save_mask(const QString& layer,
                    const std::vector<plyscope::project::FillEntry>& entries) override;
     bool save_temp();
+    // Writes the measurement file into `folder` (a codec is required).
+    bool save_temp_to(const QString& folder);
     void save_image();
     void save_pkg();
     // Opening projects: the files are read on a worker thread behind the
@@ -204,8 +207,16 @@ public:
     CollapsiblePanel* panel5 = nullptr; // box5 fill masks
     CollapsiblePanel* panel6 = nullptr; // box6 synchronous display
 
-    // Turns, levellings and alignments per layer name (see MaskHost).
-    QHash<QString, int> geometry_changes;
+    // Fill bookkeeping per layer name. Seeds are kept in the pixels of the
+    // layer as it is shown; a mask file holds them in the pixels of the image
+    // it will be opened with, and file_from_layer maps the one to the other
+    // (absent = the same, until a layer is turned, levelled or aligned).
+    // The epoch changes whenever fills recorded before stop matching the
+    // layer: a turn, a levelling, an alignment, or another project.
+    QHash<QString, cv::Matx23d> file_from_layer;
+    QHash<QString, int> fill_epochs;
+    int fill_epoch_base = 0;
+    int fill_epoch_last = 0;
     // Project folder followed by "/"; empty before the first project.
     QString filepath;
     // The current load (null when none runs).
@@ -220,11 +231,14 @@ public:
     std::optional<QString> die_size_image_path;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The fill masks on the canvas.
+    QList<MaskItem*> fill_masks() const;
     void setmenu();
     void creatselectimg();
     void setstatusbar();
@@ -251,10 +265,21 @@ private:
     void hand_layers_to_sync();
     void new_layer_choice(const QStringList& names);
     // Fill masks of these layers take the layers' current blurred images
-    // and masks (after the layers were turned, levelled or aligned). With
-    // `move_seed` (layer, old seed -> new seed) their recorded seeds follow
-    // the image and the mask files are written again, so that a reopened
-    // project replays the fills where they now are.
+    // and masks after the layers were turned, levelled or aligned; `moved`
+    // (layer -> old pixel to new pixel) carries their recorded seeds along.
+    // The mask files stay as they are: they describe the images on disk,
+    // which did not change (save_mask maps the seeds back when it writes).
     void refit_fill_masks(const std::vector<int>& layers,
-                          const std::function<cv::Point(int, cv::Point)>& move_seed = {});
+                          const std::function<cv::Matx23d(int)>& moved);
+    // A new project: every fill step recorded so far stops applying.
+    void reset_fill_bookkeeping();
+    // Writes the mask files of every layer with fills into `folder`, seeds
+    // in the pixels of the layers as shown (for a package of them).
+    void write_masks_as_shown(const QString& folder);
+    // Keeps a copy of each side file that could not be read before anything
+    // writes over it, and tells the user which ones they were.
+    void keep_unreadable_side_files(const QStringList& paths, const QStringList& errors);
+    // Reports fills whose seed lies outside its layer (skipped at replay,
+    // kept in the file).
+    void report_skipped_fills(const QStringList& layers);
 };

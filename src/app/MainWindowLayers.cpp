@@ -26,6 +26,7 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <cmath>
+#include <opencv2/core.hpp>
 
 void MainWindow::create_layer_windows() {
     Synchronousui = std::make_unique<SynchronousWindow>();
@@ -178,11 +179,8 @@ void MainWindow::on_overlay_closed() {
         // The aligned layer's fills now lie on the aligned image: its blurred
         // copy (at the reference's size) is their base, not the blend shown.
         if (adjusted) {
-            const cv::Matx23d& moved = viewer->overlay.adjusted;
-            refit_fill_masks({viewer->overlay.target_img_index}, [&](int, cv::Point seed) {
-                const cv::Vec2d p = moved * cv::Vec3d(seed.x, seed.y, 1.0);
-                return cv::Point(cvRound(p[0]), cvRound(p[1]));
-            });
+            const cv::Matx23d moved = viewer->overlay.adjusted;
+            refit_fill_masks({viewer->overlay.target_img_index}, [&](int) { return moved; });
         }
     }
     panel1->select_btn->setChecked(true);
@@ -194,11 +192,26 @@ void MainWindow::on_overlay_closed() {
 
 // --- turning and levelling -------------------------------------------------------
 
+namespace {
+
+cv::Matx33d homogeneous(const cv::Matx23d& m) {
+    return {m(0, 0), m(0, 1), m(0, 2), m(1, 0), m(1, 1), m(1, 2), 0, 0, 1};
+}
+
+} // namespace
+
 void MainWindow::refit_fill_masks(const std::vector<int>& layers,
-                                  const std::function<cv::Point(int, cv::Point)>& move_seed) {
+                                  const std::function<cv::Matx23d(int)>& moved) {
     const QStringList names = layer_names();
-    for (int layer : layers)
-        ++geometry_changes[names.value(layer)];
+    for (int layer : layers) {
+        const QString& name = names.at(layer);
+        fill_epochs[name] = ++fill_epoch_last;
+        // file <- new = (file <- old) after (old <- new).
+        const cv::Matx33d back = homogeneous(moved(layer)).inv();
+        const cv::Matx33d before = homogeneous(file_from_layer.value(name, cv::Matx23d::eye()));
+        const cv::Matx33d now = before * back;
+        file_from_layer[name] = cv::Matx23d(now.val);
+    }
     for (QGraphicsItem* item : viewer->scene->items()) {
         auto* mask = dynamic_cast<MaskItem*>(item);
         if (!mask)
@@ -211,13 +224,11 @@ void MainWindow::refit_fill_masks(const std::vector<int>& layers,
         mask->base_img_name = mask->layout_name;
         mask->set_mask(viewer->mask_list[i]);
         mask->init_display_buffer();
-        if (move_seed && !mask->mask_list.empty()) {
-            for (MaskItem::FillEntry& seed : mask->mask_list) {
-                const cv::Point p = move_seed(layer, {seed.x, seed.y});
-                seed.x = p.x;
-                seed.y = p.y;
-            }
-            save_mask(mask->layout_name, mask->mask_list);
+        const cv::Matx23d m = moved(layer);
+        for (MaskItem::FillEntry& seed : mask->mask_list) {
+            const cv::Vec2d p = m * cv::Vec3d(seed.x, seed.y, 1.0);
+            seed.x = cvRound(p[0]);
+            seed.y = cvRound(p[1]);
         }
     }
 }
@@ -273,13 +284,17 @@ void MainWindow::on_rotate_finish() {
         clear_info();
     }
 
-    // A seed is a pixel: its centre turns with the image.
-    refit_fill_masks(layers, [&](int layer, cv::Point seed) {
+    // A seed is a pixel: its centre turns with the image. Three pixel
+    // centres give the turn as a map of pixel indices.
+    refit_fill_masks(layers, [&](int layer) {
         const cv::Size size = sizes[static_cast<size_t>(layer)];
-        const QPointF p = RotateImageWindow::apply_rotation_point(
-                              {QPointF(seed.x + 0.5, seed.y + 0.5)}, size.width, size.height, angle)
-                              .value(0);
-        return cv::Point(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+        const QList<QPointF> c = RotateImageWindow::apply_rotation_point(
+            {QPointF(0.5, 0.5), QPointF(1.5, 0.5), QPointF(0.5, 1.5)}, size.width, size.height,
+            angle);
+        const QPointF o = c.value(0) - QPointF(0.5, 0.5);
+        const QPointF ex = c.value(1) - c.value(0);
+        const QPointF ey = c.value(2) - c.value(0);
+        return cv::Matx23d(ex.x(), ey.x(), o.x(), ex.y(), ey.y(), o.y());
     });
     chang_image(current);
     chang_Mask_layout();
@@ -306,10 +321,7 @@ void MainWindow::rotate_img_h() {
                 .image;
     viewer->img_list[i] = turned.image;
     viewer->imgBlur_list[i] = RotateImageWindow::Gaussian_image(turned.image);
-    refit_fill_masks({current}, [&](int, cv::Point seed) {
-        const cv::Vec2d p = turned.transform * cv::Vec3d(seed.x, seed.y, 1.0);
-        return cv::Point(cvRound(p[0]), cvRound(p[1]));
-    });
+    refit_fill_masks({current}, [&](int) { return cv::Matx23d(turned.transform); });
     chang_image(current);
     chang_Mask_layout();
 }

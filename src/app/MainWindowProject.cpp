@@ -16,21 +16,59 @@
 #include "viewer/ImageViewer.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QPushButton>
 #include <QThread>
 
+namespace {
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+
+QString layerNameOf(const QString& path) {
+    return QFileInfo(path).completeBaseName();
+}
+
+} // namespace
+
 void MainWindow::save_mask(const QString& layer,
                            const std::vector<plyscope::project::FillEntry>& entries) {
     if (filepath.isEmpty() || !Utility)
         return;
+    std::vector<plyscope::project::FillEntry> onDisk = entries;
+    if (const auto it = file_from_layer.constFind(layer); it != file_from_layer.cend()) {
+        for (plyscope::project::FillEntry& e : onDisk) {
+            const cv::Vec2d p = *it * cv::Vec3d(e.x, e.y, 1.0);
+            e.x = cvRound(p[0]);
+            e.y = cvRound(p[1]);
+        }
+    }
     QString error;
-    if (!plyscope::project::save_mask(*Utility, filepath, layer, entries, &error))
-        dialogs().warning(
-            this, i18n::t(QStringLiteral("Warning")),
-            QStringLiteral("The fills of \"%1\" could not be saved.\n%2").arg(layer, error));
+    if (!plyscope::project::save_mask(*Utility, filepath, layer, onDisk, &error))
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          i18n::t(QStringLiteral("FillsNotSaved")).arg(layer, error));
+}
+
+void MainWindow::write_masks_as_shown(const QString& folder) {
+    if (!Utility)
+        return;
+    for (MaskItem* mask : fill_masks()) {
+        QString error;
+        if (!plyscope::project::save_mask(*Utility, folder, mask->layout_name, mask->mask_list,
+                                          &error))
+            dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                              i18n::t(QStringLiteral("FillsNotSaved")).arg(mask->layout_name, error));
+    }
+}
+
+void MainWindow::reset_fill_bookkeeping() {
+    file_from_layer.clear();
+    fill_epochs.clear();
+    fill_epoch_base = ++fill_epoch_last;
 }
 
 bool MainWindow::save_temp() {
@@ -38,11 +76,13 @@ bool MainWindow::save_temp() {
         return false;
     if (!Utility) {
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
-                          QStringLiteral("The measurements cannot be saved: no valid sealed-text "
-                                         "pass phrase is configured in %1.")
-                              .arg(settings.path()));
+                          i18n::t(QStringLiteral("NoPassPhraseSave")).arg(settings.path()));
         return false;
     }
+    return save_temp_to(filepath);
+}
+
+bool MainWindow::save_temp_to(const QString& folder) {
     std::vector<ItemInfo> records;
     for (QGraphicsItem* item : viewer->scene->items()) {
         if (!annotation_data(item))
@@ -52,9 +92,10 @@ bool MainWindow::save_temp() {
             records.push_back(info);
     }
     QString error;
-    if (!plyscope::project::save_temp(*Utility, filepath, records, &error)) {
+    if (!plyscope::project::save_temp(*Utility, folder, records, &error)) {
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
-                          QStringLiteral("The measurements could not be saved.\n%1").arg(error));
+                          i18n::t(QStringLiteral("MeasurementsNotSaved")) + QLatin1Char('\n') +
+                              error);
         return false;
     }
     return true;
@@ -87,26 +128,31 @@ void MainWindow::save_pkg() {
         layers.push_back({viewer->file_list.at(i), viewer->img_list[static_cast<size_t>(i)]});
     QString error;
     if (!plyscope::project::save_pkg(path, layers, manager->PixelCalibration, manager->unit,
-                                     &error))
+                                     &error)) {
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")), error);
+        save_temp();
+        return;
+    }
+    // The package holds the layers as they are shown, and it reads its side
+    // files from its own folder: they are written there as shown. Where
+    // that is the project folder, its mask files now follow the package
+    // (the layer images beside it are still as they were opened).
+    const QString folder = folderOf(path);
+    if (folder == filepath) {
+        file_from_layer.clear();
+        write_masks_as_shown(folder);
+    } else if (Utility) {
+        write_masks_as_shown(folder);
+        save_temp_to(folder);
+    }
     save_temp();
 }
 
 // --- opening -------------------------------------------------------------------
 
-namespace {
-
-QString folderOf(const QString& path) {
-    return QFileInfo(path).absolutePath() + QLatin1Char('/');
-}
-
-QString layerNameOf(const QString& path) {
-    return QFileInfo(path).completeBaseName();
-}
-
-} // namespace
-
 void MainWindow::prepare_new_project() {
+    // Fill steps recorded so far belong to the files of this project.
+    reset_fill_bookkeeping();
     if (!viewer->hasImage())
         return;
     if (viewer->mode == ImageViewer::MODE_OVERLAY)
@@ -252,7 +298,13 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
     calibration_integral = result.cal.integral;
     init_load_data(result.files_name);
 
-    // Fills are replayed seed by seed on the blurred image of each seed's layer.
+    reset_fill_bookkeeping();
+    keep_unreadable_side_files(result.unreadable_side_files, result.side_file_errors);
+
+    // Fills are replayed seed by seed on the blurred image of each seed's
+    // layer. A seed that does not lie on its image is skipped, but stays in
+    // the layer's list (and so in its file) and the fills after it go on.
+    QStringList skipped;
     for (size_t layer = 0; layer < result.fill_entries.size(); ++layer) {
         const auto& entries = result.fill_entries[layer];
         if (entries.empty() || layer >= result.imgBlur_list.size())
@@ -260,22 +312,26 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
         auto* mask = new MaskItem(result.imgBlur_list[layer]);
         mask->layout_name = result.files_name.at(static_cast<qsizetype>(layer));
         mask->base_img_name = mask->layout_name;
+        int outside = 0;
         for (const plyscope::project::FillEntry& e : entries) {
             const qsizetype base = result.files_name.indexOf(e.base_layer);
-            if (base < 0)
-                break;
-            if (e.base_layer != mask->base_img_name) {
+            if (base >= 0 && e.base_layer != mask->base_img_name) {
                 mask->set_img(result.imgBlur_list[static_cast<size_t>(base)]);
                 mask->base_img_name = e.base_layer;
             }
             mask->threshold = e.threshold;
-            if (!mask->add_mask_at(e.x, e.y,
-                                   cv::Vec3b(uchar(e.blue), uchar(e.green), uchar(e.red))))
-                break;
+            if (base < 0 || !mask->add_mask_at(e.x, e.y, cv::Vec3b(uchar(e.blue), uchar(e.green),
+                                                                    uchar(e.red)))) {
+                mask->mask_list.push_back(e);
+                ++outside;
+            }
         }
+        if (outside > 0)
+            skipped << QStringLiteral("%1 (%2)").arg(mask->layout_name).arg(outside);
         viewer->scene->addItem(mask);
         viewer->mask_list[layer] = mask->get_final_mask();
     }
+    report_skipped_fills(skipped);
     if (viewer->layerCount() > 0)
         viewer->mask_item = viewer->mask_list[0];
     update_mask_item();
@@ -298,6 +354,37 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
         if (annotation_data(item) && !dynamic_cast<QGraphicsTextItem*>(item))
             manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
     setitemconfig();
+}
+
+void MainWindow::keep_unreadable_side_files(const QStringList& paths,
+                                            const QStringList& errors) {
+    if (paths.isEmpty())
+        return;
+    // The bytes of a file we could not read are someone's annotations (made
+    // with another pass phrase, or damaged): a copy is kept beside it under
+    // a name that says so, before any fill or save writes the file anew.
+    QStringList lines;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths[i];
+        QString copy = path + QStringLiteral(".unreadable");
+        for (int n = 2; QFileInfo::exists(copy); ++n)
+            copy = path + QStringLiteral(".unreadable-%1").arg(n);
+        const bool kept = QFile::copy(path, copy);
+        lines << errors.value(i) + QLatin1Char('\n') + QStringLiteral("  → ") +
+                     (kept ? QFileInfo(copy).fileName()
+                           : i18n::t(QStringLiteral("SideFileNotCopied")));
+    }
+    dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                      i18n::t(QStringLiteral("SideFilesUnreadable")) + QStringLiteral("\n\n") +
+                          lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::report_skipped_fills(const QStringList& layers) {
+    if (layers.isEmpty())
+        return;
+    dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                      i18n::t(QStringLiteral("FillsOutsideImage")) + QStringLiteral("\n") +
+                          layers.join(QStringLiteral(", ")));
 }
 
 void MainWindow::init_load_data(const QStringList& files_name) {

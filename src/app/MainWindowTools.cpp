@@ -354,24 +354,20 @@ void MainWindow::changunit() {
 
 // --- fills ---------------------------------------------------------------------
 
-namespace {
-
-QList<MaskItem*> fillMasks(QGraphicsScene* scene) {
+QList<MaskItem*> MainWindow::fill_masks() const {
     QList<MaskItem*> masks;
-    for (QGraphicsItem* item : scene->items())
+    for (QGraphicsItem* item : viewer->scene->items())
         if (auto* mask = dynamic_cast<MaskItem*>(item))
             masks.append(mask);
     return masks;
 }
-
-} // namespace
 
 void MainWindow::update_mask_item() {
     if (mode_error())
         return;
     for (QGraphicsItem* item : viewer->scene->items())
         manager->update_mask_layout(item);
-    for (MaskItem* mask : fillMasks(viewer->scene))
+    for (MaskItem* mask : fill_masks())
         save_mask(mask->layout_name, mask->mask_list);
 }
 
@@ -401,21 +397,16 @@ void MainWindow::delete_all_mask() {
     if (mode_error())
         return;
     const QString shown = selectimg_ComboBox->currentText();
-    const int position = selectimg_ComboBox->findText(shown);
-    QList<int> positions;
     QList<MaskItem*> masks;
-    for (MaskItem* mask : fillMasks(viewer->scene)) {
-        if (mask->layout_name == shown) {
+    for (MaskItem* mask : fill_masks())
+        if (mask->layout_name == shown)
             masks.append(mask);
-            positions.append(position);
-        }
-    }
     if (viewer->layerCount() > 0 && !masks.isEmpty())
-        undo_stack->push(new DeleteAllMaskCommand(this, viewer.get(), positions, masks));
+        undo_stack->push(new DeleteAllMaskCommand(this, masks));
 }
 
 void MainWindow::clean_all_mask() {
-    for (MaskItem* mask : fillMasks(viewer->scene))
+    for (MaskItem* mask : fill_masks())
         manager->discard(mask);
     manager->mask_item = nullptr;
     for (cv::Mat& mask : viewer->mask_list)

@@ -200,6 +200,29 @@ const std::vector<TextRow>& text_rows() {
         {"Method", "方法", "Method", "方法"},
         {"Manual", "手動", "Manual", "手动"},
         {"Auto_Ghost", "自動 (無鬼影)", "Auto(No Ghosting)", "自动 (无鬼影)"},
+        {"FillsNotSaved", "無法儲存「%1」的填色。\n%2", "The fills of \"%1\" could not be saved.\n%2",
+         "无法保存“%1”的填色。\n%2"},
+        {"MeasurementsNotSaved", "無法儲存量測資料。", "The measurements could not be saved.",
+         "无法保存量测数据。"},
+        {"NoPassPhraseSave", "無法儲存量測資料：%1 中沒有設定有效的密語。",
+         "The measurements cannot be saved: no valid sealed-text pass phrase is configured in %1.",
+         "无法保存量测数据：%1 中没有设置有效的密语。"},
+        {"SideFilesUnreadable",
+         "以下附屬檔案無法讀取（可能以其他安裝的密語加密，或已損壞），其中的標註未載入。"
+         "原檔案已另存備份，之後的儲存不會遺失它們：",
+         "These side files could not be read (sealed with another installation's pass phrase, "
+         "or damaged); the annotations in them were not loaded. A copy of each was kept, so "
+         "later saves cannot lose them:",
+         "以下附属文件无法读取（可能以其他安装的密语加密，或已损坏），其中的标注未载入。"
+         "原文件已另存备份，之后的保存不会丢失它们："},
+        {"SideFileNotCopied", "無法建立備份", "no copy could be made", "无法建立备份"},
+        {"FillsOutsideImage",
+         "有些填色的種子點不在其圖層影像內，已略過（仍保留在檔案中）：",
+         "Some fills have their seed outside their layer's image; they were skipped (and kept "
+         "in the file):",
+         "有些填色的种子点不在其图层影像内，已略过（仍保留在文件中）："},
+        {"NoPassPhraseStart", "無法儲存或讀回標註與填色：%1",
+         "Annotations and fills cannot be saved or read back: %1", "无法保存或读回标注与填色：%1"},
     };
     return rows;
 }

@@ -270,8 +270,6 @@ ProjectLoadResult ProjectLoaderWorker::load() {
     const bool pkg = q.mode == QLatin1String(kLoadModePkg);
     if (!pkg && q.mode != QLatin1String(kLoadModeImage))
         throw std::invalid_argument("unknown kind of load \"" + q.mode.toStdString() + "\"");
-    if (!q.Utility)
-        throw std::invalid_argument("no codec for the side files was given");
     if (q.path.isEmpty())
         throw std::invalid_argument("no file was chosen");
     if (pkg && q.path.size() != 1)
@@ -323,12 +321,21 @@ ProjectLoadResult ProjectLoaderWorker::load() {
     const int n = static_cast<int>(r.files_name.size());
     const int total = totalFor(n);
     emit progress(50, kMasksText);
+    // Without a codec the images still open; the side files are left alone.
+    if (!q.Utility) {
+        r.fill_entries.resize(static_cast<size_t>(n));
+        emit progress(100, kFinishingText);
+        return r;
+    }
     for (int i = 0; i < n; ++i) {
         throwIfCancelled();
         const QString& layer = r.files_name[i];
         MaskRead mask = read_mask_file(*q.Utility, r.filepath, layer, r.files_name, q.img_rate);
         if (!mask.error.isEmpty())
+        {
             r.side_file_errors << layer + QStringLiteral(".3ml: ") + mask.error;
+            r.unreadable_side_files << mask_file_path(r.filepath, layer);
+        }
         r.fill_entries.push_back(std::move(mask.entries));
         sendProgress(n + i + 1, total, kMasksText);
     }
@@ -337,7 +344,10 @@ ProjectLoadResult ProjectLoaderWorker::load() {
     sendProgress(total - 1, total, kMeasurementsText);
     MeasurementRead measurements = read_measurement_file(*q.Utility, r.filepath, q.img_rate);
     if (!measurements.error.isEmpty())
+    {
         r.side_file_errors << QStringLiteral("temp: ") + measurements.error;
+        r.unreadable_side_files << measurement_file_path(r.filepath);
+    }
     r.records = std::move(measurements.records);
 
     emit progress(100, kFinishingText);

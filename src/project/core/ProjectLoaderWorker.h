@@ -83,9 +83,10 @@ struct ProjectLoadResult {
     std::vector<ItemInfo> records;
     // From the pack file; (1, empty, integral) for image files and legacy packs.
     Calibration cal;
-    // One text per side file whose reading stopped early (for a log; the
-    // application shows nothing).
+    // One text per side file whose reading stopped early, and the paths of
+    // those files (their bytes must be kept before anything overwrites them).
     QStringList side_file_errors;
+    QStringList unreadable_side_files;
 };
 
 class ProjectLoaderWorker : public QObject {

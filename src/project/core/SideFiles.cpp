@@ -478,13 +478,21 @@ bool save_temp(ClassUtility& utility, const QString& folder, const std::vector<I
 
 bool side_files_have_old_forms(ClassUtility& utility, const QString& folder,
                                const QStringList& layers) {
-    if (const auto text = unsealFile(utility, measurement_file_path(folder)))
-        if (old_form_marked(*text))
-            return true;
+    // A file that cannot be unsealed asks nothing here: the loader reports it
+    // (and the images still open).
+    const auto marked = [&](const QString& path) {
+        try {
+            const auto text = unsealFile(utility, path);
+            return text && old_form_marked(*text);
+        } catch (const FormatError&) {
+            return false;
+        }
+    };
+    if (marked(measurement_file_path(folder)))
+        return true;
     for (const QString& layer : layers)
-        if (const auto text = unsealFile(utility, mask_file_path(folder, layer)))
-            if (old_form_marked(*text))
-                return true;
+        if (marked(mask_file_path(folder, layer)))
+            return true;
     return false;
 }
 

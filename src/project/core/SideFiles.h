@@ -104,8 +104,9 @@ bool save_temp(ClassUtility& utility, const QString& folder, const std::vector<I
 
 // Whether the side files of `folder` need the performance-mode question:
 // the measurement file, then the mask file of each layer in order, as far as
-// they exist, are unsealed and tested. Throws FormatError when one of them
-// cannot be unsealed (which stops the opening).
+// they exist, are unsealed and tested. One that cannot be unsealed counts as
+// not old (the loader reports it). Throws FormatError for a layer name that
+// is not a plain file name.
 bool side_files_have_old_forms(ClassUtility& utility, const QString& folder,
                                const QStringList& layers);
 
