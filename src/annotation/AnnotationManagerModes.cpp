@@ -199,7 +199,16 @@ void AnnotationManager::mouse_press(QMouseEvent* event) {
                                                 : QGraphicsView::NoDrag);
     if (mode == MODE_NONE && scene()) {
         move_record.clear();
-        if (QGraphicsItem* top = scene()->itemAt(pos, viewer->view->transform())) {
+        // The item the press reaches: labels and other items that take no
+        // press let it through to the shape below, as the scene does.
+        QGraphicsItem* top = nullptr;
+        for (QGraphicsItem* item : scene()->items(pos, Qt::IntersectsItemShape,
+                                                  Qt::DescendingOrder, viewer->view->transform()))
+            if (item->flags() & (QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable)) {
+                top = item;
+                break;
+            }
+        if (top) {
             const QList<QGraphicsItem*> moving =
                 top->isSelected() ? scene()->selectedItems() : QList<QGraphicsItem*>{top};
             for (QGraphicsItem* item : moving)
@@ -242,10 +251,12 @@ void AnnotationManager::mouse_press(QMouseEvent* event) {
         temp_item = push_new(new DiameterCircleItem(QRectF(pos, QSizeF(0, 0))),
                              QStringLiteral("DIAMETER "));
         break;
-    case MODE_FREEHAND:
-        preview_item =
-            push_new(new MeasurePathItem(QPainterPath(pos)), QStringLiteral("FREEHAND "));
+    case MODE_FREEHAND: {
+        auto* path = new MeasurePathItem();
+        path->set_points({pos});
+        preview_item = push_new(path, QStringLiteral("FREEHAND "));
         break;
+    }
     case MODE_LABEL: {
         bool ok = false;
         const QString entered = dialogs().getText(viewer->view->window(), QStringLiteral("Label"),
@@ -285,14 +296,12 @@ void AnnotationManager::mouse_press(QMouseEvent* event) {
     case MODE_MASK:
         fill_at(pos);
         break;
-    case MODE_OVERLAY: {
-        // A press on a marker drags it rather than placing another one.
-        const QGraphicsItem* hit =
-            scene() ? scene()->itemAt(pos, viewer->view->transform()) : nullptr;
-        if (!dynamic_cast<const OverlayMarker*>(hit))
-            place_overlay_marker(pos);
+    case MODE_OVERLAY:
+        // Until all four markers are placed every press places the next one
+        // (a correction point may sit right beside its reference point);
+        // after that a press on a marker drags it.
+        place_overlay_marker(pos);
         break;
-    }
     default:
         break;
     }
@@ -314,9 +323,9 @@ void AnnotationManager::mouse_move(QMouseEvent* event) {
     }
     if (mode == MODE_FREEHAND) {
         if (auto* path = dynamic_cast<MeasurePathItem*>(preview_item)) {
-            QPainterPath p = path->path();
-            p.lineTo(pos);
-            path->setPath(p);
+            QList<QPointF> points = path->get_points();
+            points.append(pos);
+            path->set_points(points);
         }
     }
     if (isLineMode(mode)) {

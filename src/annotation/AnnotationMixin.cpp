@@ -94,7 +94,7 @@ template <class Base> QList<QPointF> AnnotationMixin<Base>::get_points() const {
     if constexpr (IsLine) {
         return {this->line().p1(), this->line().p2()};
     } else if constexpr (std::is_same_v<Base, QGraphicsPolygonItem>) {
-        return QList<QPointF>(this->polygon().begin(), this->polygon().end());
+        return this->polygon(); // a QPolygonF is a list of its points
     } else {
         const QRectF r = this->rect();
         return {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};

@@ -158,6 +158,13 @@ void DiameterCircleItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* event) {
 }
 
 void DiameterCircleItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    // Handles belong to a circle being edited: a press that merely lands
+    // near the end of another circle (while drawing, or on a new circle
+    // that sits under the drawing press) must not turn it.
+    if (!isSelected() || !flags().testFlag(ItemIsSelectable)) {
+        QGraphicsItem::mousePressEvent(event);
+        return;
+    }
     bool diameter = false;
     const char* handle = handle_at(event->pos(), &diameter);
     if (handle && diameter) {
