@@ -347,10 +347,16 @@ TEST_F(ItemsTest, DiameterTurnsOnItsEndsAndMeasuresTheDiameter) {
     EXPECT_NEAR(*manager.get_item_info(upright).length, 100, 1e-9) << "50 px x 2";
 
     auto* circle = add(new DiameterCircleItem(QRectF(200, 0, 100, 100)));
+    // An end turns only a circle being edited: unselected, a press there
+    // is an ordinary press (it selects the circle).
     circle->setSelected(false);
+    drag({300, 50}, {300, 50});
+    EXPECT_EQ(circle->angle, 0);
+    EXPECT_EQ(stack.count(), 0);
+    circle->setSelected(true);
     drag({300, 50}, {260, 60}); // p1 end to (60, 60) relative to the centre's frame
     EXPECT_NEAR(circle->angle, std::atan2(10, 10), 1e-9);
-    EXPECT_FALSE(circle->isSelected()) << "turning does not select";
+    EXPECT_TRUE(circle->isSelected());
     ASSERT_EQ(stack.count(), 1);
     EXPECT_EQ(stack.command(0)->text(), "angle");
     stack.undo();

@@ -6,6 +6,7 @@
 #include "annotation/MaskItem.h"
 #include "annotation/MeasurementText.h"
 #include "app/CollapsiblePanel.h"
+#include "support/ItemInfoPrinter.h"
 #include "support/MainWindowFixture.h"
 #include "ui_Main_ui.h"
 

@@ -257,11 +257,9 @@ TEST_F(OverlayTest, AdjustNeedsFourMarkersApartAndOtherwiseChangesNothing) {
     ASSERT_EQ(answers.asked.size(), 1);
     EXPECT_EQ(answers.asked[0].text, "Less than 4 points.");
 
-    // A press on a marker drags it instead of placing another one.
-    click({42, 41});
-    EXPECT_EQ(window->viewer->overlay.points.size(), 3);
-    // The second correction point on the spot of the first one.
-    window->manager->place_overlay_marker({40, 40});
+    // Until four are placed, a press on a marker places the next one: the
+    // second correction point on the spot of the first one.
+    click({40, 40});
     ASSERT_EQ(window->viewer->overlay.points.size(), 4);
     overlayWindow().ui->previewCheckBox->setChecked(true);
     EXPECT_TRUE(window->viewer->overlay.preview.empty());
@@ -301,14 +299,16 @@ TEST_F(OverlayTest, AnAlignedFillGrowsOnTheAlignedLayer) {
     EXPECT_EQ(fill->accumulated_mask.data, v.mask_list[1].data);
     EXPECT_EQ(fill->boundingRect(), QRectF(0, 0, 400, 300));
     // The seed followed: scaled by 1.5 into the fitted target (50 px
-    // margin), then moved by (-20, -30); the mask file holds it too.
+    // margin), then moved by (-20, -30). The mask file keeps the seed of the
+    // image file, which is still the unaligned one.
     ASSERT_EQ(fill->mask_list.size(), 1u);
     EXPECT_EQ(cv::Point(fill->mask_list[0].x, fill->mask_list[0].y), cv::Point(180, 120));
     EXPECT_NE(v.mask_list[1].at<cv::Vec3b>(120, 180), cv::Vec3b(0, 0, 0));
-    EXPECT_EQ(plyscope::project::read_mask_file(*testUtility(), window->filepath, "layer1",
-                                                {"layer0", "layer1"}, {})
-                  .entries,
-              fill->mask_list);
+    const auto onFile = plyscope::project::read_mask_file(*testUtility(), window->filepath,
+                                                          "layer1", {"layer0", "layer1"}, {})
+                            .entries;
+    ASSERT_EQ(onFile.size(), 1u);
+    EXPECT_EQ(cv::Point(onFile[0].x, onFile[0].y), cv::Point(100, 100));
 }
 
 TEST_F(OverlayTest, AnotherToolEndsTheOverlayAndShowsTheLayerAgain) {

@@ -175,13 +175,14 @@ TEST_F(TurningTest, AllLayersTurnWithTheirFillsAndItems) {
     ASSERT_TRUE(fill);
     EXPECT_EQ(fill->accumulated_mask.data, v.mask_list[0].data);
     EXPECT_EQ(fill->base_img.data, v.imgBlur_list[0].data);
-    // Its seed (200, 150) moved with it, also in the mask file, so a replay
-    // grows the fill where it now is.
+    // Its seed (200, 150) moved with it; the mask file keeps it where it is
+    // on the image file, which did not turn.
     ASSERT_EQ(fill->mask_list.size(), 1u);
     EXPECT_EQ(cv::Point(fill->mask_list[0].x, fill->mask_list[0].y), cv::Point(149, 200));
     const auto saved = plyscope::project::read_mask_file(*testUtility(), window->filepath, "layer0",
                                                          {"layer0", "layer1"}, {});
-    EXPECT_EQ(saved.entries, fill->mask_list);
+    ASSERT_EQ(saved.entries.size(), 1u);
+    EXPECT_EQ(cv::Point(saved.entries[0].x, saved.entries[0].y), cv::Point(200, 150));
     EXPECT_NE(v.mask_list[0].at<cv::Vec3b>(200, 149), cv::Vec3b(0, 0, 0));
 
     // The moved rectangle (15, 25)-(55, 45) turns to (255, 15)-(275, 55).
@@ -234,13 +235,14 @@ TEST_F(TurningTest, ADrawnLineLevelsTheShownLayer) {
     EXPECT_EQ(v.imgBlur_list[0].size(), v.img_list[0].size());
     EXPECT_EQ(v.mask_list[0].size(), v.img_list[0].size());
     EXPECT_EQ(fillOf("layer0")->base_img.data, v.imgBlur_list[0].data);
-    // The seed follows the levelled image onto a pixel of its fill.
+    // The seed follows the levelled image onto a pixel of its fill; the
+    // mask file keeps it on the image file, which was not levelled.
     const MaskItem::FillEntry seed = fillOf("layer0")->mask_list.at(0);
     EXPECT_NE(v.mask_list[0].at<cv::Vec3b>(seed.y, seed.x), cv::Vec3b(0, 0, 0));
-    EXPECT_EQ(plyscope::project::read_mask_file(*testUtility(), window->filepath, "layer0",
-                                                {"layer0", "layer1"}, {})
-                  .entries.at(0),
-              seed);
+    const MaskItem::FillEntry onFile = plyscope::project::read_mask_file(
+        *testUtility(), window->filepath, "layer0", {"layer0", "layer1"}, {})
+                                            .entries.at(0);
+    EXPECT_EQ(cv::Point(onFile.x, onFile.y), cv::Point(200, 150));
     EXPECT_EQ(v.img_list[1].data, before1.data);
     EXPECT_TRUE(window->panel1->select_btn->isChecked());
     EXPECT_EQ(window->undo_stack->count(), steps) << "levelling keeps the history";

@@ -220,10 +220,15 @@ TEST(PerformanceMode, LooksAtTheFolderSideFiles) {
     EXPECT_FALSE(side_files_have_old_forms(utility(), fixture("side/current"), kLayers));
     QTemporaryDir dir;
     EXPECT_FALSE(side_files_have_old_forms(utility(), dir.path(), kLayers));
-    // A side file that cannot be unsealed stops the opening.
+    // A side file that cannot be unsealed asks nothing and stops nothing
+    // (the loader reports it); an old one after it is still found.
     QFile damaged(dir.filePath("Second.3ml"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray(200, 'x'));
     damaged.close();
-    EXPECT_THROW(side_files_have_old_forms(utility(), dir.path(), kLayers), FormatError);
+    EXPECT_FALSE(side_files_have_old_forms(utility(), dir.path(), kLayers));
+    QTemporaryDir mixed;
+    ASSERT_TRUE(QFile::copy(damaged.fileName(), mixed.filePath("Layer 3.3ml")));
+    ASSERT_TRUE(QFile::copy(fixture("side/old_forms") + "/temp", mixed.filePath("temp")));
+    EXPECT_TRUE(side_files_have_old_forms(utility(), mixed.path(), kLayers));
 }

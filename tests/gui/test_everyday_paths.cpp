@@ -1,0 +1,350 @@
+// The paths a user takes every day, each of which once lost or misplaced
+// work: fills across turns, saves and other projects, side files that
+// cannot be read, no pass phrase, and the small drawing and editing steps.
+#include "ItemOperations.h"
+
+#include "annotation/ItemCommand.h"
+#include "annotation/MaskItem.h"
+#include "project/core/ClassUtility.h"
+#include "rotation/RotateImageWindow.h"
+#include "summary/SummaryWindow.h"
+#include "ui_RotateImage_ui.h"
+#include "viewer/OverlayItems.h"
+
+#include <QFile>
+#include <QTimer>
+#include <QUndoStack>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+// A chip-like layer: dark ground, a bright pad and a long wire.
+cv::Mat chip(int shade) {
+    cv::Mat img(160, 200, CV_8UC3, cv::Scalar(30, 30, 30 + shade));
+    img(cv::Rect(40, 30, 50, 40)).setTo(cv::Scalar(220, 220, 220));
+    img(cv::Rect(110, 100, 70, 12)).setTo(cv::Scalar(60, 160, 220));
+    return img;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class EverydayTest : public ItemOperationsFixture {
+protected:
+    void SetUp() override {
+        LayersTest::SetUp();
+        openLayers({chip(0), chip(20)});
+        paths = {dir.filePath("layer0.png"), dir.filePath("layer1.png")};
+        calibrate(50, "um");
+    }
+
+    void fill(QPointF at) {
+        tool(window->panel1->fill_btn);
+        click(at);
+        tool(window->panel1->select_btn);
+    }
+    std::vector<MaskItem::FillEntry> maskFile(const QString& folder, const QString& layer) {
+        return plyscope::project::read_mask_file(*testUtility(), folder, layer,
+                                                 {"layer0", "layer1"}, {})
+            .entries;
+    }
+    void turnAll(int angleIndex) {
+        window->ui->actionRotate_Image->trigger();
+        auto& ui = *window->RotateImageWindow_ui->ui;
+        ui.radioButton->click();
+        ui.radioButton_3->click();
+        ui.comboBox->setCurrentIndex(angleIndex);
+        QTest::mouseClick(ui.pushButton, Qt::LeftButton);
+    }
+    QStringList warnings() {
+        QStringList out;
+        for (const auto& a : answers.asked)
+            if (a.kind == "warning")
+                out << a.text;
+        return out;
+    }
+    cv::Mat mask0() { return window->viewer->mask_list[0].clone(); }
+    static bool same(const cv::Mat& a, const cv::Mat& b) {
+        return a.size() == b.size() && cv::norm(a, b, cv::NORM_INF) == 0;
+    }
+};
+
+} // namespace
+
+TEST_F(EverydayTest, FillsOfATurnedLayerReopenWhereTheyWereUntilAPackageIsSaved) {
+    fill({60, 50}); // the pad
+    const auto original = maskFile(window->filepath, "layer0");
+    ASSERT_EQ(original.size(), 1u);
+
+    turnAll(0); // 90 degrees: 200 x 160 becomes 160 x 200
+    EXPECT_EQ(maskFile(window->filepath, "layer0"), original)
+        << "the image files did not turn, so neither does their mask file";
+    // A fill made on the turned layer: the wire, now upright.
+    const cv::Mat turnedWire = window->viewer->img_list[0];
+    fill({160 - 1 - 105, 140});
+    const cv::Mat canvas = mask0();
+    ASSERT_EQ(canvas.size(), cv::Size(160, 200));
+
+    // Reopening the unchanged image files shows both fills where they were.
+    reopen();
+    cv::Mat back;
+    cv::rotate(canvas, back, cv::ROTATE_90_COUNTERCLOCKWISE);
+    ASSERT_TRUE(same(mask0(), back));
+
+    // Turned again and saved as a package into the project folder: the
+    // folder's mask files follow the package, which reopens as shown.
+    turnAll(1);
+    const cv::Mat shown = mask0();
+    answers.fileNames.enqueue(dir.filePath("proj.pkg"));
+    window->save_pkg();
+    answers.fileNames.enqueue(dir.filePath("proj.pkg"));
+    window->open_pkg();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_TRUE(same(mask0(), shown));
+}
+
+TEST_F(EverydayTest, APackageSavedElsewhereCarriesItsFillsAndItems) {
+    fill({60, 50});
+    tool(window->panel1->rect_btn);
+    drag({100, 20}, {150, 60});
+    turnAll(1);
+    const cv::Mat shown = mask0();
+    const auto items = records();
+    QTemporaryDir other;
+    answers.fileNames.enqueue(other.filePath("elsewhere.pkg"));
+    window->save_pkg();
+    EXPECT_EQ(maskFile(window->filepath, "layer0").front().x, 60)
+        << "the project folder still describes its own images";
+    answers.fileNames.enqueue(other.filePath("elsewhere.pkg"));
+    window->open_pkg();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_TRUE(same(mask0(), shown));
+    EXPECT_EQ(records(), items);
+}
+
+TEST_F(EverydayTest, ALevelledLayerLeavesItsMaskFileAsTheImageOnDisk) {
+    fill({60, 50});
+    const auto original = maskFile(window->filepath, "layer0");
+    tool(window->panel1->rotate_btn);
+    answers.dialogAnswers.enqueue([](QDialog*) { return QDialog::Accepted; });
+    drag({20, 140}, {180, 155});
+    ASSERT_NE(window->viewer->img_list[0].size(), cv::Size(200, 160));
+    EXPECT_EQ(maskFile(window->filepath, "layer0"), original);
+    const cv::Mat before = mask0();
+    reopen();
+    EXPECT_EQ(mask0().size(), cv::Size(200, 160));
+    EXPECT_NE(mask0().at<cv::Vec3b>(50, 60), cv::Vec3b(0, 0, 0));
+    EXPECT_EQ(mask0().at<cv::Vec3b>(150, 10), cv::Vec3b(0, 0, 0)) << "the ground is not filled";
+    (void)before;
+}
+
+TEST_F(EverydayTest, SeedsOutsideTheirImageAreSkippedReportedAndKept) {
+    using plyscope::project::FillEntry;
+    const std::vector<FillEntry> entries = {
+        {500, 500, 0, 0, 255, 2, "layer0", "layer0"},  // outside
+        {60, 50, 0, 255, 0, 2, "layer0", "layer0"},    // the pad
+        {-3, 20, 255, 0, 0, 2, "layer0", "layer0"},    // outside
+        {120, 105, 255, 0, 0, 2, "layer0", "layer0"}}; // the wire
+    QString error;
+    ASSERT_TRUE(plyscope::project::save_mask(*testUtility(), window->filepath, "layer0", entries,
+                                             &error));
+    answers.asked.clear();
+    reopen();
+    EXPECT_EQ(window->viewer->mask_list[0].at<cv::Vec3b>(50, 60), cv::Vec3b(0, 255, 0));
+    EXPECT_EQ(window->viewer->mask_list[0].at<cv::Vec3b>(105, 120), cv::Vec3b(255, 0, 0))
+        << "fills after a bad seed still replay";
+    EXPECT_EQ(maskFile(window->filepath, "layer0"), entries) << "nothing dropped from the file";
+    ASSERT_EQ(warnings().size(), 1);
+    EXPECT_TRUE(warnings()[0].contains("layer0 (2)")) << warnings()[0].toStdString();
+}
+
+TEST_F(EverydayTest, FillStepsOfAnotherProjectNeverWriteItsFiles) {
+    // Project A: a fill, then a cleared fill.
+    fill({60, 50});
+    fill({120, 105});
+    QTest::mouseClick(window->panel5->ClearFill_btn, Qt::LeftButton);
+    fill({60, 50});
+    tool(window->panel1->rect_btn);
+    drag({100, 20}, {150, 60});
+
+    // Project B, same layer names, with a fill of its own.
+    QTemporaryDir other;
+    QStringList bPaths;
+    for (int i = 0; i < 2; ++i) {
+        bPaths << other.filePath(QString("layer%1.png").arg(i));
+        ASSERT_TRUE(cv::imwrite(bPaths.last().toStdString(), chip(40)));
+    }
+    answers.fileLists.enqueue(bPaths);
+    window->open_image();
+    ASSERT_TRUE(waitForLoad());
+    fill({150, 20});
+    const auto bEntries = maskFile(other.path(), "layer0");
+    ASSERT_EQ(bEntries.size(), 1u);
+    const auto aEntries = maskFile(dir.path(), "layer0");
+    const cv::Mat bCanvas = mask0();
+
+    // Undo the whole history: B's own fill goes, A's steps change nothing.
+    QUndoStack* stack = window->undo_stack;
+    while (stack->canUndo())
+        stack->undo();
+    EXPECT_TRUE(maskFile(other.path(), "layer0").empty()) << "only B's own fill was undone";
+    EXPECT_EQ(cv::countNonZero(mask0().reshape(1)), 0);
+    EXPECT_EQ(maskFile(dir.path(), "layer0"), aEntries) << "nor are A's files written";
+    while (stack->canRedo())
+        stack->redo();
+    EXPECT_EQ(maskFile(other.path(), "layer0"), bEntries);
+    EXPECT_TRUE(same(mask0(), bCanvas));
+    EXPECT_FALSE(QFile::exists(other.filePath("layer1.3ml")));
+}
+
+TEST_F(EverydayTest, UnreadableSideFilesAreReportedAndTheirBytesKept) {
+    // Side files sealed by another installation.
+    plyscope::project::ClassUtility foreign(SealedTextSecrets{QString(128, 'f'), 3, 40});
+    QString error;
+    ASSERT_TRUE(plyscope::project::save_mask(
+        foreign, window->filepath, "layer0", {{60, 50, 0, 255, 0, 2, "layer0", "layer0"}},
+        &error));
+    ASSERT_TRUE(plyscope::project::save_temp(foreign, window->filepath, {}, &error));
+    const QString mask = window->filepath + "layer0.3ml";
+    const QString temp = window->filepath + "temp";
+    const QByteArray maskBytes = bytesOf(mask), tempBytes = bytesOf(temp);
+
+    answers.asked.clear();
+    reopen();
+    ASSERT_EQ(warnings().size(), 1);
+    EXPECT_TRUE(warnings()[0].contains("layer0.3ml")) << warnings()[0].toStdString();
+    EXPECT_TRUE(warnings()[0].contains("temp")) << warnings()[0].toStdString();
+    EXPECT_EQ(bytesOf(mask + ".unreadable"), maskBytes);
+    EXPECT_EQ(bytesOf(temp + ".unreadable"), tempBytes);
+
+    // Working on writes the files anew; the copies stay as they were.
+    fill({60, 50});
+    ASSERT_TRUE(window->save_temp());
+    EXPECT_NE(bytesOf(mask), maskBytes);
+    EXPECT_EQ(bytesOf(mask + ".unreadable"), maskBytes);
+    EXPECT_EQ(bytesOf(temp + ".unreadable"), tempBytes);
+    // A second failing open keeps a second copy beside the first.
+    ASSERT_TRUE(plyscope::project::save_temp(foreign, window->filepath, {}, &error));
+    reopen();
+    EXPECT_TRUE(QFile::exists(temp + ".unreadable-2"));
+}
+
+TEST_F(EverydayTest, WithoutAPassPhraseImagesStillOpenAndSideFilesAreLeftAlone) {
+    fill({60, 50});
+    const QByteArray maskBytes = bytesOf(window->filepath + "layer0.3ml");
+    window.reset();
+    window = std::make_unique<MainWindow>(InstallationSettings{}, nullptr);
+    window->show();
+    answers.asked.clear();
+    reopen();
+    EXPECT_EQ(window->viewer->layerCount(), 2);
+    for (const auto& a : answers.asked)
+        EXPECT_NE(a.title, "Error") << a.text.toStdString();
+    fill({120, 105});
+    EXPECT_EQ(bytesOf(dir.filePath("layer0.3ml")), maskBytes);
+}
+
+TEST_F(EverydayTest, AFreehandPathStartsAtThePress) {
+    auto* path = dynamic_cast<MeasurePathItem*>(drawKind(Kind::Freehand, {70, 80}));
+    ASSERT_TRUE(path);
+    const QList<QPointF> points = path->get_points();
+    ASSERT_GE(points.size(), 2);
+    EXPECT_EQ(points.front(), QPointF(70, 80));
+    EXPECT_EQ(points.back(), QPointF(130, 105));
+}
+
+TEST_F(EverydayTest, ANewDiameterCircleLiesLevelAndTakesOneStep) {
+    const int steps = window->undo_stack->count();
+    auto* circle = dynamic_cast<DiameterCircleItem*>(drawKind(Kind::Diameter, {40, 40}));
+    ASSERT_TRUE(circle);
+    EXPECT_EQ(circle->angle, 0.0);
+    EXPECT_EQ(window->undo_stack->count(), steps + 1);
+    EXPECT_EQ(window->undo_stack->text(steps), "Add Item");
+
+    // A press with another tool right on its diameter's end leaves it alone.
+    const QPointF end = circle->diameter_points().first;
+    tool(window->panel1->line_btn);
+    drag(end, end + QPointF(0, 40));
+    EXPECT_EQ(circle->angle, 0.0);
+    window->undo_stack->undo(); // the line
+    // Selected with the select tool, its end turns it, in one step.
+    tool(window->panel1->select_btn);
+    circle->setSelected(true);
+    const int before = window->undo_stack->index();
+    drag(end, end + QPointF(0, 30));
+    EXPECT_NE(circle->angle, 0.0);
+    EXPECT_EQ(window->undo_stack->index(), before + 1);
+}
+
+TEST_F(EverydayTest, DraggingByACentredLabelIsAMoveStep) {
+    window->panel3->Area_CheckBox->setChecked(true);
+    window->panel2->TextPosition_ComboBox->setCurrentIndex(kCenter);
+    auto* rect = dynamic_cast<MeasureRectItem*>(drawKind(Kind::Rect, {40, 40}));
+    ASSERT_TRUE(rect && rect->label_shown());
+    const QPointF on = rect->measure_label->sceneBoundingRect().center();
+    const int steps = window->undo_stack->count();
+    drag(on, on + QPointF(20, 10));
+    ASSERT_EQ(window->undo_stack->count(), steps + 1);
+    EXPECT_EQ(window->undo_stack->text(steps), "Move");
+    EXPECT_EQ(rect->pos(), QPointF(20, 10));
+    window->undo_stack->undo();
+    EXPECT_EQ(rect->pos(), QPointF(0, 0));
+}
+
+TEST_F(EverydayTest, OverlayMarkersArePlacedBesideEachOtherUntilFour) {
+    answers.items.enqueue({"layer0", true});
+    answers.items.enqueue({"layer1", true});
+    tool(window->panel1->superimpose_btn);
+    ASSERT_EQ(window->viewer->mode, ImageViewer::MODE_OVERLAY);
+    const auto markers = [&] { return window->viewer->overlay.points.size(); };
+    click({60, 50});
+    click({62, 51}); // the correction point right beside its reference
+    click({150, 120});
+    click({151, 122});
+    EXPECT_EQ(markers(), 4);
+    // All four placed: a press on a marker drags it.
+    const auto where = [&] {
+        QList<QPointF> at;
+        for (OverlayMarker* m : std::as_const(window->viewer->overlay.points))
+            at << m->scenePos();
+        return at;
+    };
+    const QList<QPointF> placed = where();
+    drag({60, 50}, {80, 60});
+    EXPECT_EQ(markers(), 4);
+    EXPECT_NE(where(), placed);
+}
+
+TEST_F(EverydayTest, ClosingTheMainWindowEndsTheProgram) {
+    QTest::mouseClick(window->panel1->Calculation_btn, Qt::LeftButton);
+    ASSERT_TRUE(window->summaryui->isVisible());
+    bool timedOut = false;
+    QTimer::singleShot(0, window.get(), [&] { window->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
+}
+
+TEST_F(EverydayTest, GroupsOfEveryKindComeBackWhole) {
+    for (Kind kind : {Kind::Line, Kind::Text, Kind::Rect})
+        drawKind(kind, {20.0 + 40 * static_cast<int>(kind), 60});
+    tool(window->panel1->select_btn);
+    for (QGraphicsItem* item : window->viewer->scene->items())
+        if (annotation_data(item))
+            item->setSelected(true);
+    answers.texts.enqueue({"Pads", true});
+    QTest::mouseClick(window->panel3->GroupImage_btn, Qt::LeftButton);
+    for (const auto& [name, info] : records())
+        ASSERT_EQ(info.SyncLayer_type.value_or(""), "Pads") << name.toStdString();
+    expectRoundTrips();
+    for (const auto& [name, info] : records())
+        EXPECT_EQ(info.SyncLayer_type.value_or(""), "Pads") << name.toStdString();
+}
