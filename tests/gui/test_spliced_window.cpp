@@ -9,6 +9,7 @@
 #include "support/MainWindowFixture.h"
 #include "ui_Spliced_ui.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <opencv2/imgcodecs.hpp>
 
@@ -80,6 +81,19 @@ TEST_F(SplicedWindowTest, RunShowsTheResultAndSaves) {
     ASSERT_FALSE(answers.asked.isEmpty());
     EXPECT_EQ(answers.asked.last().kind, "warning");
     EXPECT_TRUE(answers.asked.last().text.contains("Unsupported format"));
+}
+
+// Closing the window cancels its run: the run ends soon, as a failure, and
+// leaves no result behind.
+TEST_F(SplicedWindowTest, ClosingCancelsTheRun) {
+    auto w = open();
+    w->runSpliced();
+    w->close();
+    ASSERT_TRUE(waitForRun(*w));
+    EXPECT_EQ(log(*w).last(), "Error: Cancelled");
+    EXPECT_FALSE(log(*w).contains("Finish"));
+    EXPECT_TRUE(w->last_panorama().empty());
+    EXPECT_EQ(w->tree_model->rowCount(), 1);
 }
 
 TEST_F(SplicedWindowTest, FailedSecondRunKeepsTheFirstPanorama) {
@@ -164,6 +178,21 @@ TEST_F(MainWindowFixture, SpliceToolOpensTheSpliceWindowOnTheLayers) {
     window->splicedui->close();
     EXPECT_TRUE(window->isVisible());
     EXPECT_NE(window->splicedui, nullptr); // kept until the next opening
+
+    // Reopening replaces a window whose run still goes: the run is cancelled,
+    // and what it had sent the old window is dropped with it.
+    window->panel1->select_btn->setChecked(true);
+    window->panel1->splice_btn->setChecked(true);
+    QPointer<SplicedWindow> old = window->splicedui.get();
+    old->ui->comboBox_3->setCurrentIndex(2); // by hand: flat layers have no features
+    old->runSpliced();
+    ASSERT_TRUE(old->spliced_running);
+    window->panel1->select_btn->setChecked(true);
+    window->panel1->splice_btn->setChecked(true);
+    EXPECT_TRUE(old.isNull());
+    QTest::qWait(50);
+    ASSERT_NE(window->splicedui, nullptr);
+    EXPECT_TRUE(window->splicedui->isVisible());
 }
 
 // The workspace's piece cache: pieces of one source are its own even under
