@@ -11,6 +11,7 @@
 
 #include <QGraphicsScene>
 #include <QObject>
+#include <optional>
 
 class QGraphicsView;
 class ImageTileItem;
@@ -49,6 +50,9 @@ public:
     void set_visable(int index, int cols, bool status);
     void set_manual_mode(bool enable, int cols);
     void reorder_by_name(const QStringList& names, int cols);
+    // Both fit the view to a rectangle, and keep it fitted when the view
+    // changes size (laid out at open, the window resized, a bar shown or
+    // hidden beside it) until the user zooms, pans or scrolls.
     void focus(int index);
     void allview();
 
@@ -67,6 +71,7 @@ protected:
 private:
     void applyLayout(int cols);
     bool tilesShown() const { return m_model.typechang == 0; }
+    void fit(const QRectF& rect);
 
     QGraphicsView* m_view;
     plyscope::stitch::StitchModel m_model;
@@ -74,4 +79,6 @@ private:
     StitchScene* m_scene;
     bool m_panning = false;
     QPoint m_lastPan;
+    std::optional<QRectF> m_fitted; // what the view is kept fitted to
+    QSize m_fittedViewSize;         // the view's size at the last fit
 };
