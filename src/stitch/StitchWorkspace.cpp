@@ -87,10 +87,18 @@ void StitchWorkspace::load_images(const std::vector<cv::Mat>& images, const QStr
 }
 
 void StitchWorkspace::add_finish_img(const cv::Mat& image, const QString& name) {
-    if (m_model.typechang == 1)
+    const bool shown = m_model.typechang == 1;
+    if (shown)
         m_scene->clear(); // the shown panorama item points at the record replaced here
     m_model.finishimage.clear();
     m_model.finishimage.emplace_back(st::ImageSource::make(image, name));
+    // On show, the new panorama takes the old one's place at once: the
+    // window's selection of the result view may be the current one already,
+    // and selecting it again changes nothing.
+    if (shown) {
+        m_scene->rebuild();
+        allview();
+    }
 }
 
 void StitchWorkspace::set_layout(const QString& mode, int cols) {

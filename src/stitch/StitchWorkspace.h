@@ -44,6 +44,8 @@ public:
     explicit StitchWorkspace(QGraphicsView* view, QObject* parent = nullptr);
 
     void load_images(const std::vector<cv::Mat>& images, const QStringList& names);
+    // Replaces the panorama; when the result view is on, shows the new one
+    // at once and fits the view to it.
     void add_finish_img(const cv::Mat& image, const QString& name);
     void set_layout(const QString& mode, int cols = 3);
     void set_rate(double rate);

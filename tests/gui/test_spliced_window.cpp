@@ -121,6 +121,27 @@ TEST_F(SplicedWindowTest, ViewIsFittedAtOpenAndToTheResult) {
     }
 }
 
+// The results node picked while a run goes is current when the run ends:
+// the new panorama must still take the old one's place.
+TEST_F(SplicedWindowTest, RunEndingOnTheResultsNodeShowsTheNewPanorama) {
+    auto w = open();
+    w->runSpliced();
+    ASSERT_TRUE(waitForRun(*w));
+    const cv::Mat first = w->last_panorama();
+    ASSERT_FALSE(first.empty());
+
+    QStandardItem* c = w->tree_model->item(0)->child(2);
+    w->toggle_node_status(c, c->index(), false); // a narrower panorama next
+    w->runSpliced();
+    w->settreeViewindex(1, 0);
+    EXPECT_EQ(w->workspace->model().typechang, 1);
+    ASSERT_TRUE(waitForRun(*w));
+    const cv::Mat second = w->last_panorama();
+    ASSERT_LT(second.cols, first.cols);
+    EXPECT_EQ(w->workspace->scene()->itemsBoundingRect(), QRectF(0, 0, second.cols, second.rows));
+    EXPECT_NEAR(filled(*w->ui->graphicsView), 1.0, 0.02);
+}
+
 // Closing the window cancels its run: the run ends soon, as a failure, and
 // leaves no result behind.
 TEST_F(SplicedWindowTest, ClosingCancelsTheRun) {
