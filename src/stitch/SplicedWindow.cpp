@@ -76,6 +76,7 @@ SplicedWindow::SplicedWindow(const std::vector<cv::Mat>& images, const QStringLi
 SplicedWindow::~SplicedWindow() {
     if (m_thread) {
         disconnect(m_worker, nullptr, this, nullptr);
+        m_worker->cancel();
         m_thread->wait();
         delete m_worker;
         delete m_thread;
@@ -303,6 +304,8 @@ void SplicedWindow::saveimg() {
 }
 
 void SplicedWindow::closeEvent(QCloseEvent* event) {
+    if (m_worker)
+        m_worker->cancel(); // its end arrives as usual and releases the thread
     emit closed();
     QWidget::closeEvent(event);
 }

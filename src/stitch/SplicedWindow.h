@@ -24,7 +24,8 @@ class SplicedWindow : public QWidget {
 public:
     SplicedWindow(const std::vector<cv::Mat>& images, const QStringList& names,
                   QWidget* parent = nullptr);
-    // Waits for a run still going: its thread must not outlive the window.
+    // Cancels a run still going and waits for it to stop, which it does at
+    // its next step: its thread must not outlive the window.
     ~SplicedWindow() override;
 
     std::unique_ptr<Ui::Form> ui;
@@ -56,6 +57,8 @@ public:
     void on_tree_clicked(const QModelIndex& index);
 
 protected:
+    // Closing cancels a run still going: a closed window is never shown
+    // again, so its result could not be seen.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -70,6 +70,8 @@ StitchWorkspace::StitchWorkspace(QGraphicsView* view, QObject* parent)
     view->setDragMode(QGraphicsView::NoDrag);
     view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     view->viewport()->installEventFilter(this);
+    for (QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_fitted.reset(); });
 }
 
 void StitchWorkspace::applyLayout(int cols) {
@@ -85,10 +87,18 @@ void StitchWorkspace::load_images(const std::vector<cv::Mat>& images, const QStr
 }
 
 void StitchWorkspace::add_finish_img(const cv::Mat& image, const QString& name) {
-    if (m_model.typechang == 1)
+    const bool shown = m_model.typechang == 1;
+    if (shown)
         m_scene->clear(); // the shown panorama item points at the record replaced here
     m_model.finishimage.clear();
     m_model.finishimage.emplace_back(st::ImageSource::make(image, name));
+    // On show, the new panorama takes the old one's place at once: the
+    // window's selection of the result view may be the current one already,
+    // and selecting it again changes nothing.
+    if (shown) {
+        m_scene->rebuild();
+        allview();
+    }
 }
 
 void StitchWorkspace::set_layout(const QString& mode, int cols) {
@@ -154,14 +164,18 @@ void StitchWorkspace::focus(int index) {
     const std::vector<ImageTileItem*>& tiles = m_scene->tile_items();
     if (index < 0 || index >= static_cast<int>(tiles.size()))
         return;
-    const QRectF r =
-        st::focus_rect(m_model.layout_mode, tiles[static_cast<size_t>(index)]->sceneBoundingRect(),
-                       m_scene->rect_rate, m_scene->itemsBoundingRect());
-    m_view->fitInView(r, Qt::KeepAspectRatio);
+    fit(st::focus_rect(m_model.layout_mode, tiles[static_cast<size_t>(index)]->sceneBoundingRect(),
+                       m_scene->rect_rate, m_scene->itemsBoundingRect()));
 }
 
 void StitchWorkspace::allview() {
-    m_view->fitInView(m_scene->itemsBoundingRect(), Qt::KeepAspectRatio);
+    fit(m_scene->itemsBoundingRect());
+}
+
+void StitchWorkspace::fit(const QRectF& rect) {
+    m_fitted = rect;
+    m_fittedViewSize = m_view->size();
+    m_view->fitInView(rect, Qt::KeepAspectRatio);
 }
 
 st::StitchInput StitchWorkspace::get_images_rectitem() const {
@@ -197,9 +211,17 @@ bool StitchWorkspace::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_view->viewport())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::Resize:
+        // Only when the view itself changed size: the viewport also changes
+        // when the fit shows or hides scroll bars, and following that could
+        // swing to and fro.
+        if (m_fitted && m_view->size() != m_fittedViewSize)
+            fit(*m_fitted);
+        return false;
     case QEvent::Wheel: {
         const double factor =
             static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 ? 1.25 : 1 / 1.25;
+        m_fitted.reset();
         m_view->scale(factor, factor);
         return true;
     }
@@ -208,6 +230,7 @@ bool StitchWorkspace::eventFilter(QObject* watched, QEvent* event) {
         if (e->button() != Qt::RightButton)
             return false;
         m_panning = true;
+        m_fitted.reset();
         m_lastPan = e->position().toPoint();
         m_view->viewport()->setCursor(Qt::ClosedHandCursor);
         return true;

@@ -11,6 +11,7 @@
 
 #include <QGraphicsScene>
 #include <QObject>
+#include <optional>
 
 class QGraphicsView;
 class ImageTileItem;
@@ -43,12 +44,17 @@ public:
     explicit StitchWorkspace(QGraphicsView* view, QObject* parent = nullptr);
 
     void load_images(const std::vector<cv::Mat>& images, const QStringList& names);
+    // Replaces the panorama; when the result view is on, shows the new one
+    // at once and fits the view to it.
     void add_finish_img(const cv::Mat& image, const QString& name);
     void set_layout(const QString& mode, int cols = 3);
     void set_rate(double rate);
     void set_visable(int index, int cols, bool status);
     void set_manual_mode(bool enable, int cols);
     void reorder_by_name(const QStringList& names, int cols);
+    // Both fit the view to a rectangle, and keep it fitted when the view
+    // changes size (laid out at open, the window resized, a bar shown or
+    // hidden beside it) until the user zooms, pans or scrolls.
     void focus(int index);
     void allview();
 
@@ -67,6 +73,7 @@ protected:
 private:
     void applyLayout(int cols);
     bool tilesShown() const { return m_model.typechang == 0; }
+    void fit(const QRectF& rect);
 
     QGraphicsView* m_view;
     plyscope::stitch::StitchModel m_model;
@@ -74,4 +81,6 @@ private:
     StitchScene* m_scene;
     bool m_panning = false;
     QPoint m_lastPan;
+    std::optional<QRectF> m_fitted; // what the view is kept fitted to
+    QSize m_fittedViewSize;         // the view's size at the last fit
 };

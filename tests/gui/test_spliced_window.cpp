@@ -9,7 +9,9 @@
 #include "support/MainWindowFixture.h"
 #include "ui_Spliced_ui.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <opencv2/imgcodecs.hpp>
 
 using plyscope::stitch::testing::raster_tiles;
@@ -23,10 +25,10 @@ protected:
     void TearDown() override { i18n::set_language(QStringLiteral("zh")); }
 
     // Three 600 x 450 tiles in a row, overlapping by 30 %.
-    std::unique_ptr<SplicedWindow> open() {
+    std::unique_ptr<SplicedWindow> open(QSize size = {1053, 695}) {
         tiles = raster_tiles(scene({1440, 450}), {600, 450}, {420, 315}, 1, 3);
         auto w = std::make_unique<SplicedWindow>(tiles, QStringList{"a", "b", "c"});
-        w->resize(1053, 695);
+        w->resize(size);
         w->show();
         w->ui->comboBox_2->setCurrentIndex(2); // 30 %
         return w;
@@ -42,6 +44,14 @@ protected:
 
     static QStringList log(const SplicedWindow& w) {
         return w.ui->plainTextEdit->toPlainText().split('\n');
+    }
+
+    // How much of the view the scene's items fill along the fuller axis:
+    // about 1 when the view is fitted to them.
+    static double filled(const QGraphicsView& view) {
+        const QRectF shown = view.mapFromScene(view.scene()->itemsBoundingRect()).boundingRect();
+        const QSize port = view.viewport()->size();
+        return std::max(shown.width() / port.width(), shown.height() / port.height());
     }
 
     AnsweringDialogs answers;
@@ -80,6 +90,69 @@ TEST_F(SplicedWindowTest, RunShowsTheResultAndSaves) {
     ASSERT_FALSE(answers.asked.isEmpty());
     EXPECT_EQ(answers.asked.last().kind, "warning");
     EXPECT_TRUE(answers.asked.last().text.contains("Unsupported format"));
+}
+
+// The view is fitted to the tiles at open and to the result of a run, over
+// the whole size the view has then (the progress bar comes and goes in
+// between). In the short, wide window the tiles fill its width and the
+// result its height. It stays fitted as the window is resized, until the
+// user zooms.
+TEST_F(SplicedWindowTest, ViewIsFittedAtOpenAndToTheResult) {
+    for (const QSize size : {QSize(1053, 695), QSize(1700, 560)}) {
+        auto w = open(size);
+        QGraphicsView& view = *w->ui->graphicsView;
+        EXPECT_NEAR(filled(view), 1.0, 0.02) << size.width();
+        w->runSpliced();
+        ASSERT_TRUE(waitForRun(*w));
+        EXPECT_EQ(w->workspace->model().typechang, 1);
+        EXPECT_NEAR(filled(view), 1.0, 0.02) << size.width();
+
+        w->resize(size - QSize(300, 150));
+        QTest::qWait(20);
+        EXPECT_NEAR(filled(view), 1.0, 0.02) << size.width();
+        const QPointF at = view.viewport()->rect().center();
+        QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &wheel);
+        const double zoom = view.transform().m11();
+        w->resize(size);
+        QTest::qWait(20);
+        EXPECT_EQ(view.transform().m11(), zoom);
+    }
+}
+
+// The results node picked while a run goes is current when the run ends:
+// the new panorama must still take the old one's place.
+TEST_F(SplicedWindowTest, RunEndingOnTheResultsNodeShowsTheNewPanorama) {
+    auto w = open();
+    w->runSpliced();
+    ASSERT_TRUE(waitForRun(*w));
+    const cv::Mat first = w->last_panorama();
+    ASSERT_FALSE(first.empty());
+
+    QStandardItem* c = w->tree_model->item(0)->child(2);
+    w->toggle_node_status(c, c->index(), false); // a narrower panorama next
+    w->runSpliced();
+    w->settreeViewindex(1, 0);
+    EXPECT_EQ(w->workspace->model().typechang, 1);
+    ASSERT_TRUE(waitForRun(*w));
+    const cv::Mat second = w->last_panorama();
+    ASSERT_LT(second.cols, first.cols);
+    EXPECT_EQ(w->workspace->scene()->itemsBoundingRect(), QRectF(0, 0, second.cols, second.rows));
+    EXPECT_NEAR(filled(*w->ui->graphicsView), 1.0, 0.02);
+}
+
+// Closing the window cancels its run: the run ends soon, as a failure, and
+// leaves no result behind.
+TEST_F(SplicedWindowTest, ClosingCancelsTheRun) {
+    auto w = open();
+    w->runSpliced();
+    w->close();
+    ASSERT_TRUE(waitForRun(*w));
+    EXPECT_EQ(log(*w).last(), "Error: Cancelled");
+    EXPECT_FALSE(log(*w).contains("Finish"));
+    EXPECT_TRUE(w->last_panorama().empty());
+    EXPECT_EQ(w->tree_model->rowCount(), 1);
 }
 
 TEST_F(SplicedWindowTest, FailedSecondRunKeepsTheFirstPanorama) {
@@ -164,6 +237,21 @@ TEST_F(MainWindowFixture, SpliceToolOpensTheSpliceWindowOnTheLayers) {
     window->splicedui->close();
     EXPECT_TRUE(window->isVisible());
     EXPECT_NE(window->splicedui, nullptr); // kept until the next opening
+
+    // Reopening replaces a window whose run still goes: the run is cancelled,
+    // and what it had sent the old window is dropped with it.
+    window->panel1->select_btn->setChecked(true);
+    window->panel1->splice_btn->setChecked(true);
+    QPointer<SplicedWindow> old = window->splicedui.get();
+    old->ui->comboBox_3->setCurrentIndex(2); // by hand: flat layers have no features
+    old->runSpliced();
+    ASSERT_TRUE(old->spliced_running);
+    window->panel1->select_btn->setChecked(true);
+    window->panel1->splice_btn->setChecked(true);
+    EXPECT_TRUE(old.isNull());
+    QTest::qWait(50);
+    ASSERT_NE(window->splicedui, nullptr);
+    EXPECT_TRUE(window->splicedui->isVisible());
 }
 
 // The workspace's piece cache: pieces of one source are its own even under

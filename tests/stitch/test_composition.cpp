@@ -100,8 +100,8 @@ TEST(Compose, BlendStripsGiveTheWholeCanvasBlend) {
     const std::vector<StripRecord> masks(4);
 
     QStringList wholeLog, stripLog;
-    const cv::Mat whole = compose_panorama(crops, T, masks, 0,
-                                           [&](const QString& l) { wholeLog << l; }, 2, 0.2, 1 << 20);
+    const cv::Mat whole = compose_panorama(
+        crops, T, masks, 0, [&](const QString& l) { wholeLog << l; }, {}, 2, 0.2, 1 << 20);
     std::vector<size_t> reads;
     const cv::Mat strips = compose_panorama(
         TileSource(crops,
@@ -109,7 +109,7 @@ TEST(Compose, BlendStripsGiveTheWholeCanvasBlend) {
                        reads.push_back(i);
                        return crops[i].clone();
                    }),
-        T, masks, 0, [&](const QString& l) { stripLog << l; }, 2, 0.2, 40);
+        T, masks, 0, [&](const QString& l) { stripLog << l; }, {}, 2, 0.2, 40);
 
     ASSERT_EQ(whole.size(), strips.size());
     EXPECT_EQ(cv::norm(whole, strips, cv::NORM_INF), 0);
@@ -128,6 +128,24 @@ TEST(Compose, BlendStripsGiveTheWholeCanvasBlend) {
         row = s.core.br().y;
     }
     EXPECT_EQ(row, whole.rows);
+}
+
+// A cancel asked while the band blender goes through its strips stops it
+// at the next strip, though every tile has had its lines already.
+TEST(Compose, CancelStopsTheBlendAtTheNextStrip) {
+    const cv::Mat whole = scene({500, 240});
+    QStringList lines;
+    const StepLog log = [&](const QString& l) { lines << l; };
+    const CancelCheck cancelled = [&] {
+        return lines.count(QStringLiteral("Apply compensation and feed")) == 2;
+    };
+    EXPECT_THROW(
+        compose_panorama({whole.colRange(0, 300).clone(), whole.colRange(200, 500).clone()},
+                         {shifted(0, 0), shifted(200, 0)}, {StripRecord{}, StripRecord{}}, 0, log,
+                         cancelled, 2, 0.2, 40),
+        StitchCancelled);
+    EXPECT_EQ(lines.filter("stitching").size(), 3) << lines.join('\n').toStdString();
+    EXPECT_FALSE(lines.contains("Output Results"));
 }
 
 TEST(Compose, OwnershipWeightsAddUpToOneAcrossTheSeam) {

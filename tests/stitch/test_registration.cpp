@@ -41,25 +41,31 @@ struct RunResult {
     std::vector<cv::Matx33d> transforms;
 };
 
+// A whole run; with `cancelAt` the worker is asked to stop when it emits
+// that line.
 RunResult stitch(const std::vector<cv::Mat>& tiles,
                  const std::vector<std::vector<StripRect>>& strips,
-                 const std::vector<ManualRecord>& manual, int rows, int cols, int method) {
+                 const std::vector<ManualRecord>& manual, int rows, int cols, int method,
+                 const QString& cancelAt = {}) {
     Spliced worker;
     RunResult run;
     QObject::connect(&worker, &Spliced::message, [&](const QString& text, int n) {
         run.lines << text;
         run.numbers.push_back(n);
+        if (text == cancelAt)
+            worker.cancel();
     });
-    bool finished = false;
-    QObject::connect(&worker, &Spliced::finished, [&] { finished = true; });
+    int finished = 0;
+    QObject::connect(&worker, &Spliced::finished, [&] { ++finished; });
     worker.run(tiles, strips, manual, rows, cols, method);
-    EXPECT_TRUE(finished);
+    EXPECT_EQ(finished, 1);
     run.panorama = worker.panorama;
     run.transforms = worker.transforms;
     return run;
 }
 
-RunResult stitchRaster(const cv::Mat& img, int rows, int cols, int method) {
+RunResult stitchRaster(const cv::Mat& img, int rows, int cols, int method,
+                       const QString& cancelAt = {}) {
     const std::vector<cv::Mat> tiles = raster_tiles(img, kTile, kStep, rows, cols);
     std::vector<std::vector<StripRect>> strips;
     std::vector<ManualRecord> manual;
@@ -68,7 +74,7 @@ RunResult stitchRaster(const cv::Mat& img, int rows, int cols, int method) {
             strips.push_back(rasterStrips(r, c, rows, cols));
             manual.push_back({double(c * kStep.x), double(r * kStep.y), 0, 1});
         }
-    return stitch(tiles, strips, manual, rows, cols, method);
+    return stitch(tiles, strips, manual, rows, cols, method, cancelAt);
 }
 
 } // namespace
@@ -194,6 +200,33 @@ TEST(StitchRun, IncompleteRasterFailsAutomaticallyButStitchesByHand) {
     EXPECT_EQ(manualRun.lines.size(), 9 + 5 * 5);
     EXPECT_EQ(manualRun.panorama.size(),
               cv::Size(kStep.x + kTile.width, 2 * kStep.y + kTile.height));
+}
+
+// A run asked to stop goes on only to its next step (pair, tile, stage),
+// then fails with "Error: Cancelled": no later step's line, no panorama.
+TEST(StitchRun, CancelledRunStopsAtItsNextStep) {
+    const cv::Mat img = scene({1100, 800});
+    const QString pair = QStringLiteral(
+        "Find the estimates of an optimal 2D affine transformation for images %1 and %2");
+    const struct {
+        int method;
+        QString at;    // the line at which the run is asked to stop
+        QString never; // a line of a later step
+    } cases[] = {
+        {METHOD_AUTO, "initialization", pair.arg(1).arg(2)},
+        {METHOD_AUTO, pair.arg(1).arg(2), pair.arg(1).arg(3)},
+        {METHOD_AUTO, "Image 1 stitching", "Image 2 stitching"},
+        {METHOD_AUTO_NO_GHOST, "Image 1 stitching", "Image 2 stitching"},
+        {METHOD_MANUAL, "Calculate exposure compensation", "Calculate the seam"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = stitchRaster(img, 2, 2, c.method, c.at);
+        SCOPED_TRACE(run.lines.join('\n').toStdString());
+        EXPECT_TRUE(run.panorama.empty());
+        EXPECT_TRUE(run.lines.contains(c.at));
+        EXPECT_FALSE(run.lines.contains(c.never));
+        EXPECT_EQ(run.lines.last(), "Error: Cancelled");
+    }
 }
 
 TEST(StitchRun, NoTileIsAnError) {

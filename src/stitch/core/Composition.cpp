@@ -300,7 +300,8 @@ cv::Mat build_content_mask(const cv::Mat& img, const StripRecord& rect_mask) {
 
 cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transforms,
                          const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
-                         int num_bands, double low_res_scale, int strip_rows) {
+                         const CancelCheck& cancelled, int num_bands, double low_res_scale,
+                         int strip_rows) {
     const size_t n = tiles.size();
     const bool ownership = methodtype != 0;
     log(QStringLiteral("Computational image stitching"));
@@ -320,6 +321,7 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
     std::vector<cv::Point> corners(n);
     std::vector<cv::Rect> boxes(n);
     for (size_t i = 0; i < n; ++i) {
+        throw_if_cancelled(cancelled);
         cv::Mat warped;
         cv::warpPerspective(tiles.get(i), warped, down * canvas.shift * transforms[i], small,
                             cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
@@ -338,6 +340,7 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
         smallMasks[i] = mask(boxes[i]).clone();
     }
 
+    throw_if_cancelled(cancelled);
     log(QStringLiteral("Calculate exposure compensation"));
     cv::Ptr<cv::detail::ExposureCompensator> compensator =
         cv::detail::ExposureCompensator::createDefault(cv::detail::ExposureCompensator::GAIN);
@@ -346,6 +349,7 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
         std::vector<cv::UMat> images = toUMats(smallImgs);
         compensator->feed(corners, images, seamMasks);
 
+        throw_if_cancelled(cancelled);
         log(QStringLiteral("Calculate the seam"));
         cv::detail::DpSeamFinder(cv::detail::DpSeamFinder::COLOR_GRAD)
             .find(images, corners, seamMasks);
@@ -428,6 +432,7 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
     if (!warpOrder.empty())
         next = std::async(std::launch::async, warpTile, warpOrder[0]);
     for (size_t j = 0; j < jobs.size(); ++j) {
+        throw_if_cancelled(cancelled);
         const size_t i = jobs[j].tile;
         const BlendStrip& strip = strips[jobs[j].strip];
         if (firstJob[i] == j) {

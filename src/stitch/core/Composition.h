@@ -71,11 +71,14 @@ std::vector<BlendStrip> blend_strips(cv::Size canvas, int num_bands, int rows = 
 // caller that moves its crops in lets their memory go during the blend; a
 // warped tile is kept only until the last strip it reaches is fed.
 // `strip_rows` is the band blender's strip height (0: automatic).
+// `cancelled` is asked before every tile of the reduced pass, before the
+// gains and the seams, and before every tile and strip of the blend.
 // Throws StitchError ("No Image" for a tile that covers no pixel of the
-// reduced canvas in methods 1 and 2) or cv::Exception.
+// reduced canvas in methods 1 and 2; StitchCancelled) or cv::Exception.
 cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transforms,
                          const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
-                         int num_bands = 2, double low_res_scale = 0.2, int strip_rows = 0);
+                         const CancelCheck& cancelled = {}, int num_bands = 2,
+                         double low_res_scale = 0.2, int strip_rows = 0);
 
 // The owner label type of ownership blending for n tiles: wide enough for
 // every tile index and -1 for nobody.

@@ -197,7 +197,7 @@ private:
 
 std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
                                    const std::vector<StripRecord>& masks, int row, int col,
-                                   const StepLog& log) {
+                                   const StepLog& log, const CancelCheck& cancelled) {
     const int n = static_cast<int>(imgs.size());
     std::vector<Pair> pairs;
     for (int r = 0; r < row; ++r)
@@ -219,6 +219,7 @@ std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
     AheadPool pool(due, [&](int k) {
         const Pair& p = pairs[static_cast<size_t>(k)];
         try {
+            throw_if_cancelled(cancelled);
             found[static_cast<size_t>(k)] =
                 estimate_affine(imgs[static_cast<size_t>(p.i)], stripOf(masks, p.i, p.kindA),
                                 imgs[static_cast<size_t>(p.j)], stripOf(masks, p.j, p.kindB));
@@ -229,6 +230,7 @@ std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
 
     std::vector<Edge> edges;
     for (size_t k = 0; k < pairs.size(); ++k) {
+        throw_if_cancelled(cancelled);
         const Pair& p = pairs[k];
         log(QStringLiteral("Find the estimates of an optimal 2D affine transformation for images "
                            "%1 and %2")

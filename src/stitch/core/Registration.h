@@ -40,9 +40,11 @@ std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, 
 // pair before its lower pair, with one progress line per pair. Pairs are
 // estimated on all cores, ahead of their lines; lines and failures still
 // come in pair order, and the first failure ends the walk (StitchError).
+// `cancelled` is asked before every pair: no pair is started once it says
+// so, and the walk ends with StitchCancelled at the next pair in order.
 std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
                                    const std::vector<StripRecord>& masks, int row, int col,
-                                   const StepLog& log);
+                                   const StepLog& log, const CancelCheck& cancelled = {});
 
 // Tile transforms (crop -> frame of tile 0) that agree best with all pairs,
 // by Levenberg-Marquardt over six affine values per tile.

@@ -39,16 +39,17 @@ cv::Mat Spliced::stitch_images(std::vector<cv::Mat> imgs, const std::vector<Stri
                                const std::vector<ManualRecord>& manual_info, int row, int col,
                                std::function<cv::Mat(size_t)> reread) {
     const StepLog log = [this](const QString& text) { log_step(text); };
+    const CancelCheck cancelled = [this] { return m_cancel.load(); };
     if (methodtype == METHOD_MANUAL) {
         transforms.clear();
         for (const ManualRecord& r : manual_info)
             transforms.push_back(build_manual_transform(r));
     } else {
-        const std::vector<Edge> edges = build_grid_edges(imgs, masks, row, col, log);
+        const std::vector<Edge> edges = build_grid_edges(imgs, masks, row, col, log, cancelled);
         transforms = solve_transforms(static_cast<int>(imgs.size()), edges, log);
     }
     return compose_panorama(TileSource(std::move(imgs), std::move(reread)), transforms, masks,
-                            methodtype, log);
+                            methodtype, log, cancelled);
 }
 
 void Spliced::save_large_image(const QString& path, int jpg_quality) const {

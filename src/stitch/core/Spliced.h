@@ -9,6 +9,7 @@
 #include "stitch/core/StitchTypes.h"
 
 #include <QObject>
+#include <atomic>
 #include <functional>
 #include <opencv2/core/mat.hpp>
 #include <opencv2/core/matx.hpp>
@@ -38,6 +39,12 @@ public:
     // Emits message(text, count) and counts the line.
     void log_step(const QString& text);
 
+    // Asks the run to stop at its next step: between pairs, tiles and blend
+    // strips, so it ends soon whatever the size of the panorama. The run
+    // then fails with the line "Error: Cancelled" and `finished` follows as
+    // always. Callable from any thread, before or during the run.
+    void cancel() { m_cancel = true; }
+
     // The transforms, then the composition; returns the panorama.
     cv::Mat stitch_images(std::vector<cv::Mat> imgs, const std::vector<StripRecord>& masks,
                           const std::vector<ManualRecord>& manual_info, int row, int col,
@@ -54,6 +61,9 @@ public:
 signals:
     void message(const QString& text, int count);
     void finished();
+
+private:
+    std::atomic<bool> m_cancel{false};
 };
 
 } // namespace plyscope::stitch

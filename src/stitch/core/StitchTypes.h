@@ -41,4 +41,19 @@ struct ManualRecord {
 // Receives the progress lines of a run, in order.
 using StepLog = std::function<void(const QString&)>;
 
+// Asked by the stages of a run between their steps (pairs, tiles, blend
+// strips); once it answers true the stage stops with StitchCancelled. An
+// empty check never cancels. May be asked from more than one thread.
+using CancelCheck = std::function<bool()>;
+
+// A run stopped because its owner asked it to.
+struct StitchCancelled : StitchError {
+    StitchCancelled() : StitchError("Cancelled") {}
+};
+
+inline void throw_if_cancelled(const CancelCheck& cancelled) {
+    if (cancelled && cancelled())
+        throw StitchCancelled();
+}
+
 } // namespace plyscope::stitch
