@@ -22,4 +22,5 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 export PLYSCOPE_FUZZ_SECONDS="$seconds" PLYSCOPE_FUZZ_SEED="$seed" PLYSCOPE_FUZZ_STEPS="$steps"
+export PLYSCOPE_FUZZ_VERBOSE=1
 exec "$build/bin/test_action_fuzz" --gtest_brief=1

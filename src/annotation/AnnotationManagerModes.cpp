@@ -199,12 +199,13 @@ void AnnotationManager::mouse_press(QMouseEvent* event) {
                                                 : QGraphicsView::NoDrag);
     if (mode == MODE_NONE && scene()) {
         move_record.clear();
-        // The item the press reaches: labels and other items that take no
-        // press let it through to the shape below, as the scene does.
+        // The item the press reaches, found as the view finds it: labels and
+        // other items that take no press let it through to the shape below.
         QGraphicsItem* top = nullptr;
-        for (QGraphicsItem* item : scene()->items(pos, Qt::IntersectsItemShape,
-                                                  Qt::DescendingOrder, viewer->view->transform()))
-            if (item->flags() & (QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable)) {
+        for (QGraphicsItem* item : viewer->view->items(event->position().toPoint()))
+            if (item->isVisible() && (item->acceptedMouseButtons() & Qt::LeftButton) &&
+                (item->flags() &
+                 (QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable))) {
                 top = item;
                 break;
             }

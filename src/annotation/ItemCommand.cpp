@@ -140,8 +140,16 @@ ItemStateCommand::ItemStateCommand(AnnotationManager* manager, const QList<QGrap
 }
 
 void ItemStateCommand::apply(const QList<ItemState>& states) {
-    for (qsizetype i = 0; i < m_items.size() && i < states.size(); ++i)
-        states[i].apply(m_manager, m_items[i].get());
+    for (qsizetype i = 0; i < m_items.size() && i < states.size(); ++i) {
+        QGraphicsItem* item = m_items[i].get();
+        ItemState state = states[i];
+        // Grouping in the tree is no step of its own: a step that did not
+        // change the group leaves the group the item is in now alone.
+        const AnnotationData* data = annotation_data(item);
+        if (data && m_old.value(i).SyncLayer == m_new.value(i).SyncLayer)
+            state.SyncLayer = data->SyncLayer;
+        state.apply(m_manager, item);
+    }
 }
 
 void ItemStateCommand::redo() {

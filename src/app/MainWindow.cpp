@@ -317,11 +317,14 @@ void MainWindow::canvasWheel(QWheelEvent* event) {
 
 void MainWindow::refresh_after_zoom() {
     for (QGraphicsItem* item : viewer->scene->items()) {
-        if (!item->isVisible() || dynamic_cast<QGraphicsTextItem*>(item))
+        if (dynamic_cast<QGraphicsTextItem*>(item))
             continue;
         if (AnnotationData* data = annotation_data(item)) {
+            // Hidden items too: their bounds follow the zoom all the same,
+            // and the scene must be told before they change.
             data->view_scale_changed();
-            manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
+            if (item->isVisible())
+                manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
         }
     }
 }

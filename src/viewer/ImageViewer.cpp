@@ -110,6 +110,10 @@ private:
 
 ImageViewer::ImageViewer(QGraphicsView* v) : view(v) {
     scene = new QGraphicsScene(view);
+    // Annotation items have margins of constant screen size, so their bounds
+    // change with every zoom step; a scene without a spatial index cannot
+    // hold stale bounds (and there are few items to search).
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     view->setScene(scene);
     view->setTransformationAnchor(QGraphicsView::NoAnchor);
     view->setResizeAnchor(QGraphicsView::NoAnchor);

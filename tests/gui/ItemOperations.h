@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QWheelEvent>
-#include <map>
+#include <algorithm>
+#include <sstream>
+#include <vector>
 
 enum class Kind { Rect, Ellipse, Line, Polygon, ThreePoint, Diameter, Freehand, Text };
 
@@ -168,37 +170,49 @@ protected:
     }
 
     // A record as compared: without the handle margin (which follows the
-    // zoom, not the item), and with measured values to 12 digits (corners
-    // stored and read back may move a width by its last bit).
+    // zoom, not the item), and with derived values to 12 digits (corners
+    // stored and read back may move a width or an end by its last bit).
     static ItemInfo comparable(ItemInfo info) {
         info.margin.reset();
-        for (std::optional<double>* v : {&info.area, &info.length})
+        for (std::optional<double>* v :
+             {&info.area, &info.length, &info.x, &info.y, &info.x_end, &info.y_end})
             if (*v)
                 **v = QString::number(**v, 'g', 12).toDouble();
         return info;
     }
 
-    // The records of the canvas by name.
-    std::map<QString, ItemInfo> records() {
-        std::map<QString, ItemInfo> out;
+    // The records of the canvas, in a fixed order (names may repeat: an
+    // undone "Delete Item" brings a previous project's items back).
+    using Records = std::vector<ItemInfo>;
+    static Records sorted(Records records) {
+        std::sort(records.begin(), records.end(), [](const ItemInfo& a, const ItemInfo& b) {
+            return printed(a) < printed(b);
+        });
+        return records;
+    }
+    static std::string printed(const ItemInfo& info) {
+        std::ostringstream os;
+        PrintTo(info, &os);
+        return os.str();
+    }
+    Records records() {
+        Records out;
         for (QGraphicsItem* item : window->viewer->scene->items())
-            if (annotation_data(item)) {
-                const ItemInfo info = comparable(window->manager->get_item_info(item));
-                out[info.name.value_or("?")] = info;
-            }
-        return out;
+            if (annotation_data(item))
+                out.push_back(comparable(window->manager->get_item_info(item)));
+        return sorted(out);
     }
 
-    // A records map without what a reopened image project cannot know: it
-    // starts uncalibrated, so calibration, unit and the measured values go.
-    static std::map<QString, ItemInfo> uncalibrated(std::map<QString, ItemInfo> records) {
-        for (auto& [name, info] : records) {
+    // Records without what a reopened image project cannot know: it starts
+    // uncalibrated, so calibration, unit and the measured values go.
+    static Records uncalibrated(Records records) {
+        for (ItemInfo& info : records) {
             info.PixelCalibration.reset();
             info.unit.reset();
             info.area.reset();
             info.length.reset();
         }
-        return records;
+        return sorted(records);
     }
 
     // Saves a package (with the measurement file) and opens it, then opens
@@ -208,7 +222,7 @@ protected:
         const auto held = records();
         answers.fileNames.enqueue(dir.filePath("round.pkg"));
         window->save_pkg();
-        EXPECT_EQ(uncalibrated(savedRecords()), uncalibrated(held)) << "saved";
+        EXPECT_EQ(savedRecords(), held) << "the measurement file saved with the package";
         answers.fileNames.enqueue(dir.filePath("round.pkg"));
         window->open_pkg();
         ASSERT_TRUE(waitForLoad());
@@ -218,16 +232,14 @@ protected:
     }
 
     // What the measurement file holds, read back as the loader would.
-    std::map<QString, ItemInfo> savedRecords() {
-        std::map<QString, ItemInfo> out;
+    Records savedRecords() {
         const auto read = plyscope::project::read_measurement_file(*testUtility(),
                                                                    window->filepath, {});
         EXPECT_TRUE(read.error.isEmpty()) << read.error.toStdString();
-        for (const ItemInfo& record : read.records) {
-            const ItemInfo info = comparable(record);
-            out[info.name.value_or("?")] = info;
-        }
-        return out;
+        Records out;
+        for (const ItemInfo& record : read.records)
+            out.push_back(comparable(record));
+        return sorted(out);
     }
 
     void reopen() {

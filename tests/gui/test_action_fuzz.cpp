@@ -12,6 +12,7 @@
 //   PLYSCOPE_FUZZ_STEPS   steps per sequence (default 60)
 //   PLYSCOPE_FUZZ_SECONDS keep starting new sequences (seed + 1, ...) until
 //                         this many seconds have passed (default: one run)
+//   PLYSCOPE_FUZZ_VERBOSE 1: print each step to stderr as it is done
 #include "ItemOperations.h"
 
 #include "annotation/AnnotationTree.h"
@@ -308,6 +309,8 @@ TEST_F(ActionFuzz, RandomSessionsKeepTheirInvariants) {
     const int firstSeed = envInt("PLYSCOPE_FUZZ_SEED", 1);
     const int steps = envInt("PLYSCOPE_FUZZ_STEPS", 60);
     const int seconds = envInt("PLYSCOPE_FUZZ_SECONDS", 0);
+    // Each step as it is done, for a crash that leaves no trace.
+    const bool verbose = envInt("PLYSCOPE_FUZZ_VERBOSE", 0) != 0;
     QElapsedTimer clock;
     clock.start();
     int sessions = 0;
@@ -332,6 +335,9 @@ TEST_F(ActionFuzz, RandomSessionsKeepTheirInvariants) {
                 SCOPED_TRACE(before + " | ...");
                 trail << act();
             }
+            if (verbose)
+                std::fprintf(stderr, "seed %d step %d: %s\n", seed, step,
+                             qPrintable(trail.last()));
             SCOPED_TRACE("seed " + std::to_string(seed) + ", steps: " +
                          trail.join(" | ").toStdString());
             checkLabels();

@@ -3,6 +3,7 @@
 // cannot be read, no pass phrase, and the small drawing and editing steps.
 #include "ItemOperations.h"
 
+#include "annotation/AnnotationTree.h"
 #include "annotation/ItemCommand.h"
 #include "annotation/MaskItem.h"
 #include "project/core/ClassUtility.h"
@@ -342,9 +343,56 @@ TEST_F(EverydayTest, GroupsOfEveryKindComeBackWhole) {
             item->setSelected(true);
     answers.texts.enqueue({"Pads", true});
     QTest::mouseClick(window->panel3->GroupImage_btn, Qt::LeftButton);
-    for (const auto& [name, info] : records())
-        ASSERT_EQ(info.SyncLayer_type.value_or(""), "Pads") << name.toStdString();
+    for (const ItemInfo& info : records())
+        ASSERT_EQ(info.SyncLayer_type.value_or(""), "Pads") << info.name->toStdString();
     expectRoundTrips();
-    for (const auto& [name, info] : records())
-        EXPECT_EQ(info.SyncLayer_type.value_or(""), "Pads") << name.toStdString();
+    for (const ItemInfo& info : records())
+        EXPECT_EQ(info.SyncLayer_type.value_or(""), "Pads") << info.name->toStdString();
+}
+
+TEST_F(EverydayTest, DraggingAnyKindIsOneMoveStep) {
+    for (Kind kind : {Kind::Rect, Kind::Ellipse, Kind::Line, Kind::Polygon, Kind::ThreePoint,
+                      Kind::Diameter, Kind::Freehand, Kind::Text}) {
+        SCOPED_TRACE(kindName(kind));
+        QGraphicsItem* item = drawKind(kind, {60, 60});
+        ASSERT_TRUE(item);
+        // A point of the item itself: its middle, or a point of its outline
+        // where the middle is not on it (a line, a path).
+        QPointF on = item->sceneBoundingRect().center();
+        if (!view()->items(view()->mapFromScene(on)).contains(item))
+            on = item->mapToScene(item->shape()).pointAtPercent(0.3);
+        const int steps = window->undo_stack->index();
+        const QPointF before = item->pos();
+        drag(on, on + QPointF(15, 10));
+        EXPECT_EQ(item->pos(), before + QPointF(15, 10));
+        ASSERT_GE(window->undo_stack->index(), steps + 1);
+        EXPECT_EQ(window->undo_stack->text(window->undo_stack->index() - 1), "Move");
+        window->undo_stack->undo();
+        EXPECT_EQ(item->pos(), before);
+        window->undo_stack->undo(); // the selection's style step, if any
+        window->viewer->scene->clearSelection();
+        window->undo_stack->clear();
+        for (QGraphicsItem* i : window->viewer->scene->items())
+            if (annotation_data(i))
+                window->manager->discard(i);
+    }
+}
+
+TEST_F(EverydayTest, AHiddenShapeZoomedAndDeletedLeavesNothingBehindOnTheCanvas) {
+    QGraphicsItem* item = drawKind(Kind::Diameter, {50, 50});
+    ASSERT_TRUE(item);
+    window->treeView->toggle_visibility(window->treeView->model()->index(0, 0));
+    ASSERT_FALSE(item->isVisible());
+    for (int i = 0; i < 4; ++i)
+        wheel(120); // its handle margins shrink on screen while it is hidden
+    // Turning with "Delete Measurements" drops it and the history with it.
+    window->ui->actionRotate_Image->trigger();
+    auto& ui = *window->RotateImageWindow_ui->ui;
+    ui.radioButton->click();
+    ui.radioButton_4->click();
+    QTest::mouseClick(ui.pushButton, Qt::LeftButton);
+    EXPECT_EQ(itemCount(), 0);
+    for (int i = 0; i < 4; ++i)
+        wheel(-120);
+    window->grab(); // paints the whole canvas
 }
