@@ -273,20 +273,10 @@ protected:
         // Back up to where it was: as many undone steps above as before
         // (steps that left the history on the way down shift the index).
         const int above = stack->count() - stack->index();
-        const auto dump = [&](const char* when) {
-            QStringList t;
-            for (int i = 0; i < stack->count(); ++i)
-                t << stack->text(i) + (i == stack->index() ? "<" : "");
-            if (qEnvironmentVariableIsSet("FUZZ_DEBUG"))
-                std::printf("%s idx %d: %s\n", when, stack->index(), qPrintable(t.join(", ")));
-        };
-        dump("before");
         while (stack->canUndo())
             stack->undo();
-        dump("bottom");
         while (stack->canRedo() && stack->count() - stack->index() > above)
             stack->redo();
-        dump("after");
         EXPECT_EQ(records(), before) << "undo to the bottom and back changed the records";
         for (size_t i = 0; i < masks.size(); ++i) {
             const cv::Mat& now = window->viewer->mask_list[i];
@@ -319,6 +309,15 @@ TEST_F(ActionFuzz, RandomSessionsKeepTheirInvariants) {
         if (sessions > 0) {
             // A fresh window on fresh files for the next sequence.
             window.reset();
+            // Answers a sequence left unasked must not reach the next one.
+            answers.buttons.clear();
+            answers.items.clear();
+            answers.texts.clear();
+            answers.colors.clear();
+            answers.fileLists.clear();
+            answers.fileNames.clear();
+            answers.dialogAnswers.clear();
+            answers.asked.clear();
             for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
                 QFile::remove(dir.filePath(name));
             layers.clear();
