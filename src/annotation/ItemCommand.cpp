@@ -84,8 +84,8 @@ ItemState ItemState::capture(QGraphicsItem* item) {
     }
     if (data && !dynamic_cast<MeasurementText*>(item) && data->measure_label) {
         const MeasurementText* l = data->measure_label.data();
-        state.label = Label{l->pos(),    l->font_size(), l->defaultTextColor(),
-                            l->bg_color, l->anchor_pos,  data->label_shown()};
+        state.label = Label{l->font_size(), l->defaultTextColor(), l->bg_color, l->anchor_pos,
+                            data->label_shown()};
     }
     return state;
 }
@@ -124,9 +124,8 @@ void ItemState::apply(AnnotationManager* manager, QGraphicsItem* item) const {
             scene->addItem(l);
         else if (!label->shown && l->scene())
             l->scene()->removeItem(l);
+        // Placed by its anchor next to the shape where the shape is now.
         manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
-        if (label->shown)
-            l->setPos(label->pos);
     }
 }
 
@@ -143,11 +142,15 @@ void ItemStateCommand::apply(const QList<ItemState>& states) {
     for (qsizetype i = 0; i < m_items.size() && i < states.size(); ++i) {
         QGraphicsItem* item = m_items[i].get();
         ItemState state = states[i];
-        // Grouping in the tree is no step of its own: a step that did not
-        // change the group leaves the group the item is in now alone.
+        // A style step changes what it changed, nothing else: where it did
+        // not move or regroup the item, the item keeps the place it has now
+        // (moves are steps of their own) and the group it is in now
+        // (grouping in the tree is no step at all).
         const AnnotationData* data = annotation_data(item);
         if (data && m_old.value(i).SyncLayer == m_new.value(i).SyncLayer)
             state.SyncLayer = data->SyncLayer;
+        if (m_old.value(i).pos == m_new.value(i).pos)
+            state.pos = item->pos();
         state.apply(m_manager, item);
     }
 }

@@ -48,8 +48,7 @@ private:
 
 // Position and style of one item, for undoing style changes.
 struct ItemState {
-    struct Label {
-        QPointF pos;
+    struct Label { // its place follows from its anchor and the shape
         int font_size = 0;
         QColor text_color;
         QColor bg_color;

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QUndoStack>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -242,7 +243,11 @@ void MainWindow::on_selection_changed() {
 void MainWindow::summary_entries(bool selectedOnly) {
     // Measurement indexes count the scene's items from the bottom of the
     // stack, based at the first annotation rectangle, ellipse or line.
-    const QList<QGraphicsItem*> all = viewer->scene->items(Qt::AscendingOrder);
+    // Bottom-most first: by stacking value, then in the order they joined.
+    QList<QGraphicsItem*> all = viewer->scene->items(Qt::AscendingOrder);
+    std::stable_sort(all.begin(), all.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        return a->zValue() < b->zValue();
+    });
     std::vector<bool> isShape;
     for (QGraphicsItem* item : all)
         isShape.push_back(isSummaryShape(item) && annotation_data(item));

@@ -111,8 +111,9 @@ private:
 ImageViewer::ImageViewer(QGraphicsView* v) : view(v) {
     scene = new QGraphicsScene(view);
     // Annotation items have margins of constant screen size, so their bounds
-    // change with every zoom step; a scene without a spatial index cannot
-    // hold stale bounds (and there are few items to search).
+    // change with the zoom; a scene without a spatial index cannot keep
+    // stale bounds of them (there are few items to search). Such a scene
+    // lists its items in the order they joined it, whatever order is asked.
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     view->setScene(scene);
     view->setTransformationAnchor(QGraphicsView::NoAnchor);
