@@ -28,6 +28,11 @@
 
 namespace {
 
+// Failed assertions of the running test so far.
+int failures() {
+    return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
 int envInt(const char* name, int fallback) {
     bool ok = false;
     const int v = qEnvironmentVariableIntValue(name, &ok);
@@ -304,6 +309,7 @@ TEST_F(ActionFuzz, RandomSessionsKeepTheirInvariants) {
     QElapsedTimer clock;
     clock.start();
     int sessions = 0;
+    std::vector<int> failed;
     for (int seed = firstSeed;; ++seed) {
         rng.seed(static_cast<unsigned>(seed));
         if (sessions > 0) {
@@ -324,6 +330,7 @@ TEST_F(ActionFuzz, RandomSessionsKeepTheirInvariants) {
             levelled = false;
             SetUp();
         }
+        const int failedBefore = failures();
         QStringList trail;
         for (int step = 0; step < steps; ++step) {
             // A failure inside the step shows the steps before it ("..."
@@ -343,13 +350,20 @@ TEST_F(ActionFuzz, RandomSessionsKeepTheirInvariants) {
             checkMaskFiles();
             if (step % 10 == 9)
                 checkUndoWalk();
-            if (HasFailure())
-                return;
+            if (failures() > failedBefore)
+                break;
         }
         ++sessions;
+        // A long run goes on with the next sequence and lists every seed
+        // that failed (each reproduces alone with its seed).
+        if (failures() > failedBefore)
+            failed.push_back(seed);
         if (clock.elapsed() >= qint64(seconds) * 1000)
             break;
     }
-    std::printf("%d sessions of %d steps from seed %d in %.0f s\n", sessions, steps, firstSeed,
-                clock.elapsed() / 1000.0);
+    std::printf("%d sessions of %d steps from seed %d in %.0f s; failed seeds:", sessions, steps,
+                firstSeed, clock.elapsed() / 1000.0);
+    for (int seed : failed)
+        std::printf(" %d", seed);
+    std::printf("%s\n", failed.empty() ? " none" : "");
 }
