@@ -3,6 +3,7 @@
 #include "StitchCommand.h"
 
 #include "AiCommands.h"
+#include "common/ImageInput.h"
 #include "common/InstallationSettings.h"
 #include "common/RealFormat.h"
 #include "project/core/ClassUtility.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <opencv2/imgcodecs.hpp>
 
 namespace {
 
@@ -139,16 +141,18 @@ QString calibrationValue(const pj::Calibration& c) {
 
 int pkgList(Context& ctx) {
     expectArgs(ctx, 2, 2, "pkg list FILE");
-    const pj::LoadedProject project = pj::load_pack(ctx.args[1]);
+    // Sizes come from the image headers: nothing is decoded.
+    const pj::PackContents pack = pj::read_pack(ctx.args[1]);
+    const std::vector<plyscope::ImageHeader> sizes = pj::layer_headers(pack);
     QByteArray out;
-    for (const pj::ProjectLayer& layer : project.layers)
+    for (size_t i = 0; i < sizes.size(); ++i)
         out += QStringLiteral("%1\t%2x%3\n")
-                   .arg(layer.name)
-                   .arg(layer.image.cols)
-                   .arg(layer.image.rows)
+                   .arg(pack.layers[i].name)
+                   .arg(sizes[i].width)
+                   .arg(sizes[i].height)
                    .toUtf8();
     out += QStringLiteral("calibration\t%1\t%2\n")
-               .arg(calibrationValue(project.calibration), project.calibration.pixel_unit)
+               .arg(calibrationValue(pack.calibration), pack.calibration.pixel_unit)
                .toUtf8();
     writeStdout(ctx, out);
     return kOk;
@@ -181,12 +185,7 @@ int pkgPack(Context& ctx) {
         fail(QStringLiteral("usage: plyscope-cli %1").arg(QLatin1String(usage)));
     std::vector<pj::LayerToSave> layers;
     for (const QString& image : images) {
-        cv::Mat m;
-        try {
-            m = pj::decode_layer_image(readInput(image), false);
-        } catch (const pj::FormatError&) {
-            fail(QStringLiteral("cannot read the image %1").arg(image));
-        }
+        cv::Mat m = plyscope::read_image_file(image, cv::IMREAD_COLOR);
         // A layer opened from an image file keeps its full source path.
         layers.push_back({QFileInfo(image).absoluteFilePath(), std::move(m)});
     }

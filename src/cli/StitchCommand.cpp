@@ -1,5 +1,7 @@
 #include "StitchCommand.h"
 
+#include "common/ImageInput.h"
+
 #include "stitch/core/LayoutManager.h"
 #include "stitch/core/SaveImage.h"
 #include "stitch/core/Spliced.h"
@@ -145,9 +147,7 @@ int stitch_command(const QStringList& args, QTextStream& err) {
     model.manual_mode = o.method == METHOD_MANUAL;
     const QStringList files = tileFiles(o.tiles);
     for (const QString& file : files) {
-        const cv::Mat img = cv::imread(QFile::encodeName(file).toStdString(), cv::IMREAD_COLOR);
-        if (img.empty())
-            fail(QStringLiteral("cannot read the image %1").arg(file));
+        const cv::Mat img = plyscope::read_image_file(file, cv::IMREAD_COLOR);
         model.images.emplace_back(ImageSource::make(img, QFileInfo(file).completeBaseName()));
     }
     LayoutManager::apply(model, o.cols);
@@ -176,8 +176,8 @@ int stitch_command(const QStringList& args, QTextStream& err) {
         cuts.emplace_back(at, crop.size());
     }
     const auto reread = [&files, &cuts](size_t k) -> cv::Mat {
-        const cv::Mat img = cv::imread(
-            QFile::encodeName(files[static_cast<qsizetype>(k)]).toStdString(), cv::IMREAD_COLOR);
+        const cv::Mat img =
+            plyscope::read_image_file(files[static_cast<qsizetype>(k)], cv::IMREAD_COLOR);
         if ((cuts[k] & cv::Rect(cv::Point(), img.size())) != cuts[k])
             throw StitchError(QStringLiteral("cannot read the image %1 again")
                                   .arg(files[static_cast<qsizetype>(k)])

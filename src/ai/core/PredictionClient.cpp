@@ -1,6 +1,7 @@
 #include "PredictionClient.h"
 
 #include "ai/core/JsonWriter.h"
+#include "common/ImageInput.h"
 #include "common/RealFormat.h"
 
 #include <QFile>
@@ -91,23 +92,11 @@ QByteArray encode_tile(const cv::Mat& tile) {
 }
 
 cv::Mat read_image(const QString& path) {
-    QFile f(path);
-    cv::Mat img;
-    if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = f.readAll();
-        if (!bytes.isEmpty()) {
-            try {
-                img = cv::imdecode(cv::Mat(1, static_cast<int>(bytes.size()), CV_8UC1,
-                                           const_cast<char*>(bytes.constData())),
-                                   cv::IMREAD_COLOR);
-            } catch (const cv::Exception&) {
-                img.release();
-            }
-        }
-    }
-    if (img.empty())
+    try {
+        return plyscope::read_image_file(path, cv::IMREAD_COLOR);
+    } catch (const plyscope::InputError&) {
         throw ServiceError(msg("Cannot read image: ") + path);
-    return img;
+    }
 }
 
 QByteArray build_request(const ServiceContext& context, const QString& api_model,

@@ -65,7 +65,8 @@ QByteArray encode_jpeg(const cv::Mat& tile);
 QByteArray encode_tile(const cv::Mat& tile);
 
 // Reads and decodes a picture as 8-bit BGR; the path may hold any characters
-// the file system accepts. Throws "Cannot read image: PATH".
+// the file system accepts; bounded, complete and within the pixel budget
+// (read_image_file). Throws "Cannot read image: PATH".
 cv::Mat read_image(const QString& path);
 
 // The request text: {"body": "<inner JSON as a string>", "path": …, "type": …}

@@ -1,0 +1,171 @@
+// Crafted hostile inputs to the real plyscope-cli program, each run under a
+// 2 GiB address-space limit: every one ends in a correct result or in exit 2
+// with one clear line, writes nothing outside its output folder and leaves
+// old files as they were.
+#include "../support/Crafted.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr rlim_t kMemoryLimit = rlim_t{2} << 30;
+
+struct CliRun {
+    int code;
+    QByteArray out;
+    QString err;
+};
+
+CliRun limitedCli(const QStringList& args) {
+    QProcess p;
+    p.setChildProcessModifier([] {
+        const rlimit limit{kMemoryLimit, kMemoryLimit};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    p.start(PLYSCOPE_CLI_PATH, args);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000)) << args.join(' ').toStdString();
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Either the expected listing on stdout, or exit 2 with one line naming the fault.
+struct Expect {
+    QByteArray listing; // empty: a failure is expected
+    const char* mentions = "";
+};
+
+void expectOutcome(const CliRun& r, const Expect& e, const QString& name) {
+    SCOPED_TRACE(name.toStdString());
+    if (!e.listing.isEmpty()) {
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, e.listing);
+        return;
+    }
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QLatin1String(e.mentions))) << r.err.toStdString();
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+QByteArray noisyJpeg() {
+    cv::Mat img(240, 320, CV_8UC3);
+    cv::randu(img, 0, 255);
+    std::vector<uchar> jpeg;
+    cv::imencode(".jpg", img, jpeg);
+    return QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size()));
+}
+
+QByteArray noisyPng() {
+    cv::Mat img(240, 320, CV_8UC3);
+    cv::randu(img, 0, 255);
+    std::vector<uchar> png;
+    cv::imencode(".png", img, png);
+    return QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size()));
+}
+
+} // namespace
+
+// Pack files whose records repeat, overlap or hold images far larger than
+// the file: refused, or listed from the image headers without decoding.
+TEST(CliHostile, PackFilesStayWithinBoundedMemory) {
+    using crafted::legacyPack;
+    using crafted::legacyRecord;
+    const QByteArray bulky = crafted::png1bit(2, 2) + QByteArray(1 << 20, '\0');
+
+    // 4000 index entries naming one record of a megabyte.
+    const QByteArray one = legacyRecord("a.png", bulky);
+    const QList<std::pair<qint64, qint64>> repeated(4000, {0, one.size()});
+    // 500 records, each with its own name, each running to the end of the file.
+    QByteArray chained;
+    QList<std::pair<qint64, qint64>> chain;
+    for (int i = 0; i < 500; ++i) {
+        const QByteArray head = legacyRecord(QStringLiteral("l%1.png").arg(i), {});
+        chain.append({chained.size(), 0});
+        chained += head;
+    }
+    chained += bulky;
+    for (auto& span : chain)
+        span.second = chained.size();
+    // Four 1-bit layers of 20000 x 20000 in 200 KB; a 90000 x 90000 legacy layer.
+    const QByteArray big = crafted::png1bit(20000, 20000);
+    const QByteArray huge = crafted::png1bit(90000, 90000, false);
+
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* command;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"repeated records", legacyPack(one, repeated), "list", {{}, "records 0 and 1 overlap"}},
+        {"chained records", legacyPack(chained, chain), "unpack", {{}, "records 0 and 1 overlap"}},
+        {"four 20000 x 20000 layers",
+         crafted::pkgFile({{"L0", big}, {"L1", big}, {"L2", big}, {"L3", big}}),
+         "list",
+         {"L0\t20000x20000\nL1\t20000x20000\nL2\t20000x20000\nL3\t20000x20000\n"
+          "calibration\t1\t\n"}},
+        {"a 90000 x 90000 legacy layer",
+         legacyPack(legacyRecord("h.png", huge), {{0, legacyRecord("h.png", huge).size()}}),
+         "list",
+         {"h\t90000x90000\ncalibration\t1\t\n"}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("crafted.pkg");
+        writeFile(file, c.file);
+        const QString out = dir.filePath("out");
+        const QStringList args = QLatin1String(c.command) == QLatin1String("list")
+                                     ? QStringList{"pkg", "list", file}
+                                     : QStringList{"pkg", "unpack", file, out};
+        expectOutcome(limitedCli(args), c.expect, QString::fromLatin1(c.name));
+        EXPECT_FALSE(QDir(out).exists()) << c.name;
+    }
+}
+
+// Images whose header declares more pixels than the budget, or whose data
+// is cut short: refused before decoding, naming the file, by every command
+// that reads outside images.
+TEST(CliHostile, ImagesAreCheckedBeforeAndAfterDecoding) {
+    const QByteArray jpeg = noisyJpeg();
+    const QByteArray png = noisyPng();
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"huge.png", crafted::png1bit(60000, 60000, false), "more than the 536 million pixels"},
+        {"half.jpg", jpeg.left(jpeg.size() / 2), "cut short"},
+        {"no_end.jpg", jpeg.left(jpeg.size() - 2), "cut short"},
+        {"half.png", png.left(png.size() / 2), "cut short"},
+        {"text.png", "not an image at all", "not a JPEG, PNG, BMP or TIFF image"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString image = dir.filePath(QLatin1String(c.name));
+        writeFile(image, c.bytes);
+        const QString pkg = dir.filePath("out.pkg");
+        const QString pano = dir.filePath("pano.png");
+        for (const QStringList& args : {QStringList{"pkg", "pack", "-o", pkg, image},
+                                        QStringList{"stitch", "-o", pano, image, image}}) {
+            const CliRun r = limitedCli(args);
+            expectOutcome(r, {{}, c.mentions}, QLatin1String(c.name) + u' ' + args[0]);
+            EXPECT_TRUE(r.err.contains(image)) << r.err.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(pkg));
+        EXPECT_FALSE(QFile::exists(pano));
+    }
+}
