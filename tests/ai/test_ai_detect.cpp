@@ -186,6 +186,26 @@ TEST_F(DetectTest, FailedTilesAreSkippedAndIgnoredShapesNotCounted) {
     EXPECT_EQ(run.result->boxes[5].clipped, ClipFlags{});
 }
 
+// Boxes reaching far beyond the tile the service saw are clipped to it, so
+// that every box stays inside the image; on a cut border the flag is set.
+TEST_F(DetectTest, BoxesAreClippedToTheirTile) {
+    TlsTestServer server(cert, [&](const httplib::Request&, httplib::Response& res) {
+        reply(res, answer({rectangle(-1e308, -1e308, 1e308, 1e308), rectangle(-50, 10, 30, 700),
+                           rectangle(900, 900, 1000, 1000)}));
+    });
+    const DetectRun run = detect(settingsFor(server), picture(1000, 640));
+    ASSERT_TRUE(run.result);
+    EXPECT_EQ(run.result->raw, 6);
+    for (const DetectionBox& b : run.result->boxes) {
+        EXPECT_GE(b.rect.x1, b.tile.x);
+        EXPECT_GE(b.rect.y1, b.tile.y);
+        EXPECT_LE(b.rect.x2, b.tile.x + b.tile.w);
+        EXPECT_LE(b.rect.y2, b.tile.y + b.tile.h);
+    }
+    EXPECT_EQ(run.result->boxes.front().rect, (BoxRect{0, 0, 640, 640}));
+    EXPECT_EQ(run.result->boxes.front().clipped, (ClipFlags{false, true, false, false}));
+}
+
 TEST_F(DetectTest, CancelStopsBeforeTheNextTile) {
     std::atomic<int> requests = 0;
     AIDetect* running = nullptr;

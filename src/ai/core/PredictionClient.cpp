@@ -333,6 +333,8 @@ std::optional<BoxRect> shape_to_rect(const QJsonValue& shape) {
             throw ServiceError(msg("a point of a shape is not a pair of numbers"));
         const double x = p[0].toDouble();
         const double y = p[1].toDouble();
+        if (!std::isfinite(x) || !std::isfinite(y))
+            throw ServiceError(msg("a point of a shape is not a finite number"));
         if (!box)
             box = BoxRect{x, y, x, y};
         box->x1 = std::min(box->x1, x);

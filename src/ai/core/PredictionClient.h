@@ -97,7 +97,7 @@ QJsonArray predict_tile(const QString& api_model, const Params& params, const cv
 
 // The box of a "rectangle" shape with at least two points, in tile
 // coordinates; nothing for other shapes. Throws for a shape that is not an
-// object or a point that is not a pair of numbers.
+// object or a point that is not a pair of finite numbers.
 std::optional<BoxRect> shape_to_rect(const QJsonValue& shape);
 // "score" of a shape (absent or null: 0.0; throws when not a number).
 double shape_score(const QJsonObject& shape);
