@@ -61,10 +61,11 @@ QByteArray readInput(const QString& path) {
     QFile in;
     const bool open = path.isEmpty() ? in.open(stdin, QIODevice::ReadOnly)
                                      : (in.setFileName(path), in.open(QIODevice::ReadOnly));
+    const QString name = path.isEmpty() ? QStringLiteral("standard input") : path;
     if (!open)
-        fail(QStringLiteral("cannot open %1: %2")
-                 .arg(path.isEmpty() ? QStringLiteral("standard input") : path, in.errorString()));
-    return in.readAll();
+        fail(QStringLiteral("cannot open %1: %2").arg(name, in.errorString()));
+    // Literal text is never longer than what a sealed file may hold.
+    return plyscope::read_bounded(in, pj::kMaxInflatedBytes, name);
 }
 
 pj::Literal parseLiteral(const QByteArray& text) {

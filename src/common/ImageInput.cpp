@@ -332,7 +332,7 @@ cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocato
 QByteArray read_bounded(QIODevice& device, qint64 limit, const QString& what) {
     auto tooLarge = [&] {
         fail(what.toStdString() + " is larger than " + std::to_string(limit) +
-             " bytes, more than it can hold");
+             " bytes, more than such an input can be");
     };
     if (!device.isSequential()) {
         const qint64 rest = device.size() - device.pos();

@@ -1,7 +1,7 @@
 #pragma once
-// Decoding of images that come from outside (layer files, pack files, the
-// die-size and label pictures, stitching tiles), within bounded memory and
-// with honest results.
+// Reading what comes from outside within bounded memory: any file or stream
+// (read_bounded), and images (layer files, pack files, the die-size and
+// label pictures, stitching tiles), decoded with honest results.
 //
 // Before anything is decoded, the image's header is read without decoding:
 // only JPEG, PNG, BMP, TIFF (and GIF, which only Qt decodes) are accepted, the declared size must

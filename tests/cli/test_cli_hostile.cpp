@@ -23,14 +23,20 @@ struct CliRun {
     QString err;
 };
 
-CliRun limitedCli(const QStringList& args) {
+const QString kFixtures = QStringLiteral(PLYSCOPE_FIXTURES_DIR);
+const QStringList kSettings = {"--settings", kFixtures + "/settings/test.ini"};
+
+CliRun limitedCli(const QStringList& args, const QString& input = {}) {
     QProcess p;
     p.setChildProcessModifier([] {
         const rlimit limit{kMemoryLimit, kMemoryLimit};
         setrlimit(RLIMIT_AS, &limit);
     });
+    if (!input.isEmpty())
+        p.setStandardInputFile(input);
     p.start(PLYSCOPE_CLI_PATH, args);
-    p.closeWriteChannel();
+    if (input.isEmpty())
+        p.closeWriteChannel();
     EXPECT_TRUE(p.waitForFinished(60000)) << args.join(' ').toStdString();
     return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
 }
@@ -167,5 +173,26 @@ TEST(CliHostile, ImagesAreCheckedBeforeAndAfterDecoding) {
         }
         EXPECT_FALSE(QFile::exists(pkg));
         EXPECT_FALSE(QFile::exists(pano));
+    }
+}
+
+// Endless streams (a device, a pipe) are read only as far as the largest
+// input they could stand for.
+TEST(CliHostile, StreamsAreReadOnlyAsFarAsTheirLimit) {
+    const struct {
+        QStringList args;
+        QString input;
+    } cases[] = {
+        {kSettings + QStringList{"unseal", "/dev/zero"}, {}},
+        {kSettings + QStringList{"seal", "/dev/zero"}, {}},
+        {{"literal"}, "/dev/zero"},
+        {{"pkg", "list", "/dev/zero"}, {}},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = limitedCli(c.args, c.input);
+        const bool refused =
+            r.err.contains("is larger than") || r.err.contains("not a regular file");
+        EXPECT_TRUE(refused) << r.err.toStdString();
+        expectOutcome(r, {{}, ""}, c.args.join(' '));
     }
 }
