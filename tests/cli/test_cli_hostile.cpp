@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
@@ -21,24 +22,37 @@ struct CliRun {
     int code;
     QByteArray out;
     QString err;
+    bool killed = false;
 };
 
 const QString kFixtures = QStringLiteral(PLYSCOPE_FIXTURES_DIR);
 const QStringList kSettings = {"--settings", kFixtures + "/settings/test.ini"};
 
-CliRun limitedCli(const QStringList& args, const QString& input = {}) {
+// What the program meets besides its memory limit.
+struct Setting {
+    QString input;                   // a file as standard input
+    rlim_t fileSize = RLIM_INFINITY; // the largest file it may write: a full disk
+    bool killedWhenTooLarge = false; // so, whether it dies there or is told
+};
+
+CliRun limitedCli(const QStringList& args, const Setting& setting = {}) {
     QProcess p;
-    p.setChildProcessModifier([] {
-        const rlimit limit{kMemoryLimit, kMemoryLimit};
-        setrlimit(RLIMIT_AS, &limit);
+    p.setChildProcessModifier([setting] {
+        const rlimit memory{kMemoryLimit, kMemoryLimit};
+        setrlimit(RLIMIT_AS, &memory);
+        const rlimit files{setting.fileSize, setting.fileSize};
+        setrlimit(RLIMIT_FSIZE, &files);
+        signal(SIGXFSZ, setting.killedWhenTooLarge ? SIG_DFL : SIG_IGN);
     });
+    const QString& input = setting.input;
     if (!input.isEmpty())
         p.setStandardInputFile(input);
     p.start(PLYSCOPE_CLI_PATH, args);
     if (input.isEmpty())
         p.closeWriteChannel();
     EXPECT_TRUE(p.waitForFinished(60000)) << args.join(' ').toStdString();
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError()),
+            p.exitStatus() == QProcess::CrashExit};
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -64,6 +78,17 @@ void expectOutcome(const CliRun& r, const Expect& e, const QString& name) {
     EXPECT_TRUE(r.err.contains(QLatin1String(e.mentions))) << r.err.toStdString();
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every entry of a folder, hidden ones too.
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QByteArray noisyJpeg() {
@@ -189,10 +214,61 @@ TEST(CliHostile, StreamsAreReadOnlyAsFarAsTheirLimit) {
         {{"pkg", "list", "/dev/zero"}, {}},
     };
     for (const auto& c : cases) {
-        const CliRun r = limitedCli(c.args, c.input);
+        const CliRun r = limitedCli(c.args, {c.input});
         const bool refused =
             r.err.contains("is larger than") || r.err.contains("not a regular file");
         EXPECT_TRUE(refused) << r.err.toStdString();
         expectOutcome(r, {{}, ""}, c.args.join(' '));
     }
+}
+
+// A link already in the output folder is never written through: its target
+// outside the folder keeps its bytes.
+TEST(CliHostile, LinksInTheOutputFolderAreNeverWrittenThrough) {
+    QTemporaryDir dir;
+    const QString victim = dir.filePath("victim.txt");
+    writeFile(victim, "precious");
+    const QString out = dir.filePath("out");
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QString tile = dir.filePath("tile.png");
+    writeFile(tile, noisyPng());
+    for (const char* name : {"Layer A.png", "sealed", "pano.png"})
+        ASSERT_TRUE(QFile::link(victim, QDir(out).filePath(QLatin1String(name))));
+    const QStringList commands[] = {
+        {"pkg", "unpack", kFixtures + "/pkg/calibrated/project.pkg", out},
+        kSettings + QStringList{"seal", "-o", out + "/sealed", kFixtures + "/literal/mask.txt"},
+        {"stitch", "-o", out + "/pano.png", tile},
+    };
+    for (const QStringList& args : commands) {
+        expectOutcome(limitedCli(args), {{}, "symbolic link"}, args.join(' '));
+        EXPECT_EQ(bytesOf(victim), "precious");
+    }
+}
+
+// A disk that fills up while a file is written: the cause is named, the old
+// file keeps its bytes, and nothing partial is left, not even hidden, also
+// when the program is killed in the middle of the write.
+TEST(CliHostile, AFullDiskIsNamedAndLeavesNoPartialFile) {
+    QTemporaryDir dir;
+    const QString tile = dir.filePath("tile.png");
+    writeFile(tile, noisyPng());
+    const QString pkg = dir.filePath("old.pkg");
+    writeFile(pkg, "the old project");
+    const QStringList before = entries(dir.path());
+    const QStringList commands[] = {
+        {"pkg", "pack", "-o", pkg, tile},
+        {"stitch", "-o", dir.filePath("pano.tif"), tile},
+        {"stitch", "-o", dir.filePath("pano.jpg"), tile},
+    };
+    for (const QStringList& args : commands) {
+        const CliRun told = limitedCli(args, {{}, 16 << 10});
+        EXPECT_EQ(told.code, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(told.err.endsWith(QString::fromLocal8Bit(strerror(EFBIG)) + "\n"))
+            << told.err.toStdString();
+        EXPECT_EQ(entries(dir.path()), before);
+
+        EXPECT_TRUE(limitedCli(args, {{}, 16 << 10, true}).killed) << args.join(' ').toStdString();
+        EXPECT_EQ(entries(dir.path()), before);
+    }
+    EXPECT_EQ(bytesOf(pkg), "the old project");
 }

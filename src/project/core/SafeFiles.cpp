@@ -2,31 +2,44 @@
 
 #include "FormatError.h"
 
-#include <QSaveFile>
+#include "common/AtomicFile.h"
+
+#include <QIODevice>
 
 namespace plyscope::project {
 
+namespace {
+
+// Writes to an AtomicFile as a device, so that a failed write keeps the
+// system's cause (a buffered QFile loses it on a partial write).
+class AtomicFileDevice : public QIODevice {
+public:
+    explicit AtomicFileDevice(AtomicFile& file) : m_file(file) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 n) override { return m_file.write(data, n) ? n : -1; }
+
+private:
+    AtomicFile& m_file;
+};
+
+} // namespace
+
 bool write_file_atomically(const QString& path, const std::function<bool(QIODevice&)>& write,
                            QString* error) {
-    auto fail = [&](const QString& why) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, why);
-        return false;
-    };
-    QSaveFile file(path);
-    // Never fall back to writing the target in place.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (!write(file)) {
-        const QString why = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                 : QStringLiteral("writing failed");
-        file.cancelWriting();
-        return fail(why);
+    AtomicFile target(path);
+    bool ok = target.open();
+    if (ok) {
+        AtomicFileDevice device(target);
+        ok = write(device)
+                 ? target.commit()
+                 : target.error().isEmpty() && target.fail(QStringLiteral("writing failed"));
     }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    if (!ok && error)
+        *error = target.error();
+    return ok;
 }
 
 bool write_file_atomically(const QString& path, const QByteArray& data, QString* error) {
