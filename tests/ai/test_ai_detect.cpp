@@ -111,7 +111,12 @@ TEST_F(DetectTest, BadAnswersFailTheirTile) {
     const std::vector<Case> cases = {
         {R"({"data": {"success": false}})", 200, "predict failed"},
         {R"({"data": {"success": false}, "error": "model busy"})", 200, "model busy"},
-        {R"({"error": "bad image"})", 500, "500"},
+        {R"({"error": "bad image"})", 500, "HTTP status 500"},
+        // Only a 200 carries an answer, whatever the body of another status.
+        {answer({pair}), 302, "HTTP status 302"},
+        {"", 302, "HTTP status 302"},
+        {"", 204, "HTTP status 204"},
+        {answer({pair}), 201, "HTTP status 201"},
         {"<html>oops</html>", 200, "answer is not JSON"},
         {"[1, 2]", 200, "answer is not a JSON object"},
         {R"({"data": 5})", 200, R"("data" is not an object)"},
@@ -237,6 +242,18 @@ TEST_F(DetectTest, UnverifiedServersAndNetworkFailuresFailTheTile) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         reply(res, "{}");
     });
+    // One byte every 300 ms for 18 seconds: never idle, never done in time.
+    TlsTestServer trickle(cert, [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider(
+            "application/json", [](size_t sent, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                if (sent >= 60) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(" ", 1);
+            });
+    });
     QString closedUrl;
     {
         TlsTestServer gone(cert, handler);
@@ -253,7 +270,10 @@ TEST_F(DetectTest, UnverifiedServersAndNetworkFailuresFailTheTile) {
         {"closed port", {closedUrl, "", "", cert.certPath, 30}, "onnect"},
         {"time-out",
          {slow.url(), "", "", cert.certPath, 1},
-         "no data from the service for 1 seconds"},
+         "no complete answer from the service within 1 seconds"},
+        {"trickle",
+         {trickle.url(), "", "", cert.certPath, 1},
+         "no complete answer from the service within 1 seconds"},
     };
     for (const auto& c : cases) {
         const DetectRun run = detect(c.settings, picture(200, 100));

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QUrl>
-#include <chrono>
 #include <cmath>
 #include <curl/curl.h>
 #include <memory>
@@ -123,12 +122,6 @@ namespace {
 struct Transfer {
     QByteArray body;
     bool tooLarge = false;
-    // Waiting for data: the last time bytes moved either way.
-    std::chrono::steady_clock::duration idleLimit{};
-    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
-    curl_off_t lastDown = 0;
-    curl_off_t lastUp = 0;
-    bool idleTooLong = false;
 };
 
 size_t collect(char* data, size_t size, size_t count, void* user) {
@@ -149,20 +142,6 @@ CURLcode installTrust(CURL*, void* sslCtx, void* store) {
     return CURLE_OK;
 }
 
-int watchIdle(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
-    auto* t = static_cast<Transfer*>(user);
-    const auto now = std::chrono::steady_clock::now();
-    if (down != t->lastDown || up != t->lastUp) {
-        t->lastDown = down;
-        t->lastUp = up;
-        t->lastActivity = now;
-    } else if (now - t->lastActivity >= t->idleLimit) {
-        t->idleTooLong = true;
-        return 1; // aborts the transfer
-    }
-    return 0;
-}
-
 } // namespace
 
 QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
@@ -178,7 +157,6 @@ QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> ownedHeaders(headers, curl_slist_free_all);
 
     Transfer transfer;
-    transfer.idleLimit = std::chrono::seconds(context.timeout_s);
     char errorText[CURL_ERROR_SIZE] = {};
     const QByteArray url = context.url.toUtf8();
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
@@ -194,16 +172,14 @@ QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
     curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
     curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, installTrust);
     curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, context.trust.get());
+    // The time-out bounds the whole request, so that a service trickling
+    // its answer cannot hold a tile for ever.
     const long timeout = context.timeout_s;
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, timeout);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, watchIdle);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, timeout);
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(h, CURLOPT_POST, 1L);
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.constData());
     curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
@@ -211,10 +187,17 @@ QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
     const CURLcode rc = curl_easy_perform(h);
     if (transfer.tooLarge)
         throw ServiceError(msg("answer larger than %1 bytes").arg(MAX_ANSWER_BYTES));
-    if (transfer.idleTooLong)
-        throw ServiceError(msg("no data from the service for %1 seconds").arg(context.timeout_s));
+    if (rc == CURLE_OPERATION_TIMEDOUT)
+        throw ServiceError(
+            msg("no complete answer from the service within %1 seconds").arg(context.timeout_s));
     if (rc != CURLE_OK)
         throw ServiceError(QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc)));
+    // Only a 200 carries an answer: a redirect is not followed and its body,
+    // like that of any other status, is no answer.
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    if (status != 200)
+        throw ServiceError(msg("the service answered with HTTP status %1").arg(status));
     return transfer.body;
 }
 

@@ -75,8 +75,9 @@ cv::Mat read_image(const QString& path);
 QByteArray build_request(const ServiceContext& context, const QString& api_model,
                          const QByteArray& image_b64, const Params& params);
 
-// POSTs `body` and answers the response body. Network failures, time-outs and
-// HTTP error statuses throw with libcurl's description.
+// POSTs `body` and answers the response body. Network failures and
+// time-outs (`timeout_s` bounds the whole request) throw with a description;
+// any status other than 200 throws naming the status.
 QByteArray post_request(const ServiceContext& context, const QByteArray& body);
 
 // The result object ("data" → "data") of an answer, by the answer rules:
