@@ -99,9 +99,16 @@ void AIDetect::run(const cv::Mat& img, const QString& model_key, const Params& p
         return;
     }
     result.raw = static_cast<int>(raw.size());
-    const std::vector<DetectionBox> merged = merge_boxes(raw);
-    result.merged = static_cast<int>(merged.size());
-    result.boxes = dedup_boxes(merged);
+    try {
+        const std::vector<DetectionBox> merged =
+            merge_boxes(raw, EDGE_EPS, OVERLAP_RATIO, &m_cancel);
+        result.merged = static_cast<int>(merged.size());
+        result.boxes = dedup_boxes(merged, IOU_THRESHOLD, IOM_THRESHOLD, &m_cancel);
+    } catch (const MergeCancelled&) {
+        emit message(QStringLiteral("Cancelled"), total);
+        emit finished(std::nullopt);
+        return;
+    }
     emit message(QStringLiteral("Done: %1 raw -> %2 merged -> %3 kept (failed %4)")
                      .arg(result.raw)
                      .arg(*result.merged)
