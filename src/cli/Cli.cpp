@@ -6,6 +6,7 @@
 #include "common/ImageInput.h"
 #include "common/InstallationSettings.h"
 #include "common/RealFormat.h"
+#include "common/VisibleText.h"
 #include "project/core/ClassUtility.h"
 #include "project/core/LiteralNotation.h"
 #include "project/core/PackFiles.h"
@@ -146,14 +147,17 @@ int pkgList(Context& ctx) {
     const pj::PackContents pack = pj::read_pack(ctx.args[1]);
     const std::vector<plyscope::ImageHeader> sizes = pj::layer_headers(pack);
     QByteArray out;
+    // Names and units are escaped: a tab or line break in them cannot forge
+    // a field or a line.
     for (size_t i = 0; i < sizes.size(); ++i)
         out += QStringLiteral("%1\t%2x%3\n")
-                   .arg(pack.layers[i].name)
+                   .arg(plyscope::visible_text(pack.layers[i].name))
                    .arg(sizes[i].width)
                    .arg(sizes[i].height)
                    .toUtf8();
     out += QStringLiteral("calibration\t%1\t%2\n")
-               .arg(calibrationValue(pack.calibration), pack.calibration.pixel_unit)
+               .arg(calibrationValue(pack.calibration),
+                    plyscope::visible_text(pack.calibration.pixel_unit))
                .toUtf8();
     writeStdout(ctx, out);
     return kOk;
@@ -184,6 +188,16 @@ int pkgPack(Context& ctx) {
     }
     if (outPath.isEmpty() || images.isEmpty())
         fail(QStringLiteral("usage: plyscope-cli %1").arg(QLatin1String(usage)));
+    // Layers are known by their base names, which also name their side
+    // files: two images may not share one.
+    QSet<QString> names;
+    for (const QString& image : images) {
+        const QString name = pj::layer_name_of(image);
+        if (names.contains(name))
+            fail(QStringLiteral("two images share the layer name \"%1\" (%2)")
+                     .arg(plyscope::visible_text(name), image));
+        names.insert(name);
+    }
     std::vector<pj::LayerToSave> layers;
     for (const QString& image : images) {
         cv::Mat m = plyscope::read_image_file(image, cv::IMREAD_COLOR);

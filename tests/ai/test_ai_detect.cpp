@@ -111,6 +111,9 @@ TEST_F(DetectTest, BadAnswersFailTheirTile) {
     const std::vector<Case> cases = {
         {R"({"data": {"success": false}})", 200, "predict failed"},
         {R"({"data": {"success": false}, "error": "model busy"})", 200, "model busy"},
+        // The service's text is shown, never acted on by a terminal or a log.
+        {R"({"data": {"success": false}, "error": "bad\u001b[2J\nFAKE\u0000 LINE"})", 200,
+         R"(bad\x1b[2J\nFAKE\x00 LINE)"},
         {R"({"error": "bad image"})", 500, "HTTP status 500"},
         // Only a 200 carries an answer, whatever the body of another status.
         {answer({pair}), 302, "HTTP status 302"},

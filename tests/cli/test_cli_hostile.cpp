@@ -147,7 +147,7 @@ TEST(CliHostile, PackFilesStayWithinBoundedMemory) {
          crafted::pkgFile({{"L0", big}, {"L1", big}, {"L2", big}, {"L3", big}}),
          "list",
          {"L0\t20000x20000\nL1\t20000x20000\nL2\t20000x20000\nL3\t20000x20000\n"
-          "calibration\t1\t\n"}},
+          "calibration\t0.5\t\n"}},
         {"a 90000 x 90000 legacy layer",
          legacyPack(legacyRecord("h.png", huge), {{0, legacyRecord("h.png", huge).size()}}),
          "list",
@@ -271,4 +271,78 @@ TEST(CliHostile, AFullDiskIsNamedAndLeavesNoPartialFile) {
         EXPECT_EQ(entries(dir.path()), before);
     }
     EXPECT_EQ(bytesOf(pkg), "the old project");
+}
+
+// Names, units and formats from a file are shown escaped and checked, so no
+// text can forge a line, hide itself, cut a message short or pick a codec.
+TEST(CliHostile, NamesAndFormatsFromAFileAreShownEscapedAndChecked) {
+    const QByteArray png = crafted::png1bit(3, 2);
+    const struct {
+        const char* what;
+        QByteArray file;
+        Expect expect;
+    } cases[] = {
+        {"a line break and a tab in a name and the unit",
+         crafted::pkgFile({{"a\nforged\t9x9", png}}, ".png", "um\ncalibration\t7"),
+         {"a\\nforged\\t9x9\t3x2\ncalibration\t0.5\tum\\ncalibration\\t7\n"}},
+        {"a byte-order mark",
+         crafted::pkgFile({{QStringLiteral("met\uFEFFal"), png}}),
+         {"met\\ufeffal\t3x2\ncalibration\t0.5\t\n"}},
+        {"a NUL in a name",
+         crafted::pkgFile({{QStringLiteral("ev") + QChar(0) + "il", png}}),
+         {{}, "unsafe file name \"ev\\x00il\""}},
+        {"a line break after the extension",
+         crafted::pkgFile({{"a", png}}, ".png\n"),
+         {{}, "unsupported image format \".png\\n\""}},
+        {"an extension of no layer image",
+         crafted::pkgFile({{"a", png}}, ".tif"),
+         {{}, "unsupported image format \".tif\""}},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("crafted.pkg");
+        writeFile(file, c.file);
+        expectOutcome(limitedCli({"pkg", "list", file}), c.expect, QLatin1String(c.what));
+    }
+
+    // Two images with one base name would share one layer name and side file.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("a")) && QDir().mkpath(dir.filePath("b")));
+    writeFile(dir.filePath("a/x.png"), noisyPng());
+    writeFile(dir.filePath("b/x.jpg"), noisyJpeg());
+    const QString pkg = dir.filePath("out.pkg");
+    expectOutcome(
+        limitedCli({"pkg", "pack", "-o", pkg, dir.filePath("a/x.png"), dir.filePath("b/x.jpg")}),
+        {{}, "two images share the layer name \"x\""}, "same base name");
+    EXPECT_FALSE(QFile::exists(pkg));
+}
+
+// Stitching failures that come from the tiles say what is wrong with which.
+TEST(CliHostile, StitchFailuresSayWhichTile) {
+    QTemporaryDir dir;
+    const QString noise = dir.filePath("noise.png");
+    writeFile(noise, noisyPng());
+    const QString flat = dir.filePath("flat.png");
+    ASSERT_TRUE(
+        cv::imwrite(flat.toStdString(), cv::Mat(240, 320, CV_8UC3, cv::Scalar(90, 90, 90))));
+    const QString wide = dir.filePath("wide.png");
+    cv::Mat wideImage(8, 32767, CV_8UC3);
+    cv::randu(wideImage, 0, 255);
+    ASSERT_TRUE(cv::imwrite(wide.toStdString(), wideImage));
+    const QString pano = dir.filePath("pano.png");
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"--layout", "raster", "--cols", "2", noise},
+         "image 2 does not exist: the layout places more tiles than the 1 given"},
+        {{flat, flat}, "(images 1 and 2)"},
+        {{wide}, "image 1 is 32767 x 8 pixels; a tile may be at most 32766 pixels a side"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = limitedCli(QStringList{"stitch", "-o", pano} + c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.endsWith(QLatin1String(c.says) + "\n")) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(pano));
+    }
 }

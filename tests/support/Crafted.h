@@ -3,6 +3,8 @@
 // headers declare what their data does not hold, PKG files and legacy pack
 // files whose lengths and offsets lie.
 #include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QtEndian>
@@ -68,20 +70,24 @@ inline QByteArray png1bit(int width, int height, bool allRows = true) {
            pngChunk("IDAT", zlibStream(rows)) + pngChunk("IEND", {});
 }
 
-// A PKG file of (layer name, PNG bytes) records.
-inline QByteArray pkgFile(const QList<std::pair<QString, QByteArray>>& layers) {
+// A PKG file of (layer name, image bytes) records, each stored with the
+// given format and calibration unit.
+inline QByteArray pkgFile(const QList<std::pair<QString, QByteArray>>& layers,
+                          const QString& format = QStringLiteral(".png"),
+                          const QString& unit = {}) {
     QByteArray out = bigEndian32(0x504B4746) + QByteArray("\x00\x01", 2);
     out += char(layers.size() >> 8);
     out += char(layers.size() & 0xFF);
     for (const auto& [name, image] : layers) {
-        const QString file = name + QStringLiteral(".png");
+        const QString file = name + format;
         out += bigEndian32(static_cast<quint32>(file.size() * 2));
         for (QChar c : file)
             out += QByteArray(1, char(c.unicode() >> 8)) + char(c.unicode() & 0xFF);
-        const QByteArray meta = QStringLiteral("{\"file_format\": \".png\", \"filename\": \"%1\", "
-                                               "\"pixel_size\": 1, \"pixel_unit\": \"\"}")
-                                    .arg(name)
-                                    .toUtf8();
+        const QByteArray meta = QJsonDocument(QJsonObject{{"file_format", format},
+                                                          {"filename", name},
+                                                          {"pixel_size", 0.5},
+                                                          {"pixel_unit", unit}})
+                                    .toJson();
         out += bigEndian64(0) + bigEndian64(static_cast<quint64>(meta.size())) + meta;
         out += bigEndian64(static_cast<quint64>(image.size())) + image;
     }

@@ -3,6 +3,7 @@
 #include "ai/core/JsonWriter.h"
 #include "common/ImageInput.h"
 #include "common/RealFormat.h"
+#include "common/VisibleText.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -270,7 +271,9 @@ QJsonObject parse_answer(const QByteArray& answer) {
         truthy(dataValue) ? objectOrEmpty(dataValue, "\"data\"") : QJsonObject();
     if (!truthy(data.value(u"success"))) {
         const QJsonValue error = root.value(u"error");
-        throw ServiceError(truthy(error) ? valueText(error) : msg("predict failed"));
+        // The service's text goes to terminals and logs: shown, never acted on.
+        throw ServiceError(truthy(error) ? plyscope::visible_text(valueText(error))
+                                         : msg("predict failed"));
     }
     return objectOrEmpty(data.value(u"data"), "\"data\".\"data\"");
 }

@@ -5,13 +5,13 @@
 #include "SafeFiles.h"
 
 #include "common/ImageInput.h"
+#include "common/VisibleText.h"
 
 #include <QDataStream>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -110,13 +110,23 @@ QString metaString(const QJsonObject& meta, const char* key, const std::string& 
     return v.toString();
 }
 
-// Extensions pick an image codec and end up in file names: letters and
-// digits only.
+} // namespace
+
+bool is_layer_image_extension(const QString& extension) {
+    for (const char* known : {".jpg", ".jpeg", ".png", ".bmp"})
+        if (extension.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+namespace {
+
+// Extensions pick an image codec and end up in file names: only those of
+// layer images, in any letter case.
 QString checkedFormat(const QString& format, const std::string& what) {
-    static const QRegularExpression plain(QStringLiteral("^\\.[A-Za-z0-9]{1,16}$"));
-    if (!plain.match(format).hasMatch())
+    if (!is_layer_image_extension(format))
         throw FormatError(what + " names an unsupported image format \"" +
-                          format.left(40).toStdString() + "\"");
+                          visible_text(format, 40).toStdString() + "\"");
     return format;
 }
 
@@ -241,7 +251,7 @@ bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, doubl
                 std::vector<uchar> encoded;
                 bool encodedOk = false;
                 try {
-                    encodedOk = !layer.image.empty() && !split.extension.isEmpty() &&
+                    encodedOk = !layer.image.empty() && is_layer_image_extension(split.extension) &&
                                 cv::imencode(split.extension.toStdString(), layer.image, encoded);
                 } catch (const cv::Exception&) {
                 }

@@ -79,6 +79,10 @@ struct LayerToSave {
     cv::Mat image;
 };
 
+// Whether a layer image may be stored with this extension (with its dot):
+// .jpg, .jpeg, .png or .bmp in any letter case.
+bool is_layer_image_extension(const QString& extension);
+
 // ---- PKG ----
 
 // Writes a PKG file atomically. Answers false with `error` set when an image

@@ -3,6 +3,7 @@
 #include "FormatError.h"
 
 #include "common/AtomicFile.h"
+#include "common/VisibleText.h"
 
 #include <QIODevice>
 
@@ -51,7 +52,8 @@ QString checked_file_name(const QString& raw) {
     const qsizetype cut = std::max(raw.lastIndexOf(u'/'), raw.lastIndexOf(u'\\'));
     const QString name = raw.mid(cut + 1);
     if (name.isEmpty() || name == u"." || name == u".." || name.contains(QChar(0)))
-        throw FormatError("refused the unsafe file name \"" + raw.left(200).toStdString() + "\"");
+        throw FormatError("refused the unsafe file name \"" + visible_text(raw).toStdString() +
+                          "\"");
     return name;
 }
 
@@ -63,6 +65,14 @@ SplitName split_extension(const QString& fileName) {
     if (dot < firstNonDot)
         return {fileName, {}};
     return {fileName.left(dot), fileName.mid(dot)};
+}
+
+QStringList shared_layer_names(const QStringList& names) {
+    QStringList shared;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (!shared.contains(names[i]) && names.indexOf(names[i], i + 1) > 0)
+            shared << names[i];
+    return shared;
 }
 
 QString layer_name_of(const QString& fileName) {

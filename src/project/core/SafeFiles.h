@@ -13,6 +13,7 @@
 //
 // All functions are reentrant; any thread may call them.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QIODevice;
@@ -43,5 +44,9 @@ SplitName split_extension(const QString& fileName);
 // The layer name of a file name: checked_file_name, then without its
 // extension. Throws FormatError when nothing usable remains.
 QString layer_name_of(const QString& fileName);
+
+// The layer names that occur more than once, in first-seen order: such
+// layers would share one mask file.
+QStringList shared_layer_names(const QStringList& names);
 
 } // namespace plyscope::project

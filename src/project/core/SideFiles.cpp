@@ -3,6 +3,8 @@
 #include "LiteralNotation.h"
 #include "SafeFiles.h"
 
+#include "common/VisibleText.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -129,7 +131,8 @@ ItemInfo convertOldRecord(const std::vector<Literal>& old, double rate) {
         if (oldType == QLatin1String(o))
             r.type = QLatin1String(t);
     if (r.type.isEmpty())
-        bad("an old record has the unknown type \"" + oldType.left(40).toStdString() + "\"");
+        bad("an old record has the unknown type \"" + visible_text(oldType, 40).toStdString() +
+            "\"");
 
     auto scaled = [&](const Literal& v) {
         return static_cast<double>(truncated(numberOf(v, "a coordinate") / rate, "a coordinate"));
@@ -455,7 +458,7 @@ QString measurement_file_path(const QString& folder) {
 
 QString mask_file_path(const QString& folder, const QString& layer) {
     if (checked_file_name(layer) != layer)
-        throw FormatError("refused the unsafe layer name \"" + layer.left(200).toStdString() +
+        throw FormatError("refused the unsafe layer name \"" + visible_text(layer).toStdString() +
                           "\"");
     return QDir(folder).filePath(layer + QStringLiteral(".3ml"));
 }
