@@ -91,20 +91,13 @@ QStringList entries(const QString& folder) {
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-QByteArray noisyJpeg() {
+// A 320 x 240 noise picture encoded as `extension` (".jpg", ".png").
+QByteArray noisy(const char* extension) {
     cv::Mat img(240, 320, CV_8UC3);
     cv::randu(img, 0, 255);
-    std::vector<uchar> jpeg;
-    cv::imencode(".jpg", img, jpeg);
-    return QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size()));
-}
-
-QByteArray noisyPng() {
-    cv::Mat img(240, 320, CV_8UC3);
-    cv::randu(img, 0, 255);
-    std::vector<uchar> png;
-    cv::imencode(".png", img, png);
-    return QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size()));
+    std::vector<uchar> encoded;
+    cv::imencode(extension, img, encoded);
+    return QByteArray(reinterpret_cast<const char*>(encoded.data()), qsizetype(encoded.size()));
 }
 
 } // namespace
@@ -170,8 +163,8 @@ TEST(CliHostile, PackFilesStayWithinBoundedMemory) {
 // is cut short: refused before decoding, naming the file, by every command
 // that reads outside images.
 TEST(CliHostile, ImagesAreCheckedBeforeAndAfterDecoding) {
-    const QByteArray jpeg = noisyJpeg();
-    const QByteArray png = noisyPng();
+    const QByteArray jpeg = noisy(".jpg");
+    const QByteArray png = noisy(".png");
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -231,7 +224,7 @@ TEST(CliHostile, LinksInTheOutputFolderAreNeverWrittenThrough) {
     const QString out = dir.filePath("out");
     ASSERT_TRUE(QDir().mkpath(out));
     const QString tile = dir.filePath("tile.png");
-    writeFile(tile, noisyPng());
+    writeFile(tile, noisy(".png"));
     for (const char* name : {"Layer A.png", "sealed", "pano.png"})
         ASSERT_TRUE(QFile::link(victim, QDir(out).filePath(QLatin1String(name))));
     const QStringList commands[] = {
@@ -251,7 +244,7 @@ TEST(CliHostile, LinksInTheOutputFolderAreNeverWrittenThrough) {
 TEST(CliHostile, AFullDiskIsNamedAndLeavesNoPartialFile) {
     QTemporaryDir dir;
     const QString tile = dir.filePath("tile.png");
-    writeFile(tile, noisyPng());
+    writeFile(tile, noisy(".png"));
     const QString pkg = dir.filePath("old.pkg");
     writeFile(pkg, "the old project");
     const QStringList before = entries(dir.path());
@@ -308,8 +301,8 @@ TEST(CliHostile, NamesAndFormatsFromAFileAreShownEscapedAndChecked) {
     // Two images with one base name would share one layer name and side file.
     QTemporaryDir dir;
     ASSERT_TRUE(QDir().mkpath(dir.filePath("a")) && QDir().mkpath(dir.filePath("b")));
-    writeFile(dir.filePath("a/x.png"), noisyPng());
-    writeFile(dir.filePath("b/x.jpg"), noisyJpeg());
+    writeFile(dir.filePath("a/x.png"), noisy(".png"));
+    writeFile(dir.filePath("b/x.jpg"), noisy(".jpg"));
     const QString pkg = dir.filePath("out.pkg");
     expectOutcome(
         limitedCli({"pkg", "pack", "-o", pkg, dir.filePath("a/x.png"), dir.filePath("b/x.jpg")}),
@@ -321,7 +314,7 @@ TEST(CliHostile, NamesAndFormatsFromAFileAreShownEscapedAndChecked) {
 TEST(CliHostile, StitchFailuresSayWhichTile) {
     QTemporaryDir dir;
     const QString noise = dir.filePath("noise.png");
-    writeFile(noise, noisyPng());
+    writeFile(noise, noisy(".png"));
     const QString flat = dir.filePath("flat.png");
     ASSERT_TRUE(
         cv::imwrite(flat.toStdString(), cv::Mat(240, 320, CV_8UC3, cv::Scalar(90, 90, 90))));

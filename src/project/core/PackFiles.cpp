@@ -412,7 +412,8 @@ std::vector<ImageHeader> layer_headers(const PackContents& pack) {
         try {
             headers.push_back(read_image_header(layer.data));
         } catch (const FormatError& e) {
-            throw FormatError("the layer \"" + layer.fileName.toStdString() + "\": " + e.what());
+            throw FormatError("the layer \"" + visible_text(layer.fileName).toStdString() +
+                              "\": " + e.what());
         }
     }
     return headers;
@@ -424,7 +425,8 @@ void check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& 
         try {
             check_pixel_budget(sizes[i]);
         } catch (const FormatError& e) {
-            throw FormatError("the layer \"" + names.value(qsizetype(i)).toStdString() +
+            throw FormatError("the layer \"" +
+                              visible_text(names.value(qsizetype(i))).toStdString() +
                               "\": " + e.what());
         }
         bytes += sizes[i].pixels() * kLoadedBytesPerPixel;
