@@ -21,7 +21,9 @@ class Bytes {
 public:
     explicit Bytes(QByteArrayView b) : m_b(b) {}
     qint64 size() const { return m_b.size(); }
-    bool has(qint64 pos, qint64 n) const { return pos >= 0 && n >= 0 && pos + n <= size(); }
+    bool has(qint64 pos, qint64 n) const {
+        return pos >= 0 && n >= 0 && pos <= size() && n <= size() - pos;
+    }
     quint64 number(qint64 pos, int n, bool bigEndian) const {
         if (!has(pos, n))
             fail("the image is cut short in its header");
@@ -173,10 +175,12 @@ BmpHeader readBmp(const Bytes& b) {
         fail("the BMP header declares an impossible size");
     h.width = checkedSide(static_cast<quint64>(w), "BMP");
     h.height = checkedSide(static_cast<quint64>(std::abs(rows)), "BMP");
-    // Uncompressed rows (and bit fields) have a fixed length.
-    if ((compression == 0 || compression == 3) && bpp > 0 && bpp <= 32)
-        h.dataBytes =
-            (static_cast<qint64>(h.width) * static_cast<qint64>(bpp) + 31) / 32 * 4 * h.height;
+    // Uncompressed rows (and bit fields) have a fixed length; a product
+    // beyond 64 bits is more than any file holds.
+    const qint64 rowBytes = (static_cast<qint64>(h.width) * static_cast<qint64>(bpp) + 31) / 32 * 4;
+    if ((compression == 0 || compression == 3) && bpp > 0 && bpp <= 32 &&
+        __builtin_mul_overflow(rowBytes, qint64{h.height}, &h.dataBytes))
+        h.dataBytes = std::numeric_limits<qint64>::max();
     return h;
 }
 
@@ -185,7 +189,10 @@ BmpHeader readBmp(const Bytes& b) {
 ImageHeader readTiff(const Bytes& b) {
     const bool big = b.byte(0) == 'M';
     const bool bigTiff = b.number(2, 2, big) == 43;
-    const qint64 ifd = static_cast<qint64>(bigTiff ? b.number(8, 8, big) : b.number(4, 4, big));
+    const quint64 ifdOffset = bigTiff ? b.number(8, 8, big) : b.number(4, 4, big);
+    if (ifdOffset > static_cast<quint64>(b.size()))
+        fail("the TIFF image is cut short in its header");
+    const qint64 ifd = static_cast<qint64>(ifdOffset);
     const quint64 count = bigTiff ? b.number(ifd, 8, big) : b.number(ifd, 2, big);
     const int entrySize = bigTiff ? 20 : 12;
     const qint64 first = ifd + (bigTiff ? 8 : 2);
@@ -363,10 +370,10 @@ QByteArray read_file_bounded(const QString& path, qint64 limit) {
     return read_bounded(f, limit, path);
 }
 
-cv::Mat read_image_file(const QString& path, int flags) {
+cv::Mat read_image_file(const QString& path, int flags, cv::MatAllocator* allocator) {
     const QByteArray bytes = read_file_bounded(path, kMaxEncodedImageBytes);
     try {
-        return decode_image(bytes, flags);
+        return decode_image(bytes, flags, allocator);
     } catch (const InputError& e) {
         fail("cannot read the image " + path.toStdString() + ": " + e.what());
     }

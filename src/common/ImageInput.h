@@ -65,8 +65,8 @@ QByteArray read_bounded(QIODevice& device, qint64 limit, const QString& what);
 // The whole file at `path`, at most `limit` bytes (read_bounded).
 QByteArray read_file_bounded(const QString& path, qint64 limit);
 
-// The file at `path` decoded with `flags`; texts name the path.
-cv::Mat read_image_file(const QString& path, int flags);
+// The file at `path` decoded with `flags` (decode_image); texts name the path.
+cv::Mat read_image_file(const QString& path, int flags, cv::MatAllocator* allocator = nullptr);
 
 // The declared size of the image file at `path`, reading only as much of it
 // as its header needs; texts name the path.

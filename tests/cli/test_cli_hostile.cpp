@@ -172,6 +172,9 @@ TEST(CliHostile, ImagesAreCheckedBeforeAndAfterDecoding) {
     };
     const Case cases[] = {
         {"huge.png", crafted::png1bit(60000, 60000, false), "more than the 536 million pixels"},
+        // Rows of a size whose product overflows 64 bits (found by fuzzing).
+        {"huge.bmp", QByteArray::fromBase64("Qk1GAAAAAAAAADYAAAAoAAAAAv//fvy4KnW0ABgAAAAAADQ="),
+         "is 2130706178 x 1965734140 pixels"},
         {"half.jpg", jpeg.left(jpeg.size() / 2), "cut short"},
         {"no_end.jpg", jpeg.left(jpeg.size() - 2), "cut short"},
         {"half.png", png.left(png.size() / 2), "cut short"},

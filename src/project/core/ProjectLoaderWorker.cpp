@@ -117,15 +117,6 @@ cv::MatAllocator* largeImageAllocator() {
     return allocator;
 }
 
-cv::Mat readImageFile(const QString& path) {
-    const QByteArray bytes = read_file_bounded(path, kMaxEncodedImageBytes);
-    try {
-        return decode_image(bytes, cv::IMREAD_COLOR, largeImageAllocator());
-    } catch (const FormatError& e) {
-        throw FormatError("cannot decode " + path.toStdString() + ": " + e.what());
-    }
-}
-
 enum class JobState { Pending, Done, Failed, Skipped };
 
 // Runs work(i) for every i in [0, n) on up to all cores, taking the indices
@@ -272,7 +263,9 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         for (const QString& p : q.path)
             sizes.push_back(read_image_file_header(p));
         check_layers_fit(q.path, sizes);
-        decodeLayers(r, [&](int i) { return readImageFile(q.path[i]); });
+        decodeLayers(r, [&](int i) {
+            return read_image_file(q.path[i], cv::IMREAD_COLOR, largeImageAllocator());
+        });
     } else {
         const QString& path = q.path.front();
         PackContents packed;
