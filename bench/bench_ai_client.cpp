@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <random>
 
 using namespace plyscope::ai;
@@ -104,6 +105,33 @@ void BM_DetectRun4000x3000(benchmark::State& state) {
     state.counters["kept_boxes"] = static_cast<double>(kept);
 }
 BENCHMARK(BM_DetectRun4000x3000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Merging and duplicate removal of the raw boxes of a run, by their number:
+// the time per box stays about the same as the run grows (near-linear).
+void BM_MergeAndDedup(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const int side = 640 * std::max(1, static_cast<int>(std::sqrt(n / 400.0)));
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> at(0, side - 60), size(4, 60);
+    std::vector<DetectionBox> raw(static_cast<size_t>(n));
+    for (DetectionBox& b : raw) {
+        b.rect.x1 = at(rng);
+        b.rect.y1 = at(rng);
+        b.rect.x2 = b.rect.x1 + size(rng);
+        b.rect.y2 = b.rect.y1 + size(rng);
+        const int tx = static_cast<int>(b.rect.x1) / 640 * 640;
+        b.clipped.right = b.rect.x2 >= tx + 638 && tx + 640 < side;
+        b.clipped.left = b.rect.x1 <= tx + 2 && tx > 0;
+    }
+    size_t kept = 0;
+    for (auto _ : state)
+        kept = dedup_boxes(merge_boxes(raw)).size();
+    state.counters["kept_boxes"] = static_cast<double>(kept);
+    state.counters["us_per_box"] =
+        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MergeAndDedup)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The legacy pack name scan and reader on any bytes; layer names are always
-// plain file names.
+// plain file names, and the records, which may not share a byte, never hold
+// more than the file.
 #include "FuzzSupport.h"
 #include "project/core/PackFiles.h"
 
@@ -17,7 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     }
     buffer.seek(0);
     try {
-        read_old_pack(buffer);
+        const PackContents pack = read_old_pack(buffer);
+        size_t held = 0;
+        for (const PackedLayer& layer : pack.layers)
+            held += static_cast<size_t>(layer.data.size());
+        fuzzCheck(held <= size);
+        layer_headers(pack);
     } catch (const FormatError&) {
     }
     return 0;

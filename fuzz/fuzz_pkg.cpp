@@ -1,7 +1,10 @@
 // The PKG name pre-scan and reader on any bytes: a name list, the layers, a
-// FormatError, or "not a PKG file" — and both agree on the names.
+// FormatError, or "not a PKG file" — and both agree on the names. The layers
+// never hold more bytes than the file, and their image headers are read
+// without decoding.
 #include "FuzzSupport.h"
 #include "project/core/PackFiles.h"
+#include "project/core/SafeFiles.h"
 
 using namespace plyscope::project;
 
@@ -23,8 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         fuzzCheck(pack ? names.has_value() : !names && !scanFailed);
         if (pack && names) {
             fuzzCheck(pack->layers.size() == static_cast<size_t>(names->size()));
-            for (size_t i = 0; i < pack->layers.size(); ++i)
+            size_t held = 0;
+            for (size_t i = 0; i < pack->layers.size(); ++i) {
                 fuzzCheck(pack->layers[i].name == names->at(static_cast<qsizetype>(i)));
+                fuzzCheck(
+                    is_layer_image_extension(split_extension(pack->layers[i].fileName).extension));
+                held += static_cast<size_t>(pack->layers[i].data.size());
+            }
+            fuzzCheck(held <= size);
+            layer_headers(*pack);
         }
     } catch (const FormatError&) {
     }

@@ -15,8 +15,9 @@ fixtures="$root/tests/fixtures"
 case "$target" in
     fuzz_literal|fuzz_side_files) seeds=("$fixtures/literal") ;;
     fuzz_unseal) seeds=("$fixtures/side/current" "$fixtures/side/old_forms") ;;
-    fuzz_pkg) seeds=("$fixtures/pkg/calibrated" "$fixtures/pkg/uncalibrated" "$fixtures/pkg/huge_meta") ;;
-    fuzz_legacy_pack) seeds=("$fixtures/legacy/out_of_order" "$fixtures/legacy/unsafe_name") ;;
+    fuzz_pkg) seeds=("$fixtures"/pkg/*/) ;;
+    fuzz_legacy_pack) seeds=("$fixtures"/legacy/*/) ;;
+    fuzz_images) seeds=("$fixtures/images" "$root/samples/tiles") ;;
     fuzz_ai_answer) seeds=("$fixtures/ai/answers") ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
 esac

@@ -252,6 +252,8 @@ private:
     void summary_entries(bool selectedOnly);
     // Before another project is opened: items and fills of this one go.
     void prepare_new_project();
+    // Warns when layers to be opened share a name (and so a mask file).
+    void warn_shared_layer_names(const QStringList& names);
     void init_load_data(const QStringList& files_name);
     void finish_loading();
     bool refuse_while_loading();

@@ -13,6 +13,7 @@
 #include "project/core/ClassUtility.h"
 #include "project/core/PackFiles.h"
 #include "project/core/ProjectLoaderWorker.h"
+#include "project/core/SafeFiles.h"
 #include "viewer/ImageViewer.h"
 
 #include <QComboBox>
@@ -150,6 +151,14 @@ void MainWindow::save_pkg() {
 
 // --- opening -------------------------------------------------------------------
 
+void MainWindow::warn_shared_layer_names(const QStringList& names) {
+    const QStringList shared = plyscope::project::shared_layer_names(names);
+    if (!shared.isEmpty())
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          i18n::t(QStringLiteral("SharedLayerNames"))
+                              .arg(shared.join(QStringLiteral(", "))));
+}
+
 void MainWindow::prepare_new_project() {
     // Fill steps recorded so far belong to the files of this project.
     reset_fill_bookkeeping();
@@ -183,6 +192,7 @@ void MainWindow::open_image() {
     QStringList names;
     for (const QString& f : files)
         names << layerNameOf(f);
+    warn_shared_layer_names(names);
     std::optional<double> rate;
     try {
         rate = check_img_rate(names);
@@ -207,6 +217,7 @@ void MainWindow::open_pkg() {
     QStringList names;
     try {
         names = plyscope::project::scan_pack_names(file);
+        warn_shared_layer_names(names);
         rate = check_img_rate(names);
     } catch (const std::exception& e) {
         dialogs().warning(this, QStringLiteral("Error"), QString::fromStdString(e.what()));

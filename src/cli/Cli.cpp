@@ -3,8 +3,10 @@
 #include "StitchCommand.h"
 
 #include "AiCommands.h"
+#include "common/ImageInput.h"
 #include "common/InstallationSettings.h"
 #include "common/RealFormat.h"
+#include "common/VisibleText.h"
 #include "project/core/ClassUtility.h"
 #include "project/core/LiteralNotation.h"
 #include "project/core/PackFiles.h"
@@ -20,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <opencv2/imgcodecs.hpp>
 
 namespace {
 
@@ -59,10 +62,11 @@ QByteArray readInput(const QString& path) {
     QFile in;
     const bool open = path.isEmpty() ? in.open(stdin, QIODevice::ReadOnly)
                                      : (in.setFileName(path), in.open(QIODevice::ReadOnly));
+    const QString name = path.isEmpty() ? QStringLiteral("standard input") : path;
     if (!open)
-        fail(QStringLiteral("cannot open %1: %2")
-                 .arg(path.isEmpty() ? QStringLiteral("standard input") : path, in.errorString()));
-    return in.readAll();
+        fail(QStringLiteral("cannot open %1: %2").arg(name, in.errorString()));
+    // Literal text is never longer than what a sealed file may hold.
+    return plyscope::read_bounded(in, pj::kMaxInflatedBytes, name);
 }
 
 pj::Literal parseLiteral(const QByteArray& text) {
@@ -139,16 +143,21 @@ QString calibrationValue(const pj::Calibration& c) {
 
 int pkgList(Context& ctx) {
     expectArgs(ctx, 2, 2, "pkg list FILE");
-    const pj::LoadedProject project = pj::load_pack(ctx.args[1]);
+    // Sizes come from the image headers: nothing is decoded.
+    const pj::PackContents pack = pj::read_pack(ctx.args[1]);
+    const std::vector<plyscope::ImageHeader> sizes = pj::layer_headers(pack);
     QByteArray out;
-    for (const pj::ProjectLayer& layer : project.layers)
+    // Names and units are escaped: a tab or line break in them cannot forge
+    // a field or a line.
+    for (size_t i = 0; i < sizes.size(); ++i)
         out += QStringLiteral("%1\t%2x%3\n")
-                   .arg(layer.name)
-                   .arg(layer.image.cols)
-                   .arg(layer.image.rows)
+                   .arg(plyscope::visible_text(pack.layers[i].name))
+                   .arg(sizes[i].width)
+                   .arg(sizes[i].height)
                    .toUtf8();
     out += QStringLiteral("calibration\t%1\t%2\n")
-               .arg(calibrationValue(project.calibration), project.calibration.pixel_unit)
+               .arg(calibrationValue(pack.calibration),
+                    plyscope::visible_text(pack.calibration.pixel_unit))
                .toUtf8();
     writeStdout(ctx, out);
     return kOk;
@@ -179,14 +188,19 @@ int pkgPack(Context& ctx) {
     }
     if (outPath.isEmpty() || images.isEmpty())
         fail(QStringLiteral("usage: plyscope-cli %1").arg(QLatin1String(usage)));
+    // Layers are known by their base names, which also name their side
+    // files: two images may not share one.
+    QSet<QString> names;
+    for (const QString& image : images) {
+        const QString name = pj::layer_name_of(image);
+        if (names.contains(name))
+            fail(QStringLiteral("two images share the layer name \"%1\" (%2)")
+                     .arg(plyscope::visible_text(name), image));
+        names.insert(name);
+    }
     std::vector<pj::LayerToSave> layers;
     for (const QString& image : images) {
-        cv::Mat m;
-        try {
-            m = pj::decode_layer_image(readInput(image), false);
-        } catch (const pj::FormatError&) {
-            fail(QStringLiteral("cannot read the image %1").arg(image));
-        }
+        cv::Mat m = plyscope::read_image_file(image, cv::IMREAD_COLOR);
         // A layer opened from an image file keeps its full source path.
         layers.push_back({QFileInfo(image).absoluteFilePath(), std::move(m)});
     }

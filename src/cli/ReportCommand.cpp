@@ -1,7 +1,9 @@
 #include "ReportCommand.h"
 
+#include "common/ImageInput.h"
 #include "common/InstallationSettings.h"
 #include "common/RealFormat.h"
+#include "common/VisibleText.h"
 #include "project/core/ClassUtility.h"
 #include "project/core/FormatError.h"
 #include "project/core/PackFiles.h"
@@ -13,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <limits>
+#include <opencv2/imgcodecs.hpp>
 #include <stdexcept>
 
 namespace sm = plyscope::summary;
@@ -51,26 +55,30 @@ cv::Mat layerImage(const QString& folder, const QString& name) {
             !(ext == QLatin1String("jpg") || ext == QLatin1String("png") ||
               ext == QLatin1String("bmp") || ext == QLatin1String("jpeg")))
             continue;
-        QFile file(f.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("cannot open %1: %2").arg(f.filePath(), file.errorString()));
-        try {
-            return pj::decode_layer_image(file.readAll(), false);
-        } catch (const pj::FormatError&) {
-            fail(QStringLiteral("cannot read the image %1").arg(f.filePath()));
-        }
+        return plyscope::read_image_file(f.filePath(), cv::IMREAD_COLOR);
     }
     fail(QStringLiteral("no layer image %1 in %2").arg(name, folder));
 }
 
-sm::MeasurementEntry entryOf(const ItemInfo& info) {
+sm::MeasurementEntry entryOf(const ItemInfo& info, int record) {
     sm::MeasurementEntry e;
     e.type = info.type;
-    // Truncated toward zero, as the canvas hands shapes over.
-    e.x = static_cast<int>(info.x.value_or(0));
-    e.y = static_cast<int>(info.y.value_or(0));
-    e.x_end = static_cast<int>(info.x_end.value_or(0));
-    e.y_end = static_cast<int>(info.y_end.value_or(0));
+    // Truncated toward zero, as the canvas hands shapes over; a coordinate
+    // beyond what an int holds is no shape on any image.
+    auto coordinate = [&](const std::optional<double>& v) {
+        const double t = std::trunc(v.value_or(0));
+        if (!(t >= std::numeric_limits<int>::min() && t <= std::numeric_limits<int>::max()))
+            fail(QStringLiteral("record %1 of the measurement file (%2) has the coordinate %3, "
+                                "beyond any image")
+                     .arg(record)
+                     .arg(plyscope::visible_text(info.type, 40),
+                          QString::fromStdString(plyscope::format_real(*v))));
+        return static_cast<int>(t);
+    };
+    e.x = coordinate(info.x);
+    e.y = coordinate(info.y);
+    e.x_end = coordinate(info.x_end);
+    e.y_end = coordinate(info.y_end);
     const QColor c = info.color.value_or(QColor(Qt::black));
     e.blue = c.blue();
     e.green = c.green();
@@ -159,10 +167,13 @@ int report_command(const QStringList& args, const QString& settingsPath) {
     const sm::PixelSize scale =
         cal ? sm::PixelSize{plyscope::round_decimal(*cal, 4), false} : sm::PixelSize{};
     int index = 0;
-    for (const ItemInfo& record : read.records) {
-        const sm::MeasurementEntry e = entryOf(record);
-        if (!sm::row_values(e, scale.value))
-            continue;
+    for (size_t r = 0; r < read.records.size(); ++r) {
+        const ItemInfo& record = read.records[r];
+        sm::MeasurementEntry kind;
+        kind.type = record.type;
+        if (!sm::row_values(kind, scale.value))
+            continue; // no summary shape: its coordinates do not matter
+        const sm::MeasurementEntry e = entryOf(record, static_cast<int>(r));
         const int n = index++;
         if (sm::is_zero_size(e, scale.value))
             continue;

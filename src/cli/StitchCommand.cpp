@@ -1,5 +1,8 @@
 #include "StitchCommand.h"
 
+#include "common/AtomicFile.h"
+#include "common/ImageInput.h"
+
 #include "stitch/core/LayoutManager.h"
 #include "stitch/core/SaveImage.h"
 #include "stitch/core/Spliced.h"
@@ -7,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <opencv2/imgcodecs.hpp>
 #include <stdexcept>
@@ -131,23 +133,28 @@ void writeTransforms(const QString& path, const StitchModel& model, const Stitch
         text += '\n';
         ++k;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    plyscope::AtomicFile file(path);
+    if (!file.open() || !file.write(text.constData(), text.size()) || !file.commit())
+        fail(file.error());
 }
 
 } // namespace
 
 int stitch_command(const QStringList& args, QTextStream& err) {
     const Options o = parse(args);
+    // Outputs that cannot be written (a link, a folder that does not exist
+    // or takes no file) fail now rather than after the whole run.
+    for (const QString& path : {o.out, o.transforms}) {
+        plyscope::AtomicFile probe(path);
+        if (!path.isEmpty() && !probe.open())
+            fail(probe.error());
+    }
     StitchModel model;
     model.layout_mode = o.layout;
     model.manual_mode = o.method == METHOD_MANUAL;
     const QStringList files = tileFiles(o.tiles);
     for (const QString& file : files) {
-        const cv::Mat img = cv::imread(QFile::encodeName(file).toStdString(), cv::IMREAD_COLOR);
-        if (img.empty())
-            fail(QStringLiteral("cannot read the image %1").arg(file));
+        const cv::Mat img = plyscope::read_image_file(file, cv::IMREAD_COLOR);
         model.images.emplace_back(ImageSource::make(img, QFileInfo(file).completeBaseName()));
     }
     LayoutManager::apply(model, o.cols);
@@ -176,8 +183,8 @@ int stitch_command(const QStringList& args, QTextStream& err) {
         cuts.emplace_back(at, crop.size());
     }
     const auto reread = [&files, &cuts](size_t k) -> cv::Mat {
-        const cv::Mat img = cv::imread(
-            QFile::encodeName(files[static_cast<qsizetype>(k)]).toStdString(), cv::IMREAD_COLOR);
+        const cv::Mat img =
+            plyscope::read_image_file(files[static_cast<qsizetype>(k)], cv::IMREAD_COLOR);
         if ((cuts[k] & cv::Rect(cv::Point(), img.size())) != cuts[k])
             throw StitchError(QStringLiteral("cannot read the image %1 again")
                                   .arg(files[static_cast<qsizetype>(k)])
@@ -189,8 +196,9 @@ int stitch_command(const QStringList& args, QTextStream& err) {
     worker.run(std::move(in.imgs), in.rectitem, in.manual_info, rows, cols, o.method, reread);
     if (worker.panorama.empty())
         fail(last.startsWith(QLatin1String("Error: ")) ? last.mid(7) : last);
-    worker.save_large_image(o.out);
+    // The placements first: when they cannot be written, no panorama is.
     if (!o.transforms.isEmpty())
         writeTransforms(o.transforms, model, in, worker.transforms);
+    worker.save_large_image(o.out);
     return 0;
 }

@@ -221,6 +221,10 @@ const std::vector<TextRow>& text_rows() {
          "Some fills have their seed outside their layer's image; they were skipped (and kept "
          "in the file):",
          "有些填色的种子点不在其图层影像内，已略过（仍保留在文件中）："},
+        {"SharedLayerNames", "有多個圖層名為 %1：它們共用一個填色檔，填色會互相覆蓋。",
+         "Several layers are named %1: they share one file of fills, so their fills are saved "
+         "over each other.",
+         "有多个图层名为 %1：它们共用一个填色文件，填色会互相覆盖。"},
         {"NoPassPhraseStart", "無法儲存或讀回標註與填色：%1",
          "Annotations and fills cannot be saved or read back: %1", "无法保存或读回标注与填色：%1"},
     };

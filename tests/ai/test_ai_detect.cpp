@@ -111,7 +111,15 @@ TEST_F(DetectTest, BadAnswersFailTheirTile) {
     const std::vector<Case> cases = {
         {R"({"data": {"success": false}})", 200, "predict failed"},
         {R"({"data": {"success": false}, "error": "model busy"})", 200, "model busy"},
-        {R"({"error": "bad image"})", 500, "500"},
+        // The service's text is shown, never acted on by a terminal or a log.
+        {R"({"data": {"success": false}, "error": "bad\u001b[2J\nFAKE\u0000 LINE"})", 200,
+         R"(bad\x1b[2J\nFAKE\x00 LINE)"},
+        {R"({"error": "bad image"})", 500, "HTTP status 500"},
+        // Only a 200 carries an answer, whatever the body of another status.
+        {answer({pair}), 302, "HTTP status 302"},
+        {"", 302, "HTTP status 302"},
+        {"", 204, "HTTP status 204"},
+        {answer({pair}), 201, "HTTP status 201"},
         {"<html>oops</html>", 200, "answer is not JSON"},
         {"[1, 2]", 200, "answer is not a JSON object"},
         {R"({"data": 5})", 200, R"("data" is not an object)"},
@@ -186,6 +194,26 @@ TEST_F(DetectTest, FailedTilesAreSkippedAndIgnoredShapesNotCounted) {
     EXPECT_EQ(run.result->boxes[5].clipped, ClipFlags{});
 }
 
+// Boxes reaching far beyond the tile the service saw are clipped to it, so
+// that every box stays inside the image; on a cut border the flag is set.
+TEST_F(DetectTest, BoxesAreClippedToTheirTile) {
+    TlsTestServer server(cert, [&](const httplib::Request&, httplib::Response& res) {
+        reply(res, answer({rectangle(-1e308, -1e308, 1e308, 1e308), rectangle(-50, 10, 30, 700),
+                           rectangle(900, 900, 1000, 1000)}));
+    });
+    const DetectRun run = detect(settingsFor(server), picture(1000, 640));
+    ASSERT_TRUE(run.result);
+    EXPECT_EQ(run.result->raw, 6);
+    for (const DetectionBox& b : run.result->boxes) {
+        EXPECT_GE(b.rect.x1, b.tile.x);
+        EXPECT_GE(b.rect.y1, b.tile.y);
+        EXPECT_LE(b.rect.x2, b.tile.x + b.tile.w);
+        EXPECT_LE(b.rect.y2, b.tile.y + b.tile.h);
+    }
+    EXPECT_EQ(run.result->boxes.front().rect, (BoxRect{0, 0, 640, 640}));
+    EXPECT_EQ(run.result->boxes.front().clipped, (ClipFlags{false, true, false, false}));
+}
+
 TEST_F(DetectTest, CancelStopsBeforeTheNextTile) {
     std::atomic<int> requests = 0;
     AIDetect* running = nullptr;
@@ -217,6 +245,18 @@ TEST_F(DetectTest, UnverifiedServersAndNetworkFailuresFailTheTile) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         reply(res, "{}");
     });
+    // One byte every 300 ms for 18 seconds: never idle, never done in time.
+    TlsTestServer trickle(cert, [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider(
+            "application/json", [](size_t sent, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                if (sent >= 60) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(" ", 1);
+            });
+    });
     QString closedUrl;
     {
         TlsTestServer gone(cert, handler);
@@ -233,7 +273,10 @@ TEST_F(DetectTest, UnverifiedServersAndNetworkFailuresFailTheTile) {
         {"closed port", {closedUrl, "", "", cert.certPath, 30}, "onnect"},
         {"time-out",
          {slow.url(), "", "", cert.certPath, 1},
-         "no data from the service for 1 seconds"},
+         "no complete answer from the service within 1 seconds"},
+        {"trickle",
+         {trickle.url(), "", "", cert.certPath, 1},
+         "no complete answer from the service within 1 seconds"},
     };
     for (const auto& c : cases) {
         const DetectRun run = detect(c.settings, picture(200, 100));

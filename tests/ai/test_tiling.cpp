@@ -1,7 +1,10 @@
 #include "ai/core/Tiling.h"
 #include "support/Printers.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <numeric>
+#include <random>
 
 using namespace plyscope::ai;
 
@@ -161,4 +164,110 @@ TEST(Tiling, DedupKeepsTheLargerBoxAtTheFirstPosition) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].label, "full");
     EXPECT_EQ(kept[0].rect, (BoxRect{0, 0, 20, 20}));
+}
+
+namespace {
+
+// Raw boxes as a run over a grid of tiles gives them: per tile, boxes in
+// tile coordinates with their clip flags, some cut at borders, some twice.
+std::vector<DetectionBox> runBoxes(int width, int height, int perTile, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> at(-5, 645), size(1, 80);
+    const TilePlan plan = tile_plan(width, height);
+    std::vector<DetectionBox> raw;
+    for (const TileOrigin& o : plan.origins) {
+        const TileRect tile{o.x, o.y, plan.tw, plan.th};
+        for (int k = 0; k < perTile; ++k) {
+            BoxRect local{at(rng), at(rng), 0, 0};
+            local.x2 = local.x1 + size(rng);
+            local.y2 = local.y1 + size(rng);
+            local = {std::clamp(local.x1, 0.0, double(tile.w)),
+                     std::clamp(local.y1, 0.0, double(tile.h)),
+                     std::clamp(local.x2, 0.0, double(tile.w)),
+                     std::clamp(local.y2, 0.0, double(tile.h))};
+            DetectionBox b = box({local.x1 + o.x, local.y1 + o.y, local.x2 + o.x, local.y2 + o.y},
+                                 double(rng() % 100) / 100);
+            b.tile = tile;
+            b.clipped = clip_flags(local, tile, width, height);
+            raw.push_back(b);
+        }
+    }
+    return raw;
+}
+
+// Merging and duplicate removal as the rules say them, comparing all pairs.
+std::vector<DetectionBox> mergedByAllPairs(const std::vector<DetectionBox>& boxes) {
+    std::vector<size_t> root(boxes.size());
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&](size_t i) {
+        while (root[i] != i)
+            i = root[i];
+        return i;
+    };
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            if (can_merge(boxes[i], boxes[j])) {
+                const size_t a = find(i), b = find(j);
+                root[std::max(a, b)] = std::min(a, b);
+            }
+    std::vector<DetectionBox> out;
+    for (size_t r = 0; r < boxes.size(); ++r) {
+        std::vector<DetectionBox> group;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (find(i) == r)
+                group.push_back(boxes[i]);
+        if (!group.empty()) // a group alone is merged by the function under test's own rules
+            out.push_back(group.size() == 1 ? group[0] : merge_boxes(group, 1e9, -1).front());
+    }
+    return out;
+}
+
+std::vector<DetectionBox> keptByAllPairs(const std::vector<DetectionBox>& boxes) {
+    std::vector<DetectionBox> kept;
+    for (const DetectionBox& b : boxes) {
+        auto same = std::find_if(kept.begin(), kept.end(), [&](const DetectionBox& k) {
+            return box_iou(b.rect, k.rect) >= IOU_THRESHOLD ||
+                   box_iom(b.rect, k.rect) >= IOM_THRESHOLD;
+        });
+        if (same == kept.end())
+            kept.push_back(b);
+        else if ((b.rect.x2 - b.rect.x1) * (b.rect.y2 - b.rect.y1) >
+                 (same->rect.x2 - same->rect.x1) * (same->rect.y2 - same->rect.y1))
+            *same = b;
+    }
+    return kept;
+}
+
+void expectSameBoxes(const std::vector<DetectionBox>& a, const std::vector<DetectionBox>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].rect, b[i].rect) << i;
+        EXPECT_EQ(a[i].score, b[i].score) << i;
+        EXPECT_EQ(a[i].clipped, b[i].clipped) << i;
+    }
+}
+
+} // namespace
+
+// Near-linear merging and duplicate removal give what comparing all pairs
+// gives, on dense runs with pieces cut at every border.
+TEST(Tiling, MergingNearBoxesOnlyGivesWhatAllPairsGive) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        const std::vector<DetectionBox> raw = runBoxes(1900, 1300, 150, seed);
+        const std::vector<DetectionBox> merged = merge_boxes(raw);
+        ASSERT_LT(merged.size(), raw.size()); // some pieces were joined
+        expectSameBoxes(merged, mergedByAllPairs(raw));
+        const std::vector<DetectionBox> kept = dedup_boxes(merged);
+        ASSERT_LT(kept.size(), merged.size());
+        expectSameBoxes(kept, keptByAllPairs(merged));
+    }
+}
+
+TEST(Tiling, MergingStopsWhenCancelled) {
+    const std::vector<DetectionBox> raw = runBoxes(1300, 700, 50, 4);
+    std::atomic<bool> cancel{true};
+    EXPECT_THROW(merge_boxes(raw, EDGE_EPS, OVERLAP_RATIO, &cancel), MergeCancelled);
+    EXPECT_THROW(dedup_boxes(raw, IOU_THRESHOLD, IOM_THRESHOLD, &cancel), MergeCancelled);
+    cancel = false;
+    EXPECT_EQ(merge_boxes(raw, EDGE_EPS, OVERLAP_RATIO, &cancel).size(), merge_boxes(raw).size());
 }

@@ -89,6 +89,42 @@ TEST(CliReport, WritesTheWorkbookOfAProjectFolder) {
     EXPECT_EQ(summary["rules"][0]["formula"], (QJsonArray{"-0.05", "0.05"}));
 }
 
+// Coordinates at the integer limits are measured without overflow; those
+// beyond them are no shape and are refused by name.
+TEST(CliReport, CoordinatesAtAndBeyondTheIntegerLimits) {
+    QTemporaryDir dir;
+    makeProject(dir);
+    const auto seal = [&](const QByteArray& records) {
+        const ProgramRun sealed =
+            run(PLYSCOPE_CLI_PATH, kSettings + QStringList{"seal", "-o", dir.filePath("temp")},
+                records);
+        ASSERT_EQ(sealed.code, 0) << sealed.err.toStdString();
+    };
+    const QString out = dir.filePath("limits.xlsx");
+    const QStringList args =
+        kSettings + QStringList{"report", dir.path(), "--layer",   "L1",
+                                "-o",     out,        "--columns", "area,perimeter,picture"};
+    seal("[{'type': 'Rectangle', 'x': -2147483648.0, 'y': 0.0, 'x_end': 2147483647.0, "
+         "'y_end': 2.0, 'SyncLayer_type': ''}, "
+         "{'type': 'Ellipse', 'x': -2147483648.0, 'y': -2147483648.0, 'x_end': 2147483647.0, "
+         "'y_end': 2147483647.0, 'SyncLayer_type': ''}]");
+    const ProgramRun r = run(PLYSCOPE_CLI_PATH, args);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QJsonObject cells = sheetNamed(out, "Sheet")["cells"].toObject();
+    EXPECT_EQ(cells["C2"]["v"].toDouble(), 2.0 * 4294967295.0);
+    EXPECT_EQ(cells["E2"]["v"].toDouble(), 2.0 * (4294967295.0 + 2));
+    EXPECT_GT(cells["C3"]["v"].toDouble(), 1e19);
+
+    seal("[{'type': 'Line', 'x': 0.0, 'y': 0.0, 'x_end': 5.0, 'y_end': 5.0}, "
+         "{'type': 'Rectangle', 'x': 1e300, 'y': 0.0, 'x_end': 5.0, 'y_end': 5.0}]");
+    const ProgramRun far = run(PLYSCOPE_CLI_PATH, args);
+    EXPECT_EQ(far.code, 2);
+    EXPECT_TRUE(far.err.contains("record 1 of the measurement file (Rectangle) has the coordinate "
+                                 "1e+300, beyond any image"))
+        << far.err.toStdString();
+    EXPECT_EQ(far.err.count('\n'), 1);
+}
+
 TEST(CliReport, RefusesBadInput) {
     QTemporaryDir dir;
     makeProject(dir);

@@ -84,6 +84,19 @@ TEST_F(ProjectTest, OpeningShowsTheLayersAndProgress) {
         << "no side files, no question";
 }
 
+// Layers of one name would share one mask file: the window says so, then opens them.
+TEST_F(ProjectTest, LayersSharingANameAreOpenedWithAWarning) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("other"));
+    const QString twin = dir.filePath("other/layer0.png");
+    ASSERT_TRUE(QFile::copy(files[1], twin));
+    open({files[0], twin});
+    ASSERT_FALSE(answers.asked.isEmpty());
+    EXPECT_EQ(answers.asked.last().kind, "warning");
+    EXPECT_TRUE(answers.asked.last().text.contains("Several layers are named layer0"))
+        << answers.asked.last().text.toStdString();
+    EXPECT_EQ(window->viewer->layerCount(), 2);
+}
+
 TEST_F(ProjectTest, ABadImageEndsTheLoadAndKeepsThePreviousLayers) {
     open(files);
     const QString bad = dir.filePath("broken.png");

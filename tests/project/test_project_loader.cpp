@@ -1,3 +1,4 @@
+#include "../support/Crafted.h"
 #include "TestSupport.h"
 #include "project/core/PackFiles.h"
 #include "project/core/ProjectLoaderWorker.h"
@@ -236,6 +237,31 @@ TEST(ProjectLoader, FailuresEndWithOneErrorThatNamesTheFile) {
         s.write(damaged);
     }
 
+    // Layers whose headers declare 23000 x 23000 pixels each (within the
+    // budget of one image), forty of them: far more than any memory.
+    const QByteArray vast = crafted::png1bit(23000, 23000, false);
+    QStringList vastFiles;
+    QList<std::pair<QString, QByteArray>> vastLayers;
+    for (int i = 0; i < 40; ++i) {
+        vastFiles << dir.filePath(QStringLiteral("vast%1.png").arg(i));
+        QFile f(vastFiles.back());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(vast);
+        vastLayers.append({QStringLiteral("vast%1").arg(i), vast});
+    }
+    const QString vastPkg = dir.filePath("vast.pkg");
+    {
+        QFile f(vastPkg);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(crafted::pkgFile(vastLayers));
+    }
+    const QString overBudget = dir.filePath("over.png");
+    {
+        QFile f(overBudget);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(crafted::png1bit(60000, 60000, false));
+    }
+
     struct Case {
         const char* what;
         ProjectLoadRequest request;
@@ -244,14 +270,19 @@ TEST(ProjectLoader, FailuresEndWithOneErrorThatNamesTheFile) {
         bool cancel = false;
     };
     const Case cases[] = {
-        // Layer 0 reports, the broken layer 1 ends it, layer 2 never reports.
-        {"undecodable image", imageRequest({good0, notImage, good2}), "notes.jpg", {0, 14}},
+        // Every header is read before any layer is decoded: a layer that is
+        // no image ends the load before layer 0 reports.
+        {"undecodable image", imageRequest({good0, notImage, good2}), "notes.jpg", {0}},
         {"missing image", imageRequest({missing, good0}), "missing.png", {0}},
         {"damaged pkg", pkgRequest(cut, 2), "cut.pkg", {0}},
-        {"pkg with a layer that does not decode", pkgRequest(spoilt, 2), "spoilt.pkg", {0, 20}},
+        {"pkg with a layer that does not decode", pkgRequest(spoilt, 2), "spoilt.pkg", {0}},
         {"missing pkg", pkgRequest(dir.filePath("none.pkg"), 1), "none.pkg", {0}},
         {"unknown mode", {"zip", {good0}, std::nullopt, codec(), 3}, "zip", {}},
         {"cancelled", imageRequest({good0, good2}), "cancelled", {0}, true},
+        // Refused at once with a clear text, instead of failing half-way.
+        {"image layers that cannot fit", imageRequest(vastFiles), "40 layers need about", {0}},
+        {"pkg layers that cannot fit", pkgRequest(vastPkg, 40), "40 layers need about", {0}},
+        {"a layer over the pixel budget", imageRequest({good0, overBudget}), "over.png", {0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

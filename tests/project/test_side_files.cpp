@@ -167,12 +167,7 @@ TEST(SideFiles, AFailedWriteKeepsTheOldFileAndSaysSo) {
     ASSERT_TRUE(save_temp(utility(), dir.path(), {record}, nullptr));
     const QByteArray before = fileBytes(dir.filePath("temp"));
 
-    // A value without a written form.
-    record.x = std::numeric_limits<double>::quiet_NaN();
     QString error;
-    EXPECT_FALSE(save_temp(utility(), dir.path(), {record}, &error));
-    EXPECT_TRUE(error.contains("non-finite")) << error.toStdString();
-    EXPECT_EQ(fileBytes(dir.filePath("temp")), before);
 
     // A disk that fills up: the file size limit makes the write fail.
     rlimit old{};
@@ -188,6 +183,41 @@ TEST(SideFiles, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_TRUE(error.contains(dir.filePath("temp"))) << error.toStdString();
     EXPECT_EQ(fileBytes(dir.filePath("temp")), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"temp"}));
+}
+
+// One item with a value that has no written form never makes the whole
+// measurement file unsaveable: a measure that overflowed is left out (it is
+// measured again on reading), an item whose geometry is not finite is left
+// out and named, and everything else is saved.
+TEST(SideFiles, ValuesWithoutAWrittenFormNeverStopTheSave) {
+    QTemporaryDir dir;
+    const double inf = std::numeric_limits<double>::infinity();
+    ItemInfo huge;
+    huge.type = "Rectangle";
+    huge.x = 1e300;
+    huge.x_end = -1e300;
+    huge.area = inf;
+    huge.length = -inf;
+    ItemInfo lost;
+    lost.type = "Polygon";
+    lost.name = "AI 3";
+    lost.pointlist = QList<QPointF>{{0, 0}, {std::numeric_limits<double>::quiet_NaN(), 1}};
+    ItemInfo tilted;
+    tilted.type = "Line";
+    tilted.angle = inf;
+
+    QString error;
+    EXPECT_TRUE(save_temp(utility(), dir.path(), {huge}, &error)) << error.toStdString();
+    EXPECT_EQ(utility().unseal(fileBytes(dir.filePath("temp"))),
+              "[{'type': 'Rectangle', 'x': 1e+300, 'x_end': -1e+300}]");
+
+    EXPECT_FALSE(save_temp(utility(), dir.path(), {lost, huge, tilted}, &error));
+    EXPECT_TRUE(error.contains("2 item(s) were left out")) << error.toStdString();
+    EXPECT_TRUE(error.contains("the pointlist of the item \"AI 3\" is not a finite number"))
+        << error.toStdString();
+    const MeasurementRead back = read_measurement_file(utility(), dir.path(), std::nullopt);
+    ASSERT_EQ(back.records.size(), 1u);
+    EXPECT_EQ(back.records[0].x, 1e300);
 }
 
 TEST(PerformanceMode, MarksTheOldFormsOnly) {

@@ -170,7 +170,8 @@ TEST(StitchRun, PlainStripEndsWithOrbFailed) {
     const RunResult run = stitch(tiles, {rasterStrips(0, 0, 1, 2), rasterStrips(0, 1, 1, 2)},
                                  std::vector<ManualRecord>(2), 1, 2, METHOD_AUTO);
     EXPECT_TRUE(run.panorama.empty());
-    EXPECT_EQ(run.lines.last(), "Error: ORB failed");
+    EXPECT_TRUE(run.lines.last().startsWith("Error: ORB failed: no key points"));
+    EXPECT_TRUE(run.lines.last().endsWith("(images 1 and 2)")) << run.lines.last().toStdString();
 }
 
 TEST(StitchRun, IncompleteRasterFailsAutomaticallyButStitchesByHand) {

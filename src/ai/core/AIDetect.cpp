@@ -3,6 +3,7 @@
 #include "ai/core/JsonWriter.h"
 #include "ai/core/PredictionClient.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace plyscope::ai {
@@ -10,13 +11,19 @@ namespace plyscope::ai {
 namespace {
 
 // The boxes of one tile's shapes, in tile coordinates shifted to the image.
+// The service saw only the tile: a box is clipped to it, so that no box can
+// reach beyond the image or hold a value that items and files cannot hold.
 std::vector<DetectionBox> tileBoxes(const QJsonArray& shapes, const TileRect& tile, int img_w,
                                     int img_h) {
     std::vector<DetectionBox> boxes;
     for (const QJsonValue& shape : shapes) {
-        const std::optional<BoxRect> local = shape_to_rect(shape);
+        std::optional<BoxRect> local = shape_to_rect(shape);
         if (!local)
             continue;
+        local->x1 = std::clamp(local->x1, 0.0, double(tile.w));
+        local->x2 = std::clamp(local->x2, 0.0, double(tile.w));
+        local->y1 = std::clamp(local->y1, 0.0, double(tile.h));
+        local->y2 = std::clamp(local->y2, 0.0, double(tile.h));
         const QJsonObject s = shape.toObject();
         DetectionBox b;
         b.rect = {local->x1 + tile.x, local->y1 + tile.y, local->x2 + tile.x, local->y2 + tile.y};
@@ -92,9 +99,16 @@ void AIDetect::run(const cv::Mat& img, const QString& model_key, const Params& p
         return;
     }
     result.raw = static_cast<int>(raw.size());
-    const std::vector<DetectionBox> merged = merge_boxes(raw);
-    result.merged = static_cast<int>(merged.size());
-    result.boxes = dedup_boxes(merged);
+    try {
+        const std::vector<DetectionBox> merged =
+            merge_boxes(raw, EDGE_EPS, OVERLAP_RATIO, &m_cancel);
+        result.merged = static_cast<int>(merged.size());
+        result.boxes = dedup_boxes(merged, IOU_THRESHOLD, IOM_THRESHOLD, &m_cancel);
+    } catch (const MergeCancelled&) {
+        emit message(QStringLiteral("Cancelled"), total);
+        emit finished(std::nullopt);
+        return;
+    }
     emit message(QStringLiteral("Done: %1 raw -> %2 merged -> %3 kept (failed %4)")
                      .arg(result.raw)
                      .arg(*result.merged)

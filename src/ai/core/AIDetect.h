@@ -38,7 +38,8 @@ public:
     // `service` locates the prediction service; it is checked when run() starts.
     explicit AIDetect(PredictionServiceSettings service, QObject* parent = nullptr);
 
-    // Asks the run to stop before its next tile; a request under way finishes.
+    // Asks the run to stop before its next tile or during the merging of its
+    // boxes; a request under way finishes.
     void cancel() { m_cancel.store(true); }
 
     // Detects the objects of model `model_key` in `img` (8-bit BGR, not changed

@@ -1,13 +1,14 @@
 #include "PredictionClient.h"
 
 #include "ai/core/JsonWriter.h"
+#include "common/ImageInput.h"
 #include "common/RealFormat.h"
+#include "common/VisibleText.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QUrl>
-#include <chrono>
 #include <cmath>
 #include <curl/curl.h>
 #include <memory>
@@ -91,23 +92,11 @@ QByteArray encode_tile(const cv::Mat& tile) {
 }
 
 cv::Mat read_image(const QString& path) {
-    QFile f(path);
-    cv::Mat img;
-    if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = f.readAll();
-        if (!bytes.isEmpty()) {
-            try {
-                img = cv::imdecode(cv::Mat(1, static_cast<int>(bytes.size()), CV_8UC1,
-                                           const_cast<char*>(bytes.constData())),
-                                   cv::IMREAD_COLOR);
-            } catch (const cv::Exception&) {
-                img.release();
-            }
-        }
-    }
-    if (img.empty())
+    try {
+        return plyscope::read_image_file(path, cv::IMREAD_COLOR);
+    } catch (const plyscope::InputError&) {
         throw ServiceError(msg("Cannot read image: ") + path);
-    return img;
+    }
 }
 
 QByteArray build_request(const ServiceContext& context, const QString& api_model,
@@ -134,12 +123,6 @@ namespace {
 struct Transfer {
     QByteArray body;
     bool tooLarge = false;
-    // Waiting for data: the last time bytes moved either way.
-    std::chrono::steady_clock::duration idleLimit{};
-    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
-    curl_off_t lastDown = 0;
-    curl_off_t lastUp = 0;
-    bool idleTooLong = false;
 };
 
 size_t collect(char* data, size_t size, size_t count, void* user) {
@@ -160,20 +143,6 @@ CURLcode installTrust(CURL*, void* sslCtx, void* store) {
     return CURLE_OK;
 }
 
-int watchIdle(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
-    auto* t = static_cast<Transfer*>(user);
-    const auto now = std::chrono::steady_clock::now();
-    if (down != t->lastDown || up != t->lastUp) {
-        t->lastDown = down;
-        t->lastUp = up;
-        t->lastActivity = now;
-    } else if (now - t->lastActivity >= t->idleLimit) {
-        t->idleTooLong = true;
-        return 1; // aborts the transfer
-    }
-    return 0;
-}
-
 } // namespace
 
 QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
@@ -189,7 +158,6 @@ QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> ownedHeaders(headers, curl_slist_free_all);
 
     Transfer transfer;
-    transfer.idleLimit = std::chrono::seconds(context.timeout_s);
     char errorText[CURL_ERROR_SIZE] = {};
     const QByteArray url = context.url.toUtf8();
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
@@ -205,16 +173,14 @@ QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
     curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
     curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, installTrust);
     curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, context.trust.get());
+    // The time-out bounds the whole request, so that a service trickling
+    // its answer cannot hold a tile for ever.
     const long timeout = context.timeout_s;
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, timeout);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, watchIdle);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, timeout);
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(h, CURLOPT_POST, 1L);
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.constData());
     curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
@@ -222,10 +188,17 @@ QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
     const CURLcode rc = curl_easy_perform(h);
     if (transfer.tooLarge)
         throw ServiceError(msg("answer larger than %1 bytes").arg(MAX_ANSWER_BYTES));
-    if (transfer.idleTooLong)
-        throw ServiceError(msg("no data from the service for %1 seconds").arg(context.timeout_s));
+    if (rc == CURLE_OPERATION_TIMEDOUT)
+        throw ServiceError(
+            msg("no complete answer from the service within %1 seconds").arg(context.timeout_s));
     if (rc != CURLE_OK)
         throw ServiceError(QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc)));
+    // Only a 200 carries an answer: a redirect is not followed and its body,
+    // like that of any other status, is no answer.
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    if (status != 200)
+        throw ServiceError(msg("the service answered with HTTP status %1").arg(status));
     return transfer.body;
 }
 
@@ -298,7 +271,9 @@ QJsonObject parse_answer(const QByteArray& answer) {
         truthy(dataValue) ? objectOrEmpty(dataValue, "\"data\"") : QJsonObject();
     if (!truthy(data.value(u"success"))) {
         const QJsonValue error = root.value(u"error");
-        throw ServiceError(truthy(error) ? valueText(error) : msg("predict failed"));
+        // The service's text goes to terminals and logs: shown, never acted on.
+        throw ServiceError(truthy(error) ? plyscope::visible_text(valueText(error))
+                                         : msg("predict failed"));
     }
     return objectOrEmpty(data.value(u"data"), "\"data\".\"data\"");
 }
@@ -344,6 +319,8 @@ std::optional<BoxRect> shape_to_rect(const QJsonValue& shape) {
             throw ServiceError(msg("a point of a shape is not a pair of numbers"));
         const double x = p[0].toDouble();
         const double y = p[1].toDouble();
+        if (!std::isfinite(x) || !std::isfinite(y))
+            throw ServiceError(msg("a point of a shape is not a finite number"));
         if (!box)
             box = BoxRect{x, y, x, y};
         box->x1 = std::min(box->x1, x);

@@ -65,7 +65,8 @@ QByteArray encode_jpeg(const cv::Mat& tile);
 QByteArray encode_tile(const cv::Mat& tile);
 
 // Reads and decodes a picture as 8-bit BGR; the path may hold any characters
-// the file system accepts. Throws "Cannot read image: PATH".
+// the file system accepts; bounded, complete and within the pixel budget
+// (read_image_file). Throws "Cannot read image: PATH".
 cv::Mat read_image(const QString& path);
 
 // The request text: {"body": "<inner JSON as a string>", "path": …, "type": …}
@@ -74,8 +75,9 @@ cv::Mat read_image(const QString& path);
 QByteArray build_request(const ServiceContext& context, const QString& api_model,
                          const QByteArray& image_b64, const Params& params);
 
-// POSTs `body` and answers the response body. Network failures, time-outs and
-// HTTP error statuses throw with libcurl's description.
+// POSTs `body` and answers the response body. Network failures and
+// time-outs (`timeout_s` bounds the whole request) throw with a description;
+// any status other than 200 throws naming the status.
 QByteArray post_request(const ServiceContext& context, const QByteArray& body);
 
 // The result object ("data" → "data") of an answer, by the answer rules:
@@ -96,7 +98,7 @@ QJsonArray predict_tile(const QString& api_model, const Params& params, const cv
 
 // The box of a "rectangle" shape with at least two points, in tile
 // coordinates; nothing for other shapes. Throws for a shape that is not an
-// object or a point that is not a pair of numbers.
+// object or a point that is not a pair of finite numbers.
 std::optional<BoxRect> shape_to_rect(const QJsonValue& shape);
 // "score" of a shape (absent or null: 0.0; throws when not a number).
 double shape_score(const QJsonObject& shape);

@@ -6,6 +6,7 @@
 // Plain computation on numbers: no I/O, no shared state; callable from any
 // thread.
 #include <QString>
+#include <atomic>
 #include <vector>
 
 namespace plyscope::ai {
@@ -77,16 +78,25 @@ double span_ratio(double a1, double a2, double b1, double b2);
 bool can_merge(const DetectionBox& a, const DetectionBox& b, double eps = EDGE_EPS,
                double ratio = OVERLAP_RATIO);
 
+// What merge_boxes and dedup_boxes throw when `cancel` was set.
+struct MergeCancelled {};
+
 // Joins cut pieces. Groups are emitted in the order of their first member; a
 // group keeps its best-scoring member's score, label and tile, with the
 // bounding box of all members and the clip flags of the outermost members.
+// Only boxes near one another are compared (a grid), so the time grows about
+// linearly with the number of boxes. `cancel`, when given, is looked at as
+// the work goes; once set, MergeCancelled is thrown.
 std::vector<DetectionBox> merge_boxes(const std::vector<DetectionBox>& boxes, double eps = EDGE_EPS,
-                                      double ratio = OVERLAP_RATIO);
+                                      double ratio = OVERLAP_RATIO,
+                                      const std::atomic<bool>* cancel = nullptr);
 
 // Removes duplicates: of two boxes that overlap by IoU or IoM, the larger one
-// stays at the position of the first.
+// stays at the position of the first. Near-linear and cancellable as
+// merge_boxes.
 std::vector<DetectionBox> dedup_boxes(const std::vector<DetectionBox>& boxes,
                                       double iou_threshold = IOU_THRESHOLD,
-                                      double iom_threshold = IOM_THRESHOLD);
+                                      double iom_threshold = IOM_THRESHOLD,
+                                      const std::atomic<bool>* cancel = nullptr);
 
 } // namespace plyscope::ai

@@ -3,6 +3,9 @@
 #include "LiteralNotation.h"
 #include "Pbkdf2.h"
 
+#include "common/ImageInput.h"
+
+#include <QFileDevice>
 #include <QIODevice>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -40,8 +43,7 @@ QByteArray deflateHeaderless(QByteArrayView data) {
 // Inflates a header-less zlib stream (checking its Adler-32 trailer), within
 // kMaxInflatedBytes and with nothing after the stream's end.
 QByteArray inflateHeaderless(QByteArrayView body, const char* what) {
-    // Deflate never grows data by more than a small fraction.
-    if (body.size() > kMaxInflatedBytes + (kMaxInflatedBytes >> 6))
+    if (body.size() > kMaxSealedBytes - kSealHeaderBytes)
         throw FormatError(std::string(what) + " is too large");
     QByteArray in("\x78\x9c", 2);
     in += body;
@@ -197,8 +199,10 @@ QByteArray ClassUtility::str_encode(const Literal& value, std::string_view code_
 }
 
 QByteArray ClassUtility::str_decode(QIODevice& file, std::string_view code_type, qint64 size) {
-    const qint64 remaining = file.isSequential() ? file.bytesAvailable() : file.size() - file.pos();
     if (code_type == "base64") {
+        // A stream tells no size: only what it already holds can be taken.
+        const qint64 remaining =
+            file.isSequential() ? file.bytesAvailable() : file.size() - file.pos();
         if (size < 0 || size > remaining)
             throw FormatError("pack comment of " + std::to_string(size) +
                               " bytes is cut short by the end of the file");
@@ -206,10 +210,11 @@ QByteArray ClassUtility::str_decode(QIODevice& file, std::string_view code_type,
     }
     if (code_type != "aes_cfb")
         throw std::invalid_argument("unknown code type");
-    // A compressed body larger than the inflate bound cannot be valid.
-    if (remaining > kSealHeaderBytes + kMaxInflatedBytes)
-        throw FormatError("sealed text is too large");
-    const QByteArray sealed = file.readAll();
+    // A compressed body larger than the inflate bound cannot be valid; a
+    // stream is read only that far.
+    const auto* named = qobject_cast<QFileDevice*>(&file);
+    const QByteArray sealed = read_bounded(
+        file, kMaxSealedBytes, named ? named->fileName() : QStringLiteral("sealed text"));
     std::lock_guard lock(m_lock);
     return unsealLocked(sealed);
 }

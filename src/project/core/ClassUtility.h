@@ -53,6 +53,10 @@ constexpr int kSealHeaderBytes = kIvBytes + kSaltBytes;
 // Inflating stops with an error beyond this many bytes: far more than any
 // side file or comment, far less than would exhaust memory.
 constexpr qsizetype kMaxInflatedBytes = qsizetype{256} << 20;
+// The largest sealed file: its header and a body that could inflate within
+// that bound (deflate never grows data by more than a small fraction).
+constexpr qsizetype kMaxSealedBytes =
+    kSealHeaderBytes + kMaxInflatedBytes + (kMaxInflatedBytes >> 6);
 
 // Pack comments, with no secret involved: the base64 text of the compressed
 // UTF-8 text, and back (characters outside the base64 alphabet are skipped).

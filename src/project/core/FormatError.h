@@ -1,14 +1,11 @@
 #pragma once
-// The one error type of the project-file readers and writers. Its text is
-// meant for the user: it says what is wrong with the file, never a secret.
-#include <stdexcept>
-#include <string>
+// The one error type of the project-file readers and writers: the error of
+// every reader of outside bytes, so that a failure of a shared reader (a
+// bounded read, an image decode) is caught where a project file's is.
+#include "common/InputError.h"
 
 namespace plyscope::project {
 
-class FormatError : public std::runtime_error {
-public:
-    explicit FormatError(const std::string& what) : std::runtime_error(what) {}
-};
+using FormatError = plyscope::InputError;
 
 } // namespace plyscope::project

@@ -4,13 +4,17 @@
 #include "LiteralNotation.h"
 #include "SafeFiles.h"
 
+#include "common/ImageInput.h"
+#include "common/VisibleText.h"
+
 #include <QDataStream>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -106,13 +110,23 @@ QString metaString(const QJsonObject& meta, const char* key, const std::string& 
     return v.toString();
 }
 
-// Extensions pick an image codec and end up in file names: letters and
-// digits only.
+} // namespace
+
+bool is_layer_image_extension(const QString& extension) {
+    for (const char* known : {".jpg", ".jpeg", ".png", ".bmp"})
+        if (extension.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+namespace {
+
+// Extensions pick an image codec and end up in file names: only those of
+// layer images, in any letter case.
 QString checkedFormat(const QString& format, const std::string& what) {
-    static const QRegularExpression plain(QStringLiteral("^\\.[A-Za-z0-9]{1,16}$"));
-    if (!plain.match(format).hasMatch())
+    if (!is_layer_image_extension(format))
         throw FormatError(what + " names an unsupported image format \"" +
-                          format.left(40).toStdString() + "\"");
+                          visible_text(format, 40).toStdString() + "\"");
     return format;
 }
 
@@ -146,10 +160,14 @@ QJsonObject metaFor(const QString& base, const QString& ext, double pixelSize,
     return meta;
 }
 
-// One legacy record's comment; the reader stands at the record's start.
-QString readLegacyFileName(DeviceReader& r, quint64& commentLength) {
+// One legacy record's file name, from its comment; the reader stands at the
+// record's start, which ends at `end`.
+QString readLegacyFileName(DeviceReader& r, quint64 end) {
     r.skip(24, "a record header");
-    commentLength = r.littleEndian(8, "a comment length");
+    const quint64 commentLength = r.littleEndian(8, "a comment length");
+    // The comment and the skipped byte after it lie inside the record.
+    if (commentLength >= end - std::min(end, r.pos()))
+        throw FormatError(r.what + " has a record that ends before its image");
     const QByteArray comment = decode_pack_comment(r.bytes(commentLength, "a comment"));
     const Literal value =
         read_literal(std::string_view(comment.constData(), static_cast<size_t>(comment.size())));
@@ -165,9 +183,13 @@ struct LegacyIndexEntry {
     quint64 end;
 };
 
+// The record index. Each record must lie after the index and inside the
+// file, and no two records may share a byte: a record is read (and copied)
+// once, so a file can never make the readers hold or write more than it is.
 std::vector<LegacyIndexEntry> readLegacyIndex(DeviceReader& r) {
     const quint64 n = r.littleEndian(2, "the record count");
     r.need(16 * n, "the record index");
+    const quint64 indexEnd = 2 + 16 * n;
     std::vector<LegacyIndexEntry> index;
     index.reserve(n);
     for (quint64 i = 0; i < n; ++i) {
@@ -176,7 +198,20 @@ std::vector<LegacyIndexEntry> readLegacyIndex(DeviceReader& r) {
         if (start > r.size() || end > r.size())
             throw FormatError(r.what + " is cut short: record " + std::to_string(i) +
                               " lies past its end");
+        if (start < indexEnd || end <= start)
+            throw FormatError(r.what + " is damaged: record " + std::to_string(i) +
+                              " does not lie between its index and its end");
         index.push_back({start, end});
+    }
+    std::vector<quint64> byStart(n);
+    std::iota(byStart.begin(), byStart.end(), 0);
+    std::stable_sort(byStart.begin(), byStart.end(),
+                     [&](quint64 a, quint64 b) { return index[a].start < index[b].start; });
+    for (quint64 k = 1; k < n; ++k) {
+        const quint64 a = byStart[k - 1], b = byStart[k];
+        if (index[b].start < index[a].end)
+            throw FormatError(r.what + " is damaged: records " + std::to_string(std::min(a, b)) +
+                              " and " + std::to_string(std::max(a, b)) + " overlap");
     }
     return index;
 }
@@ -216,7 +251,7 @@ bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, doubl
                 std::vector<uchar> encoded;
                 bool encodedOk = false;
                 try {
-                    encodedOk = !layer.image.empty() && !split.extension.isEmpty() &&
+                    encodedOk = !layer.image.empty() && is_layer_image_extension(split.extension) &&
                                 cv::imencode(split.extension.toStdString(), layer.image, encoded);
                 } catch (const cv::Exception&) {
                 }
@@ -288,8 +323,7 @@ QStringList load_old_pack_file(QIODevice& file) {
     QStringList names;
     for (const LegacyIndexEntry& e : readLegacyIndex(r)) {
         r.seek(e.start, "a record");
-        quint64 commentLength = 0;
-        names << layer_name_of(readLegacyFileName(r, commentLength));
+        names << layer_name_of(readLegacyFileName(r, e.end));
     }
     return names;
 }
@@ -300,13 +334,10 @@ PackContents read_old_pack(QIODevice& file) {
     out.legacy = true;
     for (const LegacyIndexEntry& e : readLegacyIndex(r)) {
         r.seek(e.start, "a record");
-        quint64 commentLength = 0;
         PackedLayer layer;
-        layer.fileName = readLegacyFileName(r, commentLength);
+        layer.fileName = readLegacyFileName(r, e.end);
         layer.name = layer_name_of(layer.fileName);
         r.skip(1, "a record");
-        if (e.end < r.pos())
-            throw FormatError(r.what + " has a record that ends before its image");
         layer.data = r.bytes(e.end - r.pos(), "an image");
         out.layers.push_back(std::move(layer));
     }
@@ -315,34 +346,47 @@ PackContents read_old_pack(QIODevice& file) {
 
 namespace {
 
-void openForReading(QFile& f) {
+// Runs `read` on the open file, naming the file in its failures.
+template <typename Read> auto readNamingFile(const QString& path, Read read) {
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw FormatError("cannot open " + f.fileName().toStdString() + ": " +
+        throw FormatError("cannot open " + path.toStdString() + ": " +
                           f.errorString().toStdString());
+    try {
+        if (f.isSequential())
+            throw FormatError("it is not a regular file");
+        return read(f);
+    } catch (const FormatError& e) {
+        throw FormatError(path.toStdString() + ": " + e.what());
+    }
 }
 
 } // namespace
 
 QStringList scan_pack_names(const QString& path) {
-    QFile f(path);
-    openForReading(f);
-    if (std::optional<QStringList> names = load_pkg_file(f))
-        return *names;
-    f.seek(0);
-    return load_old_pack_file(f);
+    return readNamingFile(path, [](QFile& f) {
+        if (std::optional<QStringList> names = load_pkg_file(f))
+            return *names;
+        f.seek(0);
+        return load_old_pack_file(f);
+    });
 }
 
 PackContents read_pack(const QString& path) {
-    QFile f(path);
-    openForReading(f);
-    if (std::optional<PackContents> pkg = read_pkg(f))
-        return std::move(*pkg);
-    f.seek(0);
-    return read_old_pack(f);
+    return readNamingFile(path, [](QFile& f) {
+        if (std::optional<PackContents> pkg = read_pkg(f))
+            return std::move(*pkg);
+        f.seek(0);
+        return read_old_pack(f);
+    });
 }
 
 LoadedProject load_pack(const QString& path, const std::function<void(int, int)>& progress) {
     PackContents packed = read_pack(path);
+    QStringList names;
+    for (const PackedLayer& layer : packed.layers)
+        names << layer.fileName;
+    check_layers_fit(names, layer_headers(packed));
     LoadedProject out;
     out.calibration = packed.calibration;
     const int total = static_cast<int>(packed.layers.size());
@@ -356,19 +400,38 @@ LoadedProject load_pack(const QString& path, const std::function<void(int, int)>
     return out;
 }
 
-cv::Mat decode_layer_image(const QByteArray& data, bool legacy) {
-    cv::Mat image;
-    try {
-        const cv::Mat raw(1, static_cast<int>(data.size()), CV_8U,
-                          const_cast<char*>(data.constData()));
-        if (!data.isEmpty())
-            image = cv::imdecode(raw, legacy ? cv::IMREAD_UNCHANGED : cv::IMREAD_COLOR);
-    } catch (const cv::Exception&) {
-        image.release();
+cv::Mat decode_layer_image(const QByteArray& data, bool legacy, cv::MatAllocator* allocator) {
+    cv::Mat image = decode_image(data, legacy ? cv::IMREAD_UNCHANGED : cv::IMREAD_COLOR,
+                                 legacy ? nullptr : allocator);
+    return legacy ? to_bgr8(image) : image;
+}
+
+std::vector<ImageHeader> layer_headers(const PackContents& pack) {
+    std::vector<ImageHeader> headers;
+    for (const PackedLayer& layer : pack.layers) {
+        try {
+            headers.push_back(read_image_header(layer.data));
+        } catch (const FormatError& e) {
+            throw FormatError("the layer \"" + visible_text(layer.fileName).toStdString() +
+                              "\": " + e.what());
+        }
     }
-    if (image.empty())
-        throw FormatError("a layer image does not decode");
-    return to_bgr8(image);
+    return headers;
+}
+
+void check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& sizes) {
+    qint64 bytes = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        try {
+            check_pixel_budget(sizes[i]);
+        } catch (const FormatError& e) {
+            throw FormatError("the layer \"" +
+                              visible_text(names.value(qsizetype(i))).toStdString() +
+                              "\": " + e.what());
+        }
+        bytes += sizes[i].pixels() * kLoadedBytesPerPixel;
+    }
+    check_memory_fits(bytes, QStringLiteral("the %1 layers").arg(sizes.size()));
 }
 
 cv::Mat to_bgr8(const cv::Mat& image) {

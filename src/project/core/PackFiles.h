@@ -20,6 +20,8 @@
 // thread.
 #include "FormatError.h"
 
+#include "common/ImageInput.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -77,6 +79,10 @@ struct LayerToSave {
     cv::Mat image;
 };
 
+// Whether a layer image may be stored with this extension (with its dot):
+// .jpg, .jpeg, .png or .bmp in any letter case.
+bool is_layer_image_extension(const QString& extension);
+
 // ---- PKG ----
 
 // Writes a PKG file atomically. Answers false with `error` set when an image
@@ -110,9 +116,22 @@ PackContents read_pack(const QString& path);
 LoadedProject load_pack(const QString& path,
                         const std::function<void(int, int)>& progress = nullptr);
 
-// Decodes one stored layer image to 8-bit 3-channel BGR. Throws FormatError
-// when the bytes do not decode or hold a depth other than 8 or 16 bits.
-cv::Mat decode_layer_image(const QByteArray& data, bool legacy);
+// Decodes one stored layer image to 8-bit 3-channel BGR (decode_image:
+// bounded, complete, as declared), into memory from `allocator` when given
+// (PKG layers only). Throws FormatError when the bytes do not decode or hold
+// a depth other than 8 or 16 bits.
+cv::Mat decode_layer_image(const QByteArray& data, bool legacy,
+                           cv::MatAllocator* allocator = nullptr);
+
+// The declared sizes of the stored layer images, from their headers alone.
+std::vector<ImageHeader> layer_headers(const PackContents& pack);
+
+// A loaded layer holds its image and its blurred copy, 3 bytes a pixel each.
+constexpr qint64 kLoadedBytesPerPixel = 6;
+// Throws FormatError when a layer is beyond the pixel budget or the layers,
+// once loaded, cannot fit in memory. `names` name the layers in the texts.
+void check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& sizes);
+
 // Converts 1-, 3- or 4-channel images of 8 or 16 bits to 8-bit BGR (alpha
 // dropped, 16-bit values scaled by 255/65535). Throws FormatError otherwise.
 cv::Mat to_bgr8(const cv::Mat& image);

@@ -2,6 +2,8 @@
 
 #include "SafeFiles.h"
 
+#include "common/ImageInput.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -113,39 +115,6 @@ public:
 cv::MatAllocator* largeImageAllocator() {
     static auto* allocator = new LargeImageAllocator;
     return allocator;
-}
-
-// An 8-bit BGR image decoded from the bytes of a JPG, PNG or BMP file (or a
-// PKG layer) into huge-page memory. Throws FormatError when nothing decodes.
-cv::Mat decodeColour(const QByteArray& bytes) {
-    cv::Mat image;
-    image.allocator = largeImageAllocator();
-    try {
-        const cv::Mat raw(1, static_cast<int>(bytes.size()), CV_8U,
-                          const_cast<char*>(bytes.constData()));
-        if (!bytes.isEmpty())
-            cv::imdecode(raw, cv::IMREAD_COLOR, &image);
-    } catch (const cv::Exception&) {
-        image.release();
-    }
-    if (image.empty())
-        throw FormatError("a layer image does not decode");
-    return image;
-}
-
-cv::Mat readImageFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw FormatError(("cannot open " + path + ": " + f.errorString()).toStdString());
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw FormatError(("cannot read " + path + ": " + f.errorString()).toStdString());
-    try {
-        return decodeColour(bytes);
-    } catch (const FormatError& e) {
-        throw FormatError("cannot decode " + path.toStdString() + ": " + e.what() +
-                          " (not a JPG, PNG or BMP image?)");
-    }
 }
 
 enum class JobState { Pending, Done, Failed, Skipped };
@@ -288,7 +257,13 @@ ProjectLoadResult ProjectLoaderWorker::load() {
             }
         }
         r.file_list = q.path;
-        decodeLayers(r, [&](int i) { return readImageFile(q.path[i]); });
+        std::vector<ImageHeader> sizes;
+        for (const QString& p : q.path)
+            sizes.push_back(read_image_file_header(p));
+        check_layers_fit(q.path, sizes);
+        decodeLayers(r, [&](int i) {
+            return read_image_file(q.path[i], cv::IMREAD_COLOR, largeImageAllocator());
+        });
     } else {
         const QString& path = q.path.front();
         PackContents packed;
@@ -302,13 +277,18 @@ ProjectLoadResult ProjectLoaderWorker::load() {
             r.files_name << layer.name;
             r.file_list << layer.fileName;
         }
+        try {
+            check_layers_fit(r.file_list, layer_headers(packed));
+        } catch (const FormatError& e) {
+            throw namingFile(path, e.what());
+        }
         decodeLayers(r, [&](int i) {
             PackedLayer& layer = packed.layers[i];
             try {
                 // Legacy packs keep the stored channels and depth, which
                 // are converted to 8-bit BGR.
                 cv::Mat image =
-                    packed.legacy ? decode_layer_image(layer.data, true) : decodeColour(layer.data);
+                    decode_layer_image(layer.data, packed.legacy, largeImageAllocator());
                 layer.data = QByteArray(); // encoded or decoded, not both
                 return image;
             } catch (const FormatError& e) {

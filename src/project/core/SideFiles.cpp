@@ -3,6 +3,8 @@
 #include "LiteralNotation.h"
 #include "SafeFiles.h"
 
+#include "common/VisibleText.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -129,7 +131,8 @@ ItemInfo convertOldRecord(const std::vector<Literal>& old, double rate) {
         if (oldType == QLatin1String(o))
             r.type = QLatin1String(t);
     if (r.type.isEmpty())
-        bad("an old record has the unknown type \"" + oldType.left(40).toStdString() + "\"");
+        bad("an old record has the unknown type \"" + visible_text(oldType, 40).toStdString() +
+            "\"");
 
     auto scaled = [&](const Literal& v) {
         return static_cast<double>(truncated(numberOf(v, "a coordinate") / rate, "a coordinate"));
@@ -227,6 +230,11 @@ template <typename Info, typename Visit> void forEachField(Info& r, Visit&& v) {
     v("PixelCalibration", r.PixelCalibration);
     v("unit", r.unit);
     v("margin", r.margin);
+}
+
+// Measures worked out from an item's geometry whenever its record is made.
+bool derivedMeasure(std::string_view key) {
+    return key == "area" || key == "length";
 }
 
 QString errorText(const std::exception& e) {
@@ -336,11 +344,19 @@ Literal mask_entries_to_literal(const std::vector<FillEntry>& entries) {
     return out;
 }
 
-Literal records_to_literal(const std::vector<ItemInfo>& records) {
+Literal records_to_literal(const std::vector<ItemInfo>& records, QStringList* left_out) {
     LiteralList out;
-    for (const ItemInfo& r : records)
-        if (r.type != u"Unknown")
+    for (const ItemInfo& r : records) {
+        if (r.type == u"Unknown")
+            continue;
+        try {
             out.items.push_back(record_from_item_info(r));
+        } catch (const FormatError& e) {
+            if (!left_out)
+                throw;
+            *left_out << errorText(e);
+        }
+    }
     return out;
 }
 
@@ -371,6 +387,10 @@ ItemInfo item_info_from_record(const LiteralMap& record) {
 
 LiteralMap record_from_item_info(const ItemInfo& info) {
     LiteralMap out;
+    auto refuse = [&](const char* key) {
+        bad(std::string("the ") + key + " of the item \"" +
+            info.name.value_or(QString()).toStdString() + "\" is not a finite number");
+    };
     forEachField(info, [&](const char* key, const auto& field) {
         using T = std::decay_t<decltype(field)>;
         if constexpr (std::is_same_v<T, QString>) {
@@ -379,14 +399,23 @@ LiteralMap record_from_item_info(const ItemInfo& info) {
             if (!field)
                 return;
             using V = typename T::value_type;
-            if constexpr (std::is_same_v<V, QString>)
+            if constexpr (std::is_same_v<V, QString>) {
                 out.entries.push_back({key, field->toStdString()});
-            else if constexpr (std::is_same_v<V, QColor>)
+            } else if constexpr (std::is_same_v<V, QColor>) {
                 out.entries.push_back({key, argbText(*field)});
-            else if constexpr (std::is_same_v<V, QList<QPointF>>)
+            } else if constexpr (std::is_same_v<V, QList<QPointF>>) {
+                for (const QPointF& p : *field)
+                    if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                        refuse(key);
                 out.entries.push_back({key, pointsLiteral(*field)});
-            else
+            } else if constexpr (std::is_same_v<V, double>) {
+                if (std::isfinite(*field))
+                    out.entries.push_back({key, *field});
+                else if (!derivedMeasure(key)) // a measure is worked out again on reading
+                    refuse(key);
+            } else {
                 out.entries.push_back({key, *field});
+            }
         }
     });
     return out;
@@ -429,7 +458,7 @@ QString measurement_file_path(const QString& folder) {
 
 QString mask_file_path(const QString& folder, const QString& layer) {
     if (checked_file_name(layer) != layer)
-        throw FormatError("refused the unsafe layer name \"" + layer.left(200).toStdString() +
+        throw FormatError("refused the unsafe layer name \"" + visible_text(layer).toStdString() +
                           "\"");
     return QDir(folder).filePath(layer + QStringLiteral(".3ml"));
 }
@@ -473,7 +502,17 @@ bool save_mask(ClassUtility& utility, const QString& folder, const QString& laye
 
 bool save_temp(ClassUtility& utility, const QString& folder, const std::vector<ItemInfo>& records,
                QString* error) {
-    return sealAndWrite(utility, measurement_file_path(folder), records_to_literal(records), error);
+    QStringList leftOut;
+    const Literal value = records_to_literal(records, &leftOut);
+    if (!sealAndWrite(utility, measurement_file_path(folder), value, error))
+        return false;
+    if (leftOut.isEmpty())
+        return true;
+    if (error)
+        *error = QStringLiteral("%1 item(s) were left out of %2 and everything else was saved: %3")
+                     .arg(leftOut.size())
+                     .arg(measurement_file_path(folder), leftOut.join(QStringLiteral("; ")));
+    return false;
 }
 
 bool side_files_have_old_forms(ClassUtility& utility, const QString& folder,

@@ -68,14 +68,19 @@ MaskRead mask_entries_from_literal(const Literal& value, const QString& layer,
 MeasurementRead records_from_literal(const Literal& value, std::optional<double> img_rate);
 
 Literal mask_entries_to_literal(const std::vector<FillEntry>& entries);
-// Records of type "Unknown" are left out.
-Literal records_to_literal(const std::vector<ItemInfo>& records);
+// Records of type "Unknown" are left out. A record that cannot be written
+// (record_from_item_info throws) is left out with its text added to
+// `left_out`, or, without it, throws.
+Literal records_to_literal(const std::vector<ItemInfo>& records, QStringList* left_out = nullptr);
 
 // One record and its map form. Reading ignores keys that are not record
 // fields and throws FormatError for a field of the wrong kind (a text where
 // a number belongs, a colour name QColor does not know, a width that is not
 // a whole number); colours keep 8 bits per channel, as the file does.
 ItemInfo item_info_from_record(const LiteralMap& record);
+// Writing leaves out an area or length that is not a finite number (they
+// are measured again when the item is rebuilt) and throws FormatError for
+// any other field that is not.
 LiteralMap record_from_item_info(const ItemInfo& info);
 
 // The performance-mode test: the plaintext holds "[[", or a "[" followed by a
@@ -99,6 +104,9 @@ MeasurementRead read_measurement_file(ClassUtility& utility, const QString& fold
 // a value without a written form, a failed write).
 bool save_mask(ClassUtility& utility, const QString& folder, const QString& layer,
                const std::vector<FillEntry>& entries, QString* error);
+// save_temp writes every record that can be written; records that cannot
+// (a coordinate that is not a finite number) are left out, and it then
+// answers false with `error` naming them, the file written all the same.
 bool save_temp(ClassUtility& utility, const QString& folder, const std::vector<ItemInfo>& records,
                QString* error);
 

@@ -108,7 +108,8 @@ std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, 
     orb->detectAndCompute(A(ra), cv::noArray(), ka, da);
     orb->detectAndCompute(B(rb), cv::noArray(), kb, db);
     if (da.empty() || db.empty())
-        throw StitchError("ORB failed");
+        throw StitchError("ORB failed: no key points in an overlap strip, which is plain or too "
+                          "small");
 
     std::vector<cv::DMatch> matches = cross_checked_matches(da, db);
     std::stable_sort(matches.begin(), matches.end(), [](const cv::DMatch& l, const cv::DMatch& r) {
@@ -117,7 +118,7 @@ std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, 
     if (matches.size() > 1500)
         matches.resize(1500);
     if (matches.size() < 20)
-        throw StitchError("Not enough matches");
+        throw StitchError("Not enough matches: the overlap strips have too little in common");
 
     std::vector<cv::Point2f> pa, pb;
     pa.reserve(matches.size());
@@ -237,12 +238,24 @@ std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
                 .arg(p.i + 1)
                 .arg(p.j + 1));
         if (static_cast<int>(k) == due)
-            throw StitchError(QStringLiteral("image %1 does not exist")
+            throw StitchError(QStringLiteral("image %1 does not exist: the layout places more "
+                                             "tiles than the %2 given")
                                   .arg(std::max(p.i, p.j) + 1)
+                                  .arg(imgs.size())
                                   .toStdString());
         pool.wait(static_cast<int>(k));
-        if (failed[k])
-            std::rethrow_exception(failed[k]);
+        if (failed[k]) {
+            // The pair's failure, and which tiles it is about.
+            try {
+                std::rethrow_exception(failed[k]);
+            } catch (const StitchError& e) {
+                throw StitchError(QStringLiteral("%1 (images %2 and %3)")
+                                      .arg(QString::fromUtf8(e.what()))
+                                      .arg(p.i + 1)
+                                      .arg(p.j + 1)
+                                      .toStdString());
+            }
+        }
         if (!found[k])
             throw StitchError(QStringLiteral("no transformation found between images %1 and %2")
                                   .arg(p.i + 1)

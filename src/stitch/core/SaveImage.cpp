@@ -2,15 +2,16 @@
 
 #include "stitch/core/StitchTypes.h"
 
+#include "common/AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
-#include <cstdio>
+#include <cerrno>
 #include <memory>
 #include <opencv2/imgcodecs.hpp>
 #include <tiffio.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 namespace plyscope::stitch {
 
@@ -35,9 +36,9 @@ Format formatOf(const QString& path) {
 }
 
 void writeAtomically(const QString& path, const char* data, qint64 size) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data, size) != size || !file.commit())
-        fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    AtomicFile file(path);
+    if (!file.open() || !file.write(data, size) || !file.commit())
+        fail(file.error());
 }
 
 void writeJpeg(const cv::Mat& img, const QString& path, int quality) {
@@ -71,53 +72,63 @@ void writePng(const cv::Mat& img, const QString& path) {
 
 // BigTIFF, LZW, RGB, written in strips of rows from the BGR image.
 void writeTiff(const cv::Mat& img, const QString& path) {
-    const QFileInfo target(path);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        fail(QStringLiteral("cannot write %1: %2").arg(path, temp.errorString()));
-    temp.close();
-    {
-        std::unique_ptr<TIFF, void (*)(TIFF*)> tif(
-            TIFFOpen(QFile::encodeName(temp.fileName()).constData(), "w8"), TIFFClose);
-        if (!tif)
-            fail(QStringLiteral("cannot write %1").arg(path));
-        const uint32_t rowsPerStrip = 64;
-        TIFFSetField(tif.get(), TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(img.cols));
-        TIFFSetField(tif.get(), TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(img.rows));
-        TIFFSetField(tif.get(), TIFFTAG_SAMPLESPERPIXEL, 3);
-        TIFFSetField(tif.get(), TIFFTAG_BITSPERSAMPLE, 8);
-        TIFFSetField(tif.get(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-        TIFFSetField(tif.get(), TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-        TIFFSetField(tif.get(), TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-        TIFFSetField(tif.get(), TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
-        TIFFSetField(tif.get(), TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
-        std::vector<uchar> rgb(static_cast<size_t>(img.cols) * 3 * rowsPerStrip);
-        for (int y0 = 0, strip = 0; y0 < img.rows; y0 += static_cast<int>(rowsPerStrip), ++strip) {
-            const int rows = std::min<int>(static_cast<int>(rowsPerStrip), img.rows - y0);
-            for (int y = 0; y < rows; ++y) {
-                const uchar* s = img.ptr<uchar>(y0 + y);
-                uchar* d = rgb.data() + static_cast<size_t>(y) * img.cols * 3;
-                for (int x = 0; x < img.cols; ++x) {
-                    d[3 * x] = s[3 * x + 2];
-                    d[3 * x + 1] = s[3 * x + 1];
-                    d[3 * x + 2] = s[3 * x];
-                }
-            }
-            const tmsize_t bytes = static_cast<tmsize_t>(rows) * img.cols * 3;
-            if (TIFFWriteEncodedStrip(tif.get(), static_cast<uint32_t>(strip), rgb.data(), bytes) <
-                0)
-                fail(QStringLiteral("cannot write %1").arg(path));
-        }
-        if (!TIFFFlush(tif.get()))
-            fail(QStringLiteral("cannot write %1").arg(path));
+    AtomicFile file(path);
+    if (!file.open())
+        fail(file.error());
+    // Failures are told by the texts below, not by the library on stderr.
+    TIFFSetErrorHandler(nullptr);
+    TIFFSetWarningHandler(nullptr);
+    // libtiff closes the descriptor it is given: it gets its own copy.
+    const int fd = ::dup(file.handle());
+    std::unique_ptr<TIFF, void (*)(TIFF*)> tif(
+        fd >= 0 ? TIFFFdOpen(fd, QFile::encodeName(path).constData(), "w8") : nullptr, TIFFClose);
+    if (!tif) {
+        if (fd >= 0)
+            ::close(fd);
+        file.failWithErrno();
+        fail(file.error());
     }
-    temp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    // rename() replaces the target in one step.
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
-                    QFile::encodeName(path).constData()) != 0)
-        fail(QStringLiteral("cannot write %1").arg(path));
-    temp.setAutoRemove(false);
+    const uint32_t rowsPerStrip = 64;
+    TIFFSetField(tif.get(), TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(img.cols));
+    TIFFSetField(tif.get(), TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(img.rows));
+    TIFFSetField(tif.get(), TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tif.get(), TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif.get(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif.get(), TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif.get(), TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    TIFFSetField(tif.get(), TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    TIFFSetField(tif.get(), TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+    // errno tells the cause of a failed write ("No space left on device").
+    auto failed = [&] {
+        if (errno != 0)
+            file.failWithErrno();
+        else
+            file.fail(QStringLiteral("the TIFF writer failed"));
+        fail(file.error());
+    };
+    std::vector<uchar> rgb(static_cast<size_t>(img.cols) * 3 * rowsPerStrip);
+    for (int y0 = 0, strip = 0; y0 < img.rows; y0 += static_cast<int>(rowsPerStrip), ++strip) {
+        const int rows = std::min<int>(static_cast<int>(rowsPerStrip), img.rows - y0);
+        for (int y = 0; y < rows; ++y) {
+            const uchar* s = img.ptr<uchar>(y0 + y);
+            uchar* d = rgb.data() + static_cast<size_t>(y) * img.cols * 3;
+            for (int x = 0; x < img.cols; ++x) {
+                d[3 * x] = s[3 * x + 2];
+                d[3 * x + 1] = s[3 * x + 1];
+                d[3 * x + 2] = s[3 * x];
+            }
+        }
+        const tmsize_t bytes = static_cast<tmsize_t>(rows) * img.cols * 3;
+        errno = 0;
+        if (TIFFWriteEncodedStrip(tif.get(), static_cast<uint32_t>(strip), rgb.data(), bytes) < 0)
+            failed();
+    }
+    errno = 0;
+    if (!TIFFFlush(tif.get()))
+        failed();
+    tif.reset();
+    if (!file.commit())
+        fail(file.error());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Writing a panorama: JPEG (quality 95, 4:4:4), PNG (level 3) or BigTIFF
-// with LZW, by the file name's extension. The file is written beside the
-// target under a temporary name and renamed over it, so a failed write
-// never leaves a damaged or half-written file.
+// with LZW, by the file name's extension. The file is written as an
+// AtomicFile, so a failed or killed write never leaves a damaged or
+// half-written file, visible or hidden, and never writes through a link.
 #include <QString>
 #include <opencv2/core/mat.hpp>
 

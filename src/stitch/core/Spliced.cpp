@@ -22,6 +22,16 @@ void Spliced::run(std::vector<cv::Mat> imgs, const std::vector<std::vector<Strip
             throw StitchError("no image to stitch");
         if (rectitem.size() != imgs.size() || manual_info.size() != imgs.size())
             throw StitchError("the tiles and their records do not match");
+        // The image library warps in 16-bit coordinates.
+        for (size_t k = 0; k < imgs.size(); ++k)
+            if (imgs[k].cols >= kMaxTileSide || imgs[k].rows >= kMaxTileSide)
+                throw StitchError(QStringLiteral("image %1 is %2 x %3 pixels; a tile may be at "
+                                                 "most %4 pixels a side")
+                                      .arg(k + 1)
+                                      .arg(imgs[k].cols)
+                                      .arg(imgs[k].rows)
+                                      .arg(kMaxTileSide - 1)
+                                      .toStdString());
         const std::vector<StripRecord> masks = build_rects(rectitem);
         log_step(QStringLiteral("Start stitching the images"));
         cv::Mat result =

@@ -16,6 +16,9 @@
 
 namespace plyscope::stitch {
 
+// Tiles must be narrower and lower than this (the warps work in 16 bits).
+constexpr int kMaxTileSide = 32767;
+
 // Stitching methods.
 enum Method { METHOD_AUTO = 0, METHOD_AUTO_NO_GHOST = 1, METHOD_MANUAL = 2 };
 

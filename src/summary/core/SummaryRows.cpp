@@ -12,6 +12,9 @@ namespace plyscope::summary {
 
 namespace {
 
+// The largest coordinate OpenCV's drawing takes (it shifts them by 16 bits).
+constexpr int kDrawLimit = 32767;
+
 // Half to even, as every rounding of the picture geometry.
 int roundEven(double v) {
     return static_cast<int>(std::nearbyint(v));
@@ -51,8 +54,9 @@ QString number_text(double value, bool whole) {
 }
 
 std::optional<RowValues> row_values(const MeasurementEntry& e, double s) {
-    const double w = std::abs(e.x_end - e.x);
-    const double h = std::abs(e.y_end - e.y);
+    // In reals: the difference of two ints may not fit an int.
+    const double w = std::abs(double(e.x_end) - double(e.x));
+    const double h = std::abs(double(e.y_end) - double(e.y));
     constexpr double pi = std::numbers::pi;
     if (e.type == QLatin1String("Ellipse")) {
         const double half = 3 * (w + h) / 2 - std::sqrt((3 * w + h) * (w + 3 * h) / 4);
@@ -85,11 +89,17 @@ QImage row_picture(const MeasurementEntry& e, const cv::Mat& image) {
         return {};
     cv::Mat crop = bgr(cv::Rect(x0, y0, x1 - x0, y1 - y0)).clone();
     if (e.type == QLatin1String("Ellipse")) {
-        const int ex = e.x_end - e.x;
-        const int ey = e.y_end - e.y;
+        const double ex = double(e.x_end) - double(e.x);
+        const double ey = double(e.y_end) - double(e.y);
         // The outline belongs to the whole box; a cut-off box shifts it.
-        const cv::Point centre(roundEven(ex / 2.0) - (x0 - e.x), roundEven(ey / 2.0) - (y0 - e.y));
-        const cv::Size axes(roundEven(std::abs(ex) / 2.0), roundEven(std::abs(ey) / 2.0));
+        // OpenCV draws in 16-bit coordinates: farther points are held at
+        // that edge, far outside the crop.
+        const auto drawable = [](double v) {
+            return roundEven(std::clamp(v, -double(kDrawLimit), double(kDrawLimit)));
+        };
+        const cv::Point centre(drawable(std::nearbyint(ex / 2) - (x0 - double(e.x))),
+                               drawable(std::nearbyint(ey / 2) - (y0 - double(e.y))));
+        const cv::Size axes(drawable(std::abs(ex) / 2), drawable(std::abs(ey) / 2));
         cv::ellipse(crop, centre, axes, 0, 0, 360, cv::Scalar(e.blue, e.green, e.red),
                     std::clamp(e.width, 0, 32767));
     }

@@ -1,5 +1,6 @@
 #include "SummaryWorkbook.h"
 
+#include "common/ImageInput.h"
 #include "common/RealFormat.h"
 #include "project/core/SafeFiles.h"
 
@@ -102,11 +103,17 @@ QByteArray pngOf(const QImage& picture) {
 } // namespace
 
 EmbeddedImage embedded_image(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ExportError(kPictureKind,
-                          QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    try {
+        bytes = plyscope::read_file_bounded(path, plyscope::kMaxEncodedImageBytes);
+        plyscope::check_image(bytes);
+    } catch (const plyscope::InputError& e) {
+        const QString why = QString::fromUtf8(e.what());
+        throw ExportError(kPictureKind, why.contains(path) ? why
+                                                           : QStringLiteral("cannot read the image "
+                                                                            "%1: %2")
+                                                                 .arg(path, why));
+    }
     const QImage image = QImage::fromData(bytes);
     cv::Mat decoded;
     if (image.isNull()) {

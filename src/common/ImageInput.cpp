@@ -1,0 +1,438 @@
+#include "ImageInput.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <opencv2/imgcodecs.hpp>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace plyscope {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& text) {
+    throw InputError(text);
+}
+
+// Unsigned numbers at an offset, checked against the end of the bytes.
+class Bytes {
+public:
+    explicit Bytes(QByteArrayView b) : m_b(b) {}
+    qint64 size() const { return m_b.size(); }
+    bool has(qint64 pos, qint64 n) const {
+        return pos >= 0 && n >= 0 && pos <= size() && n <= size() - pos;
+    }
+    quint64 number(qint64 pos, int n, bool bigEndian) const {
+        if (!has(pos, n))
+            fail("the image is cut short in its header");
+        quint64 v = 0;
+        for (int i = 0; i < n; ++i)
+            v = (v << 8) | byte(pos + (bigEndian ? i : n - 1 - i));
+        return v;
+    }
+    quint8 byte(qint64 pos) const { return static_cast<quint8>(m_b[pos]); }
+    bool startsWith(const char* sig, qsizetype n) const {
+        return m_b.size() >= n && m_b.first(n) == QByteArrayView(sig, n);
+    }
+
+private:
+    QByteArrayView m_b;
+};
+
+int checkedSide(quint64 v, const char* format) {
+    if (v == 0 || v > static_cast<quint64>(std::numeric_limits<int>::max()))
+        fail(std::string("the ") + format + " header declares an impossible size");
+    return static_cast<int>(v);
+}
+
+// ---- JPEG ----
+
+bool isSof(quint8 m) {
+    return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+}
+
+struct JpegScan {
+    int width = 0;
+    int height = 0;
+    bool complete = false; // the end marker was reached
+};
+
+// Walks the marker segments and entropy-coded data up to the end marker.
+// With `headerOnly`, stops at the frame header.
+JpegScan scanJpeg(const Bytes& b, bool headerOnly) {
+    JpegScan s;
+    qint64 pos = 2;
+    const qint64 n = b.size();
+    while (pos < n) {
+        if (b.byte(pos) != 0xFF) { // stray bytes between segments: skipped, as decoders do
+            ++pos;
+            continue;
+        }
+        while (pos < n && b.byte(pos) == 0xFF)
+            ++pos;
+        if (pos >= n)
+            break;
+        const quint8 m = b.byte(pos++);
+        if (m == 0xD9) {
+            s.complete = s.width > 0;
+            break;
+        }
+        if (m == 0x00 || m == 0x01 || m == 0xD8 || (m >= 0xD0 && m <= 0xD7))
+            continue; // no length follows
+        if (!b.has(pos, 2))
+            break;
+        const qint64 length = static_cast<qint64>(b.number(pos, 2, true));
+        if (length < 2)
+            fail("the JPEG image is damaged (a segment of impossible length)");
+        if (!b.has(pos, length))
+            break;
+        if (isSof(m)) {
+            if (length < 8)
+                fail("the JPEG image is damaged (a short frame header)");
+            const quint64 h = b.number(pos + 3, 2, true);
+            if (h == 0)
+                fail("the JPEG image declares its height later in the file, which is not "
+                     "supported");
+            s.height = checkedSide(h, "JPEG");
+            s.width = checkedSide(b.number(pos + 5, 2, true), "JPEG");
+            if (headerOnly)
+                return s;
+        }
+        pos += length;
+        if (m != 0xDA)
+            continue;
+        // Entropy-coded data runs to the next marker that is neither a
+        // stuffed 0xFF 0x00 nor a restart marker.
+        for (; pos + 1 < n; ++pos) {
+            if (b.byte(pos) != 0xFF)
+                continue;
+            const quint8 next = b.byte(pos + 1);
+            if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7))
+                break;
+        }
+        if (pos + 1 >= n)
+            pos = n;
+    }
+    if (s.width == 0)
+        fail("the JPEG image is cut short before its size");
+    return s;
+}
+
+// ---- PNG ----
+
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
+// Whether the chunks run, whole, up to IEND with image data among them.
+bool pngComplete(const Bytes& b) {
+    qint64 pos = 8;
+    bool data = false;
+    while (b.has(pos, 8)) {
+        const qint64 length = static_cast<qint64>(b.number(pos, 4, true));
+        if (length > 0x7FFFFFFF)
+            fail("the PNG image is damaged (a chunk of impossible length)");
+        const quint64 type = b.number(pos + 4, 4, true);
+        if (!b.has(pos, 12 + length))
+            return false;
+        if (type == 0x49444154) // IDAT
+            data = true;
+        if (type == 0x49454E44) // IEND
+            return data;
+        pos += 12 + length;
+    }
+    return false;
+}
+
+// ---- BMP ----
+
+struct BmpHeader {
+    int width = 0;
+    int height = 0;
+    qint64 dataBytes = -1; // all the rows, where the layout fixes them; else -1
+    qint64 dataOffset = 0;
+};
+
+BmpHeader readBmp(const Bytes& b) {
+    BmpHeader h;
+    h.dataOffset = static_cast<qint64>(b.number(10, 4, false));
+    const quint64 dib = b.number(14, 4, false);
+    quint64 bpp = 0, compression = 0;
+    qint64 w = 0, rows = 0;
+    if (dib == 12) {
+        w = static_cast<qint64>(b.number(18, 2, false));
+        rows = static_cast<qint64>(b.number(20, 2, false));
+        bpp = b.number(24, 2, false);
+    } else if (dib >= 40) {
+        w = static_cast<qint32>(b.number(18, 4, false));
+        rows = static_cast<qint32>(b.number(22, 4, false));
+        bpp = b.number(28, 2, false);
+        compression = b.number(30, 4, false);
+    } else {
+        fail("the BMP image has an unknown header");
+    }
+    if (w <= 0 || rows == 0 || rows == std::numeric_limits<qint32>::min())
+        fail("the BMP header declares an impossible size");
+    h.width = checkedSide(static_cast<quint64>(w), "BMP");
+    h.height = checkedSide(static_cast<quint64>(std::abs(rows)), "BMP");
+    // Uncompressed rows (and bit fields) have a fixed length; a product
+    // beyond 64 bits is more than any file holds.
+    const qint64 rowBytes = (static_cast<qint64>(h.width) * static_cast<qint64>(bpp) + 31) / 32 * 4;
+    if ((compression == 0 || compression == 3) && bpp > 0 && bpp <= 32 &&
+        __builtin_mul_overflow(rowBytes, qint64{h.height}, &h.dataBytes))
+        h.dataBytes = std::numeric_limits<qint64>::max();
+    return h;
+}
+
+// ---- TIFF ----
+
+ImageHeader readTiff(const Bytes& b) {
+    const bool big = b.byte(0) == 'M';
+    const bool bigTiff = b.number(2, 2, big) == 43;
+    const quint64 ifdOffset = bigTiff ? b.number(8, 8, big) : b.number(4, 4, big);
+    if (ifdOffset > static_cast<quint64>(b.size()))
+        fail("the TIFF image is cut short in its header");
+    const qint64 ifd = static_cast<qint64>(ifdOffset);
+    const quint64 count = bigTiff ? b.number(ifd, 8, big) : b.number(ifd, 2, big);
+    const int entrySize = bigTiff ? 20 : 12;
+    const qint64 first = ifd + (bigTiff ? 8 : 2);
+    if (count > 0xFFFF || !b.has(first, static_cast<qint64>(count) * entrySize))
+        fail("the TIFF image is cut short in its header");
+    quint64 width = 0, height = 0;
+    for (quint64 i = 0; i < count; ++i) {
+        const qint64 e = first + static_cast<qint64>(i) * entrySize;
+        const quint64 tag = b.number(e, 2, big);
+        if (tag != 256 && tag != 257)
+            continue;
+        const quint64 type = b.number(e + 2, 2, big);
+        const qint64 value = e + (bigTiff ? 12 : 8);
+        quint64 v = 0;
+        if (type == 3) // SHORT
+            v = b.number(value, 2, big);
+        else if (type == 4) // LONG
+            v = b.number(value, 4, big);
+        else if (type == 16 && bigTiff) // LONG8
+            v = b.number(value, 8, big);
+        else
+            fail("the TIFF header declares its size in an unknown way");
+        (tag == 256 ? width : height) = v;
+    }
+    ImageHeader h;
+    h.format = ImageFormat::Tiff;
+    h.width = checkedSide(width, "TIFF");
+    h.height = checkedSide(height, "TIFF");
+    return h;
+}
+
+const char* formatName(ImageFormat f) {
+    switch (f) {
+    case ImageFormat::Jpeg:
+        return "JPEG";
+    case ImageFormat::Png:
+        return "PNG";
+    case ImageFormat::Bmp:
+        return "BMP";
+    case ImageFormat::Tiff:
+        return "TIFF";
+    case ImageFormat::Gif:
+        return "GIF";
+    }
+    return "";
+}
+
+std::string gigabytes(qint64 bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f GB", static_cast<double>(bytes) / 1e9);
+    return text;
+}
+
+} // namespace
+
+ImageHeader read_image_header(QByteArrayView bytes) {
+    const Bytes b(bytes);
+    ImageHeader h;
+    if (b.startsWith(kPngSignature, 8)) {
+        if (b.number(8, 4, true) != 13 || b.number(12, 4, true) != 0x49484452) // IHDR
+            fail("the PNG image is damaged (no header chunk)");
+        h.format = ImageFormat::Png;
+        h.width = checkedSide(b.number(16, 4, true), "PNG");
+        h.height = checkedSide(b.number(20, 4, true), "PNG");
+    } else if (b.startsWith("\xFF\xD8\xFF", 3)) {
+        const JpegScan s = scanJpeg(b, true);
+        h.format = ImageFormat::Jpeg;
+        h.width = s.width;
+        h.height = s.height;
+    } else if (b.startsWith("BM", 2)) {
+        const BmpHeader bmp = readBmp(b);
+        h.format = ImageFormat::Bmp;
+        h.width = bmp.width;
+        h.height = bmp.height;
+    } else if (b.startsWith("II*\0", 4) || b.startsWith("MM\0*", 4) || b.startsWith("II+\0", 4) ||
+               b.startsWith("MM\0+", 4)) {
+        h = readTiff(b);
+    } else if (b.startsWith("GIF87a", 6) || b.startsWith("GIF89a", 6)) {
+        h.format = ImageFormat::Gif;
+        h.width = checkedSide(b.number(6, 2, false), "GIF");
+        h.height = checkedSide(b.number(8, 2, false), "GIF");
+    } else {
+        fail("it is not a JPEG, PNG, BMP or TIFF image");
+    }
+    return h;
+}
+
+void check_pixel_budget(const ImageHeader& h) {
+    if (h.pixels() > kMaxImagePixels)
+        fail("the image is " + std::to_string(h.width) + " x " + std::to_string(h.height) +
+             " pixels, more than the " + std::to_string(kMaxImagePixels / 1000000) +
+             " million pixels an image may have");
+}
+
+ImageHeader check_image(QByteArrayView bytes) {
+    const ImageHeader h = read_image_header(bytes);
+    check_pixel_budget(h);
+    const Bytes b(bytes);
+    bool complete = true;
+    switch (h.format) {
+    case ImageFormat::Jpeg:
+        complete = scanJpeg(b, false).complete;
+        break;
+    case ImageFormat::Png:
+        complete = pngComplete(b);
+        break;
+    case ImageFormat::Bmp: {
+        const BmpHeader bmp = readBmp(b);
+        complete = bmp.dataBytes < 0 || b.has(bmp.dataOffset, bmp.dataBytes);
+        break;
+    }
+    case ImageFormat::Tiff:
+    case ImageFormat::Gif:
+        break; // the codecs read by recorded offsets and blocks and fail on a missing one
+    }
+    if (!complete)
+        fail(std::string("the ") + formatName(h.format) + " image is cut short or damaged");
+    return h;
+}
+
+cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocator) {
+    const ImageHeader h = check_image(bytes);
+    cv::Mat image;
+    if (allocator)
+        image.allocator = allocator;
+    try {
+        const cv::Mat raw(1, static_cast<int>(bytes.size()), CV_8U,
+                          const_cast<char*>(bytes.data()));
+        cv::imdecode(raw, flags, &image);
+    } catch (const cv::Exception&) {
+        image.release();
+    }
+    if (image.empty())
+        fail(std::string("the ") + formatName(h.format) + " image does not decode");
+    const bool asDeclared = image.cols == h.width && image.rows == h.height;
+    const bool turned = image.cols == h.height && image.rows == h.width;
+    if (!asDeclared && !turned)
+        fail(std::string("the ") + formatName(h.format) +
+             " image decodes to another size than "
+             "its header declares");
+    return image;
+}
+
+QByteArray read_bounded(QIODevice& device, qint64 limit, const QString& what) {
+    auto tooLarge = [&] {
+        fail(what.toStdString() + " is larger than " + std::to_string(limit) +
+             " bytes, more than such an input can be");
+    };
+    if (!device.isSequential()) {
+        const qint64 rest = device.size() - device.pos();
+        if (rest > limit)
+            tooLarge();
+    }
+    QByteArray out;
+    constexpr qint64 kChunk = qint64{1} << 20;
+    for (;;) {
+        const qint64 want = std::min(kChunk, limit + 1 - out.size());
+        const qint64 at = out.size();
+        out.resize(at + want);
+        const qint64 got = device.read(out.data() + at, want);
+        if (got < 0)
+            fail("cannot read " + what.toStdString() + ": " + device.errorString().toStdString());
+        out.resize(at + got);
+        if (out.size() > limit)
+            tooLarge();
+        if (got == 0)
+            return out;
+    }
+}
+
+QByteArray read_file_bounded(const QString& path, qint64 limit) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        fail("cannot open " + path.toStdString() + ": " + f.errorString().toStdString());
+    return read_bounded(f, limit, path);
+}
+
+cv::Mat read_image_file(const QString& path, int flags, cv::MatAllocator* allocator) {
+    const QByteArray bytes = read_file_bounded(path, kMaxEncodedImageBytes);
+    try {
+        return decode_image(bytes, flags, allocator);
+    } catch (const InputError& e) {
+        fail("cannot read the image " + path.toStdString() + ": " + e.what());
+    }
+}
+
+ImageHeader read_image_file_header(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        fail("cannot open " + path.toStdString() + ": " + f.errorString().toStdString());
+    // Headers sit near the start, after metadata segments of at most a few
+    // hundred kilobytes; only an unusual file needs to be read whole.
+    QByteArray head = f.read(qint64{1} << 20);
+    try {
+        try {
+            return read_image_header(head);
+        } catch (const InputError&) {
+            if (head.size() < (qint64{1} << 20))
+                throw;
+        }
+        head += read_bounded(f, kMaxEncodedImageBytes - head.size(), path);
+        return read_image_header(head);
+    } catch (const InputError& e) {
+        fail("cannot read the image " + path.toStdString() + ": " + e.what());
+    }
+}
+
+qint64 available_memory_bytes() {
+    qint64 available = -1;
+    if (FILE* f = std::fopen("/proc/meminfo", "r")) {
+        char line[256];
+        long long kb = 0;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "MemAvailable: %lld kB", &kb) == 1) {
+                available = static_cast<qint64>(kb) * 1024;
+                break;
+            }
+        std::fclose(f);
+    }
+    if (available < 0)
+        available = static_cast<qint64>(sysconf(_SC_AVPHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        qint64 used = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            long long pages = 0;
+            if (std::fscanf(f, "%lld", &pages) == 1)
+                used = static_cast<qint64>(pages) * sysconf(_SC_PAGESIZE);
+            std::fclose(f);
+        }
+        available = std::min(available, static_cast<qint64>(limit.rlim_cur) - used);
+    }
+    return std::max<qint64>(available, 0);
+}
+
+void check_memory_fits(qint64 bytes, const QString& what) {
+    const qint64 available = available_memory_bytes();
+    if (bytes > available)
+        fail(what.toStdString() + " need about " + gigabytes(bytes) + " of memory, but only " +
+             gigabytes(available) + " are available");
+}
+
+} // namespace plyscope

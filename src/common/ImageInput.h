@@ -1,0 +1,82 @@
+#pragma once
+// Reading what comes from outside within bounded memory: any file or stream
+// (read_bounded), and images (layer files, pack files, the die-size and
+// label pictures, stitching tiles), decoded with honest results.
+//
+// Before anything is decoded, the image's header is read without decoding:
+// only JPEG, PNG, BMP, TIFF (and GIF, which only Qt decodes) are accepted, the declared size must
+// lie within the pixel budget, and a JPEG, PNG or uncompressed BMP must hold all of its data (a
+// file cut short is refused instead of decoding to a grey or black hole). After decoding, the
+// result must have the declared size.
+//
+// Every function is reentrant; failures throw InputError with a text that
+// describes the image but does not name it (callers add the file name).
+#include "common/InputError.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <opencv2/core/mat.hpp>
+
+class QIODevice;
+
+namespace plyscope {
+
+// The most pixels one decoded image may have: the one budget of every
+// decode of outside images. Raise it here once layers can live outside
+// memory.
+constexpr qint64 kMaxImagePixels = qint64{1} << 29; // about 536 million, 23170 x 23170
+
+// The largest encoded image file read into memory: the budget's pixels at
+// four bytes each (an uncompressed 32-bit BMP), with room for metadata.
+constexpr qint64 kMaxEncodedImageBytes = kMaxImagePixels * 4 + (qint64{64} << 20);
+
+enum class ImageFormat { Jpeg, Png, Bmp, Tiff, Gif };
+
+struct ImageHeader {
+    ImageFormat format = ImageFormat::Png;
+    int width = 0;
+    int height = 0;
+    qint64 pixels() const { return qint64{width} * height; }
+};
+
+// The format and declared size of an encoded image, from its header alone.
+// Throws for an unknown format, a damaged header or a size of zero.
+ImageHeader read_image_header(QByteArrayView bytes);
+
+// Throws when the declared size is beyond kMaxImagePixels.
+void check_pixel_budget(const ImageHeader& header);
+
+// read_image_header, then: the size within kMaxImagePixels, a JPEG that
+// reaches its end marker, a PNG that reaches its IEND chunk, an uncompressed
+// BMP that holds all its rows.
+ImageHeader check_image(QByteArrayView bytes);
+
+// check_image, then cv::imdecode with `flags`; the result has the declared
+// size (its sides swapped where the file's orientation turns it). `allocator`
+// (optional) allocates the result.
+cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocator = nullptr);
+
+// The rest of `device`, at most `limit` bytes: a stream (a pipe, a FIFO, a
+// device such as /dev/zero) is read only as far as the limit. Throws when
+// there is more, or on a read error. `what` names the input in the texts.
+QByteArray read_bounded(QIODevice& device, qint64 limit, const QString& what);
+
+// The whole file at `path`, at most `limit` bytes (read_bounded).
+QByteArray read_file_bounded(const QString& path, qint64 limit);
+
+// The file at `path` decoded with `flags` (decode_image); texts name the path.
+cv::Mat read_image_file(const QString& path, int flags, cv::MatAllocator* allocator = nullptr);
+
+// The declared size of the image file at `path`, reading only as much of it
+// as its header needs; texts name the path.
+ImageHeader read_image_file_header(const QString& path);
+
+// Memory that a new allocation may take without failing: the system's
+// available memory, within the process's address-space limit.
+qint64 available_memory_bytes();
+
+// Throws, naming `what`, when `bytes` more cannot fit in available_memory_bytes().
+void check_memory_fits(qint64 bytes, const QString& what);
+
+} // namespace plyscope
