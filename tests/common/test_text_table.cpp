@@ -11,10 +11,11 @@ struct LanguageGuard {
 
 } // namespace
 
-// The table's 168 keys and one of ours (the overlay's coinciding points).
+// The table's 168 keys with one of ours among them (the overlay's
+// coinciding points), then the messages added since, all in three languages.
 TEST(TextTable, HasTheSameKeysInEveryLanguage) {
     const auto& rows = i18n::text_rows();
-    ASSERT_EQ(rows.size(), 169u);
+    ASSERT_GE(rows.size(), 169u);
     QSet<QString> keys;
     for (const auto& row : rows) {
         keys.insert(QString::fromUtf8(row.key));
@@ -22,9 +23,9 @@ TEST(TextTable, HasTheSameKeysInEveryLanguage) {
         EXPECT_STRNE(row.en, "") << row.key;
         EXPECT_STRNE(row.cn, "") << row.key;
     }
-    EXPECT_EQ(keys.size(), 169) << "keys must be unique";
+    EXPECT_EQ(keys.size(), rows.size()) << "keys must be unique";
     EXPECT_STREQ(rows.front().key, "default");
-    EXPECT_STREQ(rows.back().key, "Auto_Ghost");
+    EXPECT_STREQ(rows[168].key, "Auto_Ghost");
 }
 
 TEST(TextTable, LooksUpInTheCurrentLanguage) {
