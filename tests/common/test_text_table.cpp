@@ -23,7 +23,7 @@ TEST(TextTable, HasTheSameKeysInEveryLanguage) {
         EXPECT_STRNE(row.en, "") << row.key;
         EXPECT_STRNE(row.cn, "") << row.key;
     }
-    EXPECT_EQ(keys.size(), rows.size()) << "keys must be unique";
+    EXPECT_EQ(keys.size(), static_cast<qsizetype>(rows.size())) << "keys must be unique";
     EXPECT_STREQ(rows.front().key, "default");
     EXPECT_STREQ(rows[168].key, "Auto_Ghost");
 }
