@@ -278,9 +278,17 @@ void MainWindow::on_rotate_finish() {
             set_scene_points(item, RotateImageWindow::apply_rotation_point(
                                        scene_points(item), before.width, before.height, angle));
     } else if (dialog.handling() == RotateImageWindow::DELETE_ITEMS && !items.isEmpty()) {
+        // Held while they go: a selection change on the way may push a style
+        // step that lets go of undone steps, which would free an item that
+        // is still to be handled here. They are destroyed when let go below
+        // (those the history holds, with the history at the end).
+        viewer->scene->clearSelection();
+        QList<ItemRef> held;
+        for (QGraphicsItem* item : std::as_const(items))
+            held.append(ItemRef(item));
         treeView->on_canvas_items_deleted(items);
         for (QGraphicsItem* item : std::as_const(items))
-            manager->discard(item);
+            manager->deleteitem(item);
         clear_info();
     }
 
