@@ -248,6 +248,8 @@ std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
             // The pair's failure, and which tiles it is about.
             try {
                 std::rethrow_exception(failed[k]);
+            } catch (const StitchCancelled&) {
+                throw; // a cancel is about the run, not about these tiles
             } catch (const StitchError& e) {
                 throw StitchError(QStringLiteral("%1 (images %2 and %3)")
                                       .arg(QString::fromUtf8(e.what()))
