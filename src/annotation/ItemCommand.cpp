@@ -4,7 +4,6 @@
 #include "AnnotationTree.h"
 #include "DiameterCircleItem.h"
 #include "MaskHost.h"
-#include "MeasurePathItem.h"
 #include "MeasurementText.h"
 
 #include <QAbstractGraphicsShapeItem>
