@@ -22,7 +22,21 @@ void putBack(AnnotationManager* manager, QGraphicsItem* item, bool as_new = fals
         manager->tree->additem_model(data->name, item);
 }
 
+int g_stepsRunning = 0;
+
+// Marks the undo or redo of a step as running for as long as it lives.
+struct StepRunning {
+    StepRunning() { ++g_stepsRunning; }
+    ~StepRunning() { --g_stepsRunning; }
+    StepRunning(const StepRunning&) = delete;
+    StepRunning& operator=(const StepRunning&) = delete;
+};
+
 } // namespace
+
+bool undo_step_running() {
+    return g_stepsRunning > 0;
+}
 
 AddItemCommand::AddItemCommand(AnnotationManager* manager, QGraphicsItem* item)
     : m_manager(manager), m_item(item) {
@@ -30,10 +44,12 @@ AddItemCommand::AddItemCommand(AnnotationManager* manager, QGraphicsItem* item)
 }
 
 void AddItemCommand::redo() {
+    const StepRunning running;
     putBack(m_manager, m_item.get(), std::exchange(m_first, false));
 }
 
 void AddItemCommand::undo() {
+    const StepRunning running;
     if (m_manager->tree)
         m_manager->tree->on_canvas_items_deleted({m_item.get()});
     m_manager->deleteitem(m_item.get());
@@ -48,6 +64,7 @@ DeleteAllItemCommand::DeleteAllItemCommand(AnnotationManager* manager,
 }
 
 void DeleteAllItemCommand::redo() {
+    const StepRunning running;
     QList<QGraphicsItem*> items;
     for (const ItemRef& ref : m_items)
         items.append(ref.get());
@@ -58,6 +75,7 @@ void DeleteAllItemCommand::redo() {
 }
 
 void DeleteAllItemCommand::undo() {
+    const StepRunning running;
     for (const ItemRef& ref : m_items)
         putBack(m_manager, ref.get());
 }
@@ -155,10 +173,12 @@ void ItemStateCommand::apply(const QList<ItemState>& states) {
 }
 
 void ItemStateCommand::redo() {
+    const StepRunning running;
     apply(m_new);
 }
 
 void ItemStateCommand::undo() {
+    const StepRunning running;
     apply(m_old);
 }
 
@@ -171,11 +191,13 @@ PropertyChangeCommand::PropertyChangeCommand(QGraphicsItem* item, const QString&
 }
 
 void PropertyChangeCommand::redo() {
+    const StepRunning running;
     m_apply(m_item.get(), m_new);
     relabel();
 }
 
 void PropertyChangeCommand::undo() {
+    const StepRunning running;
     m_apply(m_item.get(), m_old);
     relabel();
 }
@@ -217,6 +239,7 @@ void MaskRoiCommand::paint(bool newValue) {
 }
 
 void MaskRoiCommand::redo() {
+    const StepRunning running;
     if (!m_first && outdated())
         return;
     auto* mask = static_cast<MaskItem*>(m_mask.get());
@@ -233,6 +256,7 @@ void MaskRoiCommand::redo() {
 }
 
 void MaskRoiCommand::undo() {
+    const StepRunning running;
     if (outdated())
         return;
     auto* mask = static_cast<MaskItem*>(m_mask.get());
@@ -278,6 +302,7 @@ void setFills(MaskItem* mask, const cv::Mat& pixels, std::vector<MaskItem::FillE
 } // namespace
 
 void DeleteAllMaskCommand::redo() {
+    const StepRunning running;
     if (!std::exchange(m_first, false) && outdated())
         return;
     for (const Snapshot& s : std::as_const(m_snapshots)) {
@@ -288,6 +313,7 @@ void DeleteAllMaskCommand::redo() {
 }
 
 void DeleteAllMaskCommand::undo() {
+    const StepRunning running;
     if (outdated())
         return;
     for (const Snapshot& s : std::as_const(m_snapshots)) {

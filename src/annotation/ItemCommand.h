@@ -20,6 +20,12 @@ class AnnotationManager;
 class MaskHost;
 class QGraphicsItem;
 
+// Whether a step is being undone or redone right now. What it changes can
+// move the selection and with it the property panels; their handlers must
+// then record no step of their own, for a push at that moment would cut off
+// every step above this one.
+bool undo_step_running();
+
 // Puts a new item on the canvas (with its label and tree row); undo takes it
 // off again. The item is usually already styled; redo adds it.
 class AddItemCommand : public QUndoCommand {

@@ -173,7 +173,8 @@ void MainWindow::tool_button_change(int index) {
 void MainWindow::update_item(const QString& attr_name) {
     if (mode_error())
         return;
-    if (!selection_item)
+    // A selection that follows an undo or redo restyles nothing.
+    if (!selection_item || undo_step_running())
         return;
     QList<QGraphicsItem*> items;
     for (QGraphicsItem* item : viewer->scene->selectedItems())

@@ -396,3 +396,25 @@ TEST_F(EverydayTest, AHiddenShapeZoomedAndDeletedLeavesNothingBehindOnTheCanvas)
         wheel(-120);
     window->grab(); // paints the whole canvas
 }
+
+TEST_F(EverydayTest, AnUndoThatMovesTheSelectionKeepsTheStepsAboveIt) {
+    QGraphicsItem* thin = drawKind(Kind::Rect, {30, 30});
+    window->viewer->scene->clearSelection();
+    window->panel2->LineWeight_SpinBox->setValue(9);
+    QGraphicsItem* thick = drawKind(Kind::Rect, {150, 150});
+    QGraphicsItem* line = drawKind(Kind::Line, {30, 250});
+    ASSERT_TRUE(thin && thick && line);
+    window->viewer->scene->clearSelection();
+    thick->setSelected(true);
+    thin->setSelected(true); // two selected: the panel stays at 9
+    const int steps = window->undo_stack->index();
+    window->undo_stack->undo(); // the line
+    // Taking the thick one off leaves the thin one selected alone, and the
+    // panel follows it to its own width without cutting off the line's step.
+    window->undo_stack->undo();
+    EXPECT_EQ(window->panel2->LineWeight_SpinBox->value(), 4);
+    window->undo_stack->redo();
+    window->undo_stack->redo();
+    EXPECT_EQ(window->undo_stack->index(), steps);
+    EXPECT_TRUE(thick->scene() && line->scene());
+}
