@@ -323,7 +323,12 @@ int run_cli(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "plyscope-cli: unknown command \"" << name << "\" (see --help)\n";
         return kFailed;
     }
-    Context ctx{settingsPath, args.mid(i + 1), out, err};
+    const QStringList rest = args.mid(i + 1);
+    if (rest.contains(QLatin1String("-h")) || rest.contains(QLatin1String("--help"))) {
+        out << "Usage: plyscope-cli " << found->second.usage << "\n";
+        return kOk;
+    }
+    Context ctx{settingsPath, rest, out, err};
     // One clear line on stderr for every failure.
     QString why;
     try {

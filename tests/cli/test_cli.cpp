@@ -35,6 +35,22 @@ TEST(Cli, HelpRunsWithoutADisplay) {
     EXPECT_EQ(withSettings.code, 0);
 }
 
+TEST(Cli, EveryCommandPrintsItsOwnUsage) {
+    const char* const commands[] = {"literal", "seal",   "unseal", "pkg",
+                                    "detect",  "ocr",    "report", "stitch"};
+    for (const char* command : commands) {
+        for (const QStringList& args : {QStringList{command, "--help"},
+                                        QStringList{command, "-o", "x.tif", "-h"}}) {
+            const CliRun r = cli(args);
+            EXPECT_EQ(r.code, 0) << command << ": " << r.err.toStdString();
+            EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage: plyscope-cli %1").arg(command)))
+                << r.out.toStdString();
+            EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        }
+    }
+    EXPECT_TRUE(cli({"pkg", "--help"}).out.contains("pkg unpack FILE DIR"));
+}
+
 TEST(Cli, BadInvocationsFailWithOneClearLine) {
     struct Case {
         QStringList args;
