@@ -18,6 +18,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # reading exported workbooks back
     python3-openpyxl
+    # the Debian package (CPack: dpkg-shlibdeps and file)
+    dpkg-dev file
     # fuzzing (fuzz/run.sh): clang with libFuzzer and the sanitizers
     clang libclang-rt-14-dev
     # running the window without a desktop (screenshots, smoke runs), and

@@ -233,9 +233,13 @@ void MainWindow::chang_image(int index) {
 }
 
 QString MainWindow::helpPagePath() {
-    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelpPage;
-    if (QFileInfo::exists(beside))
-        return beside;
+    // Beside the program in a build, in ../share/plyscope once installed.
+    const QString bin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    for (const QString& folder : {bin, bin + QStringLiteral("../share/plyscope/")}) {
+        const QString page = QDir::cleanPath(folder + kHelpPage);
+        if (QFileInfo::exists(page))
+            return page;
+    }
     // Installed without its data files: give the browser the compiled-in copy.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QString extracted = cache + QLatin1Char('/') + kHelpPage;
