@@ -7,4 +7,5 @@ build="$root/build/test"
 "$root/scripts/configure.sh" "$build" RelWithDebInfo -DPLYSCOPE_BUILD_TESTS=ON
 cmake --build "$build"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@"
+# A test that hangs (a dialog nobody answers) fails instead of stalling the run.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 900 "$@"

@@ -23,6 +23,7 @@
 #include "ui_Main_ui.h"
 #include "viewer/ImageViewer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -41,11 +42,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -75,6 +78,9 @@ MainWindow::MainWindow(const InstallationSettings& installation,
     manager->mask_host = this;
 
     keyboard = new ClassKeyboard(this);
+    // Tab reaches the keyboard state from whichever widget of this window
+    // has the focus (see eventFilter).
+    qApp->installEventFilter(this);
 
     creatselectimg();
     setstatusbar();
@@ -394,6 +400,30 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     keyboard->handle_key_release(event);
     QMainWindow::keyReleaseEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A held Tab steps layers with the wheel whatever widget of this window
+    // has the focus (the layer selector just used, a tool button, the tree),
+    // unless text is being typed there.
+    const bool press = event->type() == QEvent::KeyPress;
+    if (press || event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool typing = qobject_cast<QLineEdit*>(watched) ||
+                            qobject_cast<QAbstractSpinBox*>(watched) ||
+                            qobject_cast<QTextEdit*>(watched) ||
+                            qobject_cast<QPlainTextEdit*>(watched);
+        if (key->key() == Qt::Key_Tab && widget && widget != this && widget->window() == this &&
+            !typing) {
+            if (press)
+                keyboard->handle_key_press(key);
+            else
+                keyboard->handle_key_release(key);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::focusNextPrevChild(bool) {

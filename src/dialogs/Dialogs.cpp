@@ -9,9 +9,16 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QInputDialog>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
+
+// "PNG Files (*.png)" -> "png"; "TIFF Files (*.tif *.tiff)" -> "tif".
+QString filter_extension(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^ )*]+)"));
+    return pattern.match(filter).captured(1);
+}
 
 class QtDialogs final : public Dialogs {
 public:
@@ -53,7 +60,19 @@ public:
     }
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override {
-        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+        // A name typed without an extension takes the chosen filter's, before
+        // the dialog asks about replacing an existing file.
+        QFileDialog dialog(parent, caption, dir, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        const auto follow = [&dialog](const QString& chosen) {
+            dialog.setDefaultSuffix(filter_extension(chosen));
+        };
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+        follow(dialog.selectedNameFilter());
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles().value(0);
     }
     QString getExistingDirectory(QWidget* parent, const QString& caption,
                                  const QString& dir) override {
@@ -64,6 +83,7 @@ public:
 };
 
 Dialogs* g_installed = nullptr;
+
 
 } // namespace
 

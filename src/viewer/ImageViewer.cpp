@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -277,6 +278,12 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
                         .arg(height));
     const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
     out.fill(jpeg ? Qt::white : Qt::transparent);
+    // The picture shows the annotations, not which of them are selected;
+    // the selection comes back unannounced afterwards.
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    const QSignalBlocker quiet(scene);
+    for (QGraphicsItem* item : selected)
+        item->setSelected(false);
     {
         QPainter painter(&out);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -292,6 +299,8 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
             }
         }
     }
+    for (QGraphicsItem* item : selected)
+        item->setSelected(true);
 
     QSaveFile file(file_path);
     if (!file.open(QIODevice::WriteOnly))

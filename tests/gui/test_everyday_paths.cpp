@@ -12,7 +12,11 @@
 #include "ui_RotateImage_ui.h"
 #include "viewer/OverlayItems.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
 #include <QTimer>
 #include <QUndoStack>
 #include <opencv2/imgproc.hpp>
@@ -417,4 +421,94 @@ TEST_F(EverydayTest, AnUndoThatMovesTheSelectionKeepsTheStepsAboveIt) {
     window->undo_stack->redo();
     EXPECT_EQ(window->undo_stack->index(), steps);
     EXPECT_TRUE(thick->scene() && line->scene());
+}
+
+namespace {
+
+// The file dialogs of the running application; every other question is
+// answered by the test.
+class RealFileDialogs : public AnsweringDialogs {
+public:
+    explicit RealFileDialogs(Dialogs& real) : m_real(real) {}
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override {
+        return m_real.getSaveFileName(parent, caption, dir, filter);
+    }
+
+private:
+    Dialogs& m_real;
+};
+
+// Types `name` into the next file dialog, with `filter` chosen when given,
+// and presses Return.
+void typeIntoNextFileDialog(const QString& name, const QString& filter = {}) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        if (!dialog)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        // The file type is chosen as a user does, with the keys.
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        for (int i = 0; i < types->count() && !filter.isEmpty() && types->currentText() != filter;
+             ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+TEST_F(EverydayTest, ANameTypedWithoutExtensionTakesTheChosenFilters) {
+    installDialogs(nullptr);
+    RealFileDialogs real(dialogs());
+    QDir(dir.path()).mkdir("out");
+    const QString out = dir.filePath("out/");
+    struct Case {
+        void (MainWindow::*save)();
+        QString filter;
+        QString typed;
+        QString written;
+    };
+    const Case cases[] = {
+        {&MainWindow::save_pkg, {}, "proj", "proj.pkg"},
+        {&MainWindow::save_image, {}, "shot", "shot.jpg"},
+        {&MainWindow::save_image, "PNG Files (*.png)", "shot", "shot.png"},
+        {&MainWindow::save_image, "PNG Files (*.png)", "kept.bmp", "kept.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        typeIntoNextFileDialog(out + c.typed, c.filter);
+        (window.get()->*c.save)();
+        EXPECT_TRUE(QFileInfo::exists(out + c.written));
+        EXPECT_FALSE(c.typed != c.written && QFileInfo::exists(out + c.typed));
+    }
+    EXPECT_EQ(QImageReader(out + "shot.png").format(), "png");
+    installDialogs(&answers);
+}
+
+TEST_F(EverydayTest, TheExportedPictureShowsNoSelectionMarks) {
+    QGraphicsItem* rect = drawKind(Kind::Rect, {30, 30});
+    QGraphicsItem* circle = drawKind(Kind::Diameter, {100, 60});
+    ASSERT_TRUE(rect && circle);
+    rect->setSelected(true);
+    circle->setSelected(true);
+    const int steps = window->undo_stack->count();
+    answers.fileNames.enqueue(dir.filePath("selected.png"));
+    window->save_image();
+    EXPECT_TRUE(rect->isSelected() && circle->isSelected()) << "the selection comes back";
+    EXPECT_EQ(window->undo_stack->count(), steps);
+    window->viewer->scene->clearSelection();
+    answers.fileNames.enqueue(dir.filePath("plain.png"));
+    window->save_image();
+    const QImage selected(dir.filePath("selected.png")), plain(dir.filePath("plain.png"));
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(selected, plain);
 }

@@ -11,6 +11,7 @@
 #include "ui_Main_ui.h"
 #include "viewer/TileImageItem.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -159,6 +160,23 @@ TEST_F(MainWindowTest, TabWheelStepsThroughTheLayersWithinTheEnds) {
     wheel({0, 120});
     EXPECT_EQ(layer(), 0);
     EXPECT_NE(window->viewer->zoom, zoom) << "without Tab the wheel zooms";
+}
+
+TEST_F(MainWindowTest, TabStepsLayersWhateverWidgetHasTheFocus) {
+    loadLayers({QSize(400, 300), QSize(500, 300)});
+    QWidget* const focused[] = {window->selectimg_ComboBox, window->panel1->select_btn,
+                                window->ui->treeView, window->panel3->Area_CheckBox};
+    for (QWidget* widget : focused) {
+        SCOPED_TRACE(widget->metaObject()->className());
+        window->selectimg_ComboBox->setCurrentIndex(0);
+        QTest::keyPress(widget, Qt::Key_Tab);
+        wheel({0, 120});
+        EXPECT_EQ(layer(), 1);
+        QTest::keyRelease(widget, Qt::Key_Tab);
+        EXPECT_FALSE(window->keyboard->tab);
+    }
+    EXPECT_EQ(window->selectimg_ComboBox->currentText(), window->selectimg_ComboBox->itemText(1))
+        << "the selector did not take Tab as a search key";
 }
 
 TEST_F(MainWindowTest, F2ModeKeepsWheelAndMouseAwayFromTheCanvas) {
