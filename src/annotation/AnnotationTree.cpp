@@ -149,6 +149,17 @@ AnnotationTreeView::AnnotationTreeView(QTreeView* tree_widget, QGraphicsScene* s
     m_tree->setModel(m_model);
     m_tree->setColumnWidth(0, 90);
     m_tree->setColumnWidth(1, 30);
+    // Names are never cut off: the name column widens to the longest one
+    // shown (and stays as wide as the user made it).
+    const auto fitNames = [this] {
+        const int width = m_tree->columnWidth(0);
+        m_tree->resizeColumnToContents(0);
+        if (m_tree->columnWidth(0) < width)
+            m_tree->setColumnWidth(0, width);
+    };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, fitNames);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, fitNames);
+    connect(m_tree, &QTreeView::expanded, this, fitNames);
     m_tree->setDragEnabled(true);
     m_tree->setAcceptDrops(true);
     m_tree->setDropIndicatorShown(true);

@@ -46,9 +46,14 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowSt
     tableView = new QTableView(central);
     tableView->setObjectName(QStringLiteral("tableView"));
     tableView->setModel(model);
-    // Rows grow to the height of their pictures.
-    tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows grow to the height of their pictures. Columns take the width of
+    // their contents whenever the rows change, and the user may widen them.
     tableView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const auto fitColumns = [this] { tableView->resizeColumnsToContents(); };
+    connect(model, &QAbstractItemModel::modelReset, this, fitColumns);
+    connect(model, &QAbstractItemModel::rowsInserted, this, fitColumns);
+    connect(model, &QAbstractItemModel::dataChanged, this, fitColumns);
+    connect(model, &QAbstractItemModel::layoutChanged, this, fitColumns);
     layout->addWidget(tableView);
     auto button = [&](const char* name, const char* text) {
         auto* b = new QPushButton(QString::fromLatin1(text), central);

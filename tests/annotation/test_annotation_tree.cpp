@@ -183,6 +183,21 @@ TEST_F(TreeTest, SetsUpTheWidgetAndMakesRowsWithEyes) {
     }
 }
 
+TEST_F(TreeTest, NamesAreNeverCutOffAndAWidenedColumnStays) {
+    widget.resize(155, 300);
+    widget.show();
+    add("DIAMETER 12");
+    add("POLYGON 13", "a group with a long name");
+    widget.expandAll();
+    for (const char* name : {"DIAMETER 12", "POLYGON 13", "a group with a long name"})
+        EXPECT_GE(widget.visualRect(index(name)).width(),
+                  widget.sizeHintForIndex(index(name)).width())
+            << name;
+    widget.setColumnWidth(0, 400); // widened by the user
+    add("LINE 14");
+    EXPECT_EQ(widget.columnWidth(0), 400);
+}
+
 TEST_F(TreeTest, DragPayloadIsBigEndianRowNumbersOfColumnZero) {
     add("R1");
     add("R2");

@@ -3,6 +3,7 @@
 #include "support/AnsweringDialogs.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -149,4 +150,26 @@ TEST(SummaryWindow, StaysOnTopAndHidesOnClose) {
     w.model->appendRow({});
     w.toggle_window();
     EXPECT_EQ(w.model->rowCount(), 1);
+}
+
+TEST(SummaryWindow, ColumnsFitTheirTextsAndCanBeWidened) {
+    AnsweringDialogs answers;
+    SummaryWindow w;
+    w.resize(500, 300);
+    w.show();
+    w.primitive_image = cv::Mat(60, 60, CV_8UC3, cv::Scalar::all(128));
+    w.index_list = {0};
+    w.measurement_data = {shape("Rectangle", 40, 30, "a group of pads")};
+    QTest::mousePress(w.addButton, Qt::LeftButton);
+    // Larger figures arrive later; every text still fits its column.
+    w.index_list = {7};
+    w.measurement_data = {shape("Rectangle", 4000, 3000)};
+    QTest::mousePress(w.addButton, Qt::LeftButton);
+    for (int r = 0; r < w.model->rowCount(); ++r)
+        for (int c = 0; c < w.model->columnCount(); ++c) {
+            const QModelIndex i = w.model->index(r, c);
+            EXPECT_GE(w.tableView->columnWidth(c), w.tableView->sizeHintForIndex(i).width())
+                << i.data().toString().toStdString();
+        }
+    EXPECT_EQ(w.tableView->horizontalHeader()->sectionResizeMode(2), QHeaderView::Interactive);
 }
