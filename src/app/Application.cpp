@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QSplashScreen>
+#include <QTimer>
 
 void init_app_resources() {
     static const bool done = [] {
@@ -39,13 +40,15 @@ int run_application() {
         if (const auto secrets = settings.sealedText(&problem))
             utility = std::make_shared<plyscope::project::ClassUtility>(*secrets);
     }
-    if (!utility)
-        dialogs().warning(
-            nullptr, QStringLiteral("Plyscope"),
-            i18n::t(QStringLiteral("NoPassPhraseStart")).arg(problem));
-
     MainWindow window(settings, utility);
     window.show();
     splash.finish(&window);
+    // Told over the main window once the splash screen (always on top) is
+    // gone, so that it cannot hide the message.
+    if (!utility)
+        QTimer::singleShot(0, &window, [&window, problem] {
+            dialogs().warning(&window, QStringLiteral("Plyscope"),
+                              i18n::t(QStringLiteral("NoPassPhraseStart")).arg(problem));
+        });
     return app.exec();
 }

@@ -101,6 +101,8 @@ public slots:
     bool save_temp_to(const QString& folder);
     void save_image();
     void save_pkg();
+    // A short status-bar note that `key`'s save wrote `where`.
+    void tell_saved(const QString& key, const QString& where);
     // Opening projects: the files are read on a worker thread behind the
     // loading dialog; a second open is refused while one load runs.
     void open_image();

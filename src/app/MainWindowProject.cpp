@@ -17,11 +17,13 @@
 #include "viewer/ImageViewer.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QThread>
 
 namespace {
@@ -80,7 +82,10 @@ bool MainWindow::save_temp() {
                           i18n::t(QStringLiteral("NoPassPhraseSave")).arg(settings.path()));
         return false;
     }
-    return save_temp_to(filepath);
+    if (!save_temp_to(filepath))
+        return false;
+    tell_saved(QStringLiteral("SavedTemp"), filepath);
+    return true;
 }
 
 bool MainWindow::save_temp_to(const QString& folder) {
@@ -112,9 +117,17 @@ void MainWindow::save_image() {
     if (path.isEmpty())
         return;
     QString error;
-    if (!viewer->save_image(path, &error))
+    const bool saved = viewer->save_image(path, &error);
+    if (!saved)
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")), error);
     save_temp();
+    if (saved)
+        tell_saved(QStringLiteral("SavedPicture"), path);
+}
+
+void MainWindow::tell_saved(const QString& key, const QString& where) {
+    statusBar()->showMessage(i18n::t(key).arg(QDir::toNativeSeparators(QDir::cleanPath(where))),
+                             8000);
 }
 
 void MainWindow::save_pkg() {
@@ -130,7 +143,8 @@ void MainWindow::save_pkg() {
     QString error;
     if (!plyscope::project::save_pkg(path, layers, manager->PixelCalibration, manager->unit,
                                      &error)) {
-        dialogs().warning(this, i18n::t(QStringLiteral("Warning")), error);
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          i18n::t(QStringLiteral("PkgNotSaved")) + QLatin1Char('\n') + error);
         save_temp();
         return;
     }
@@ -147,6 +161,7 @@ void MainWindow::save_pkg() {
         save_temp_to(folder);
     }
     save_temp();
+    tell_saved(QStringLiteral("SavedPkg"), path);
 }
 
 // --- opening -------------------------------------------------------------------
@@ -175,7 +190,7 @@ bool MainWindow::refuse_while_loading() {
     if (!is_loading())
         return false;
     dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
-                      QStringLiteral("A project is still loading. Please wait until it is open."));
+                      i18n::t(QStringLiteral("StillLoading")));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "common/I18n.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     // in the heap (glibc would otherwise raise the threshold as it goes).
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     QCoreApplication app(argc, argv);
+    // The companion speaks English (the window starts in traditional Chinese).
+    i18n::set_language(QStringLiteral("en"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int code = run_cli(app.arguments().mid(1), out, err);

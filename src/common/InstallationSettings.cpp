@@ -1,5 +1,7 @@
 #include "InstallationSettings.h"
 
+#include "I18n.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -72,19 +74,13 @@ std::optional<SealedTextSecrets> InstallationSettings::sealedText(QString* error
         return std::nullopt;
     };
     if (m_secrets.passphrase.isEmpty())
-        return fail(QStringLiteral("no sealed-text pass phrase is configured in %1 "
-                                   "([sealed_text] passphrase)")
-                        .arg(m_path));
+        return fail(i18n::t(QStringLiteral("SettingsNoPassPhrase")).arg(m_path));
     if (!isValidPassphrase(m_secrets.passphrase))
-        return fail(QStringLiteral("the sealed-text pass phrase in %1 must be 128 printable "
-                                   "ASCII characters without spaces")
-                        .arg(m_path));
+        return fail(i18n::t(QStringLiteral("SettingsBadPassPhrase")).arg(m_path));
     if (m_secrets.iv_split < 1 || m_secrets.iv_split > 15)
-        return fail(
-            QStringLiteral("[sealed_text] iv_split in %1 must be between 1 and 15").arg(m_path));
+        return fail(i18n::t(QStringLiteral("SettingsIvSplit")).arg(m_path));
     if (m_secrets.salt_split < 1 || m_secrets.salt_split > 127)
-        return fail(
-            QStringLiteral("[sealed_text] salt_split in %1 must be between 1 and 127").arg(m_path));
+        return fail(i18n::t(QStringLiteral("SettingsSaltSplit")).arg(m_path));
     return m_secrets;
 }
 
@@ -103,7 +99,7 @@ bool InstallationSettings::ensureSealedTextSecrets(QString* error) {
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath())) {
         if (error)
-            *error = QStringLiteral("cannot create the folder of %1").arg(m_path);
+            *error = i18n::t(QStringLiteral("SettingsNoFolder")).arg(m_path);
         return false;
     }
     // Create the file owner-only before any secret goes into it.
@@ -111,7 +107,7 @@ bool InstallationSettings::ensureSealedTextSecrets(QString* error) {
         QFile f(m_path);
         if (!f.open(QIODevice::WriteOnly)) {
             if (error)
-                *error = QStringLiteral("cannot create %1: %2").arg(m_path, f.errorString());
+                *error = i18n::t(QStringLiteral("SettingsNoFile")).arg(m_path, f.errorString());
             return false;
         }
         f.close();
@@ -125,7 +121,7 @@ bool InstallationSettings::ensureSealedTextSecrets(QString* error) {
         ini.sync();
         if (ini.status() != QSettings::NoError) {
             if (error)
-                *error = QStringLiteral("cannot write the settings file %1").arg(m_path);
+                *error = i18n::t(QStringLiteral("SettingsNotWritten")).arg(m_path);
             return false;
         }
     }

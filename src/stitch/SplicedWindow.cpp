@@ -8,6 +8,7 @@
 #include "ui_Spliced_ui.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMenu>
@@ -292,12 +293,13 @@ void SplicedWindow::saveimg() {
         return;
     try {
         st::save_large_image(m_panorama, path);
+        ui->plainTextEdit->appendPlainText(
+            i18n::t(QStringLiteral("SavedPanorama")).arg(QDir::toNativeSeparators(path)));
     } catch (const std::exception& e) {
         const QString why = QString::fromUtf8(e.what());
         dialogs().warning(this, i18n::t("Warning"),
                           why == QLatin1String("Unsupported format")
-                              ? QStringLiteral("Unsupported format: the panorama can be saved "
-                                               "as .jpg, .png or .tif")
+                              ? i18n::t(QStringLiteral("PanoramaFormats"))
                               : why,
                           QMessageBox::Ok);
     }

@@ -1,7 +1,9 @@
 #include "SummaryWindow.h"
 
+#include "common/I18n.h"
 #include "dialogs/Dialogs.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -184,4 +186,7 @@ void SummaryWindow::onMenuBarExportClicked() {
     const QString message = sm::export_summary(path, report());
     if (!message.isEmpty())
         dialogs().warning(this, windowTitle(), message);
+    else
+        statusBar()->showMessage(
+            i18n::t(QStringLiteral("SavedWorkbook")).arg(QDir::toNativeSeparators(path)), 8000);
 }

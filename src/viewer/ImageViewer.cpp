@@ -2,6 +2,7 @@
 
 #include "PenHolder.h"
 #include "TileImageItem.h"
+#include "common/I18n.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QFileInfo>
@@ -259,12 +260,12 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
         return false;
     };
     if (!pixmap_item)
-        return fail(QStringLiteral("No layer is shown."));
+        return fail(i18n::t(QStringLiteral("NoLayerShown")));
 
     const QString suffix = QFileInfo(file_path).suffix().toLower();
     const QByteArray format = suffix.toLatin1();
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
-        return fail(QStringLiteral("Cannot write images of type \"%1\".").arg(suffix));
+        return fail(i18n::t(QStringLiteral("PictureType")).arg(suffix));
 
     ExportGeometry geometry(scene, view->transform().m11());
 
@@ -273,9 +274,7 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
     const int height = static_cast<int>(area.height());
     QImage out(width, height, QImage::Format_ARGB32);
     if (out.isNull())
-        return fail(QStringLiteral("Not enough memory to export an image of %1 x %2 pixels.")
-                        .arg(width)
-                        .arg(height));
+        return fail(i18n::t(QStringLiteral("PictureTooLarge")).arg(width).arg(height));
     const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
     out.fill(jpeg ? Qt::white : Qt::transparent);
     // The picture shows the annotations, not which of them are selected;
@@ -304,12 +303,12 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
 
     QSaveFile file(file_path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Cannot write %1: %2").arg(file_path, file.errorString()));
+        return fail(i18n::t(QStringLiteral("CannotWrite")).arg(file_path, file.errorString()));
     if (!out.save(&file, format.constData())) {
         file.cancelWriting();
-        return fail(QStringLiteral("Cannot encode the image as %1.").arg(suffix));
+        return fail(i18n::t(QStringLiteral("CannotEncode")).arg(suffix));
     }
     if (!file.commit())
-        return fail(QStringLiteral("Cannot write %1: %2").arg(file_path, file.errorString()));
+        return fail(i18n::t(QStringLiteral("CannotWrite")).arg(file_path, file.errorString()));
     return true;
 }

@@ -1,3 +1,4 @@
+#include "common/I18n.h"
 #include "common/InstallationSettings.h"
 
 #include <QFile>
@@ -84,6 +85,7 @@ TEST(InstallationSettings, ReadsTheServiceAndValidatesTheSecrets) {
         {good, 3, 128, "salt_split"},
     };
     int n = 0;
+    i18n::set_language("en"); // the texts below are the English ones
     for (const Bad& b : bad) {
         // One file per case: QSettings caches files by name, size and time.
         const QString badPath = dir.path() + QString("/bad%1.ini").arg(n++);
@@ -96,6 +98,7 @@ TEST(InstallationSettings, ReadsTheServiceAndValidatesTheSecrets) {
         EXPECT_TRUE(error.contains(b.mentions)) << error.toStdString();
         EXPECT_FALSE(error.contains(b.passphrase.trimmed())) << "the pass phrase must not be shown";
     }
+    i18n::set_language("zh");
 }
 
 TEST(InstallationSettings, FirstStartMakesPrivateRandomSecretsOnce) {

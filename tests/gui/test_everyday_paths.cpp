@@ -13,10 +13,12 @@
 #include "viewer/OverlayItems.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
 #include <opencv2/imgproc.hpp>
@@ -511,4 +513,36 @@ TEST_F(EverydayTest, TheExportedPictureShowsNoSelectionMarks) {
     const QImage selected(dir.filePath("selected.png")), plain(dir.filePath("plain.png"));
     ASSERT_FALSE(plain.isNull());
     EXPECT_EQ(selected, plain);
+}
+
+TEST_F(EverydayTest, SavesSayWhatTheyWroteAndEveryMessageFollowsTheLanguage) {
+    const auto said = [&] { return window->statusBar()->currentMessage().toStdString(); };
+    const auto lastWarning = [&] { return warnings().value(warnings().size() - 1); };
+    for (const char* language : {"en", "zh", "cn"}) {
+        SCOPED_TRACE(language);
+        i18n::set_language(language);
+        window->save_temp();
+        EXPECT_EQ(said(), i18n::t("SavedTemp").arg(QDir::toNativeSeparators(dir.path())).toStdString());
+        answers.fileNames.enqueue(dir.filePath("picture.png"));
+        window->save_image();
+        EXPECT_EQ(said(), i18n::t("SavedPicture")
+                              .arg(QDir::toNativeSeparators(dir.filePath("picture.png")))
+                              .toStdString());
+        answers.fileNames.enqueue(dir.filePath("project.pkg"));
+        window->save_pkg();
+        EXPECT_EQ(said(), i18n::t("SavedPkg")
+                              .arg(QDir::toNativeSeparators(dir.filePath("project.pkg")))
+                              .toStdString());
+
+        // Failures are told in the language chosen.
+        answers.fileNames.enqueue(dir.filePath("picture.xyz"));
+        window->save_image();
+        EXPECT_EQ(lastWarning().toStdString(), i18n::t("PictureType").arg("xyz").toStdString());
+        answers.fileNames.enqueue(dir.filePath("no such folder/project.pkg"));
+        window->save_pkg();
+        EXPECT_TRUE(lastWarning().startsWith(i18n::t("PkgNotSaved") + '\n'));
+        if (QString(language) != "en") {
+            EXPECT_NE(lastWarning().toLatin1(), lastWarning().toUtf8()) << "not in English";
+        }
+    }
 }
