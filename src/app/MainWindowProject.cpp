@@ -199,7 +199,8 @@ void MainWindow::open_image() {
         return;
     const QStringList files = dialogs().getOpenFileNames(
         this, QStringLiteral("Open Image"), QString(),
-        QStringLiteral("JPG Files (*.jpg);;PNG Files (*.png);;BMP Files (*.bmp)"));
+        QStringLiteral("JPG Files (*.jpg);;PNG Files (*.png);;BMP Files (*.bmp);;"
+                       "TIFF Files (*.tif *.tiff)"));
     if (files.isEmpty())
         return;
     prepare_new_project();

@@ -2,8 +2,14 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <tiffio.h>
+#include <vector>
+#include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -370,7 +376,137 @@ QByteArray read_file_bounded(const QString& path, qint64 limit) {
     return read_bounded(f, limit, path);
 }
 
+namespace {
+
+// ---- TIFF files, row by row or tile by tile ----
+
+// libtiff's complaints about one file, kept for the failure's text.
+struct TiffComplaints {
+    std::string last;
+};
+
+int keepTiffError(TIFF*, void* user, const char*, const char* format, va_list args) {
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    static_cast<TiffComplaints*>(user)->last = text;
+    return 1;
+}
+
+int ignoreTiffWarning(TIFF*, void*, const char*, const char*, va_list) {
+    return 1;
+}
+
+// The largest single allocation libtiff may make for one file: a tile, a
+// row, a directory's arrays. Strips are read row by row, so no strip needs
+// to fit.
+constexpr tmsize_t kMaxTiffAllocation = tmsize_t{256} << 20;
+
+// A TIFF of 8-bit grey or RGB samples (any compression libtiff decodes,
+// stored in rows or tiles, classic or BigTIFF) straight into a BGR image of
+// its size: only a row or a tile is held besides the result. Other layouts
+// answer nothing, for the whole-file decoder.
+std::optional<cv::Mat> read_tiff_by_parts(const QString& path, cv::MatAllocator* allocator) {
+    TiffComplaints complaints;
+    const std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)> options(
+        TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxTiffAllocation);
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), keepTiffError, &complaints);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), ignoreTiffWarning, nullptr);
+    // "m": read with read(), not through a mapping of the whole file.
+    const std::unique_ptr<TIFF, void (*)(TIFF*)> tif(
+        TIFFOpenExt(QFile::encodeName(path).constData(), "rm", options.get()), TIFFClose);
+    const auto damaged = [&] {
+        fail("the TIFF image is damaged" +
+             (complaints.last.empty() ? std::string() : " (" + complaints.last + ")"));
+    };
+    if (!tif)
+        damaged();
+    uint32_t width = 0, height = 0;
+    uint16_t samples = 1, bits = 1, planar = PLANARCONFIG_CONTIG, format = SAMPLEFORMAT_UINT;
+    uint16_t photometric = 0, orientation = ORIENTATION_TOPLEFT, compression = COMPRESSION_NONE;
+    if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width) ||
+        !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height) ||
+        !TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric))
+        damaged();
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLEFORMAT, &format);
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &orientation);
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_COMPRESSION, &compression);
+    ImageHeader header;
+    header.format = ImageFormat::Tiff;
+    header.width = checkedSide(width, "TIFF");
+    header.height = checkedSide(height, "TIFF");
+    check_pixel_budget(header);
+
+    if (photometric == PHOTOMETRIC_YCBCR && compression == COMPRESSION_JPEG &&
+        TIFFSetField(tif.get(), TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB))
+        photometric = PHOTOMETRIC_RGB; // the codec answers RGB
+    const bool rgb = photometric == PHOTOMETRIC_RGB && samples >= 3;
+    const bool grey = photometric == PHOTOMETRIC_MINISBLACK && samples >= 1;
+    if (bits != 8 || format != SAMPLEFORMAT_UINT || planar != PLANARCONFIG_CONTIG ||
+        orientation != ORIENTATION_TOPLEFT || !(rgb || grey) || samples > 16)
+        return std::nullopt;
+
+    cv::Mat out;
+    if (allocator)
+        out.allocator = allocator;
+    out.create(header.height, header.width, CV_8UC3);
+    // Sample i of the file to channel c of BGR.
+    const std::vector<int> pairs =
+        rgb ? std::vector<int>{0, 2, 1, 1, 2, 0} : std::vector<int>{0, 0, 0, 1, 0, 2};
+    const auto put = [&](const uchar* from, tmsize_t stride, int x, int y, int cols, int rows) {
+        for (int r = 0; r < rows; ++r) {
+            const cv::Mat in(1, cols, CV_8UC(samples), const_cast<uchar*>(from + r * stride));
+            cv::Mat to = out(cv::Rect(x, y + r, cols, 1));
+            cv::mixChannels(&in, 1, &to, 1, pairs.data(), 3);
+        }
+    };
+    if (TIFFIsTiled(tif.get())) {
+        uint32_t tileWidth = 0, tileHeight = 0;
+        TIFFGetField(tif.get(), TIFFTAG_TILEWIDTH, &tileWidth);
+        TIFFGetField(tif.get(), TIFFTAG_TILELENGTH, &tileHeight);
+        const tmsize_t tileBytes = TIFFTileSize(tif.get());
+        if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 || tileBytes > kMaxTiffAllocation)
+            damaged();
+        std::vector<uchar> tile(static_cast<size_t>(tileBytes));
+        const tmsize_t stride = TIFFTileRowSize(tif.get());
+        for (uint32_t y = 0; y < height; y += tileHeight)
+            for (uint32_t x = 0; x < width; x += tileWidth) {
+                if (TIFFReadTile(tif.get(), tile.data(), x, y, 0, 0) < 0)
+                    damaged();
+                put(tile.data(), stride, static_cast<int>(x), static_cast<int>(y),
+                    static_cast<int>(std::min(tileWidth, width - x)),
+                    static_cast<int>(std::min(tileHeight, height - y)));
+            }
+    } else {
+        const tmsize_t rowBytes = TIFFScanlineSize(tif.get());
+        if (rowBytes < static_cast<tmsize_t>(width) * samples || rowBytes > kMaxTiffAllocation)
+            damaged();
+        std::vector<uchar> row(static_cast<size_t>(rowBytes));
+        for (uint32_t y = 0; y < height; ++y) {
+            if (TIFFReadScanline(tif.get(), row.data(), y, 0) < 0)
+                damaged();
+            put(row.data(), rowBytes, 0, static_cast<int>(y), header.width, 1);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 cv::Mat read_image_file(const QString& path, int flags, cv::MatAllocator* allocator) {
+    // A TIFF (a stitched panorama, say) may be far larger than any other
+    // layer file: it is read in parts, never whole.
+    if (flags == cv::IMREAD_COLOR && read_image_file_header(path).format == ImageFormat::Tiff) {
+        try {
+            if (std::optional<cv::Mat> image = read_tiff_by_parts(path, allocator))
+                return std::move(*image);
+        } catch (const InputError& e) {
+            fail("cannot read the image " + path.toStdString() + ": " + e.what());
+        }
+    }
     const QByteArray bytes = read_file_bounded(path, kMaxEncodedImageBytes);
     try {
         return decode_image(bytes, flags, allocator);

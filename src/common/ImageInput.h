@@ -66,6 +66,8 @@ QByteArray read_bounded(QIODevice& device, qint64 limit, const QString& what);
 QByteArray read_file_bounded(const QString& path, qint64 limit);
 
 // The file at `path` decoded with `flags` (decode_image); texts name the path.
+// A TIFF of 8-bit grey or RGB samples read as colour is read in rows or
+// tiles, so that only the result is held, whatever the file's size.
 cv::Mat read_image_file(const QString& path, int flags, cv::MatAllocator* allocator = nullptr);
 
 // The declared size of the image file at `path`, reading only as much of it

@@ -109,3 +109,29 @@ TEST(CliStitch, BadInputFailsWithOneLineAndWritesNothing) {
     EXPECT_EQ(lines.last(), "plyscope-cli: stitch: " + lines[lines.size() - 2].mid(7));
     EXPECT_EQ(QDir(dir.path()).entryList({"p*"}, QDir::Files).size(), 0);
 }
+
+// The stitched BigTIFF is a layer like any other: packed into a project
+// (stored losslessly as PNG), listed and unpacked with its pixels.
+TEST(CliStitch, ThePanoramaBecomesALayerOfAProject) {
+    QTemporaryDir dir;
+    const QString pano = dir.filePath("pano.tif");
+    const CliRun r = cli({"--layout", "raster", "--cols", "2", "--overlap", "30", "-o", pano,
+                          writeTiles(dir)});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const cv::Mat stitched = cv::imread(pano.toStdString());
+    const auto run = [](const QStringList& args) {
+        QProcess p;
+        p.start(PLYSCOPE_CLI_PATH, args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString pkg = dir.filePath("project.pkg");
+    run({"pkg", "pack", "-o", pkg, pano});
+    EXPECT_EQ(run({"pkg", "list", pkg}),
+              QStringLiteral("pano\t%1x%2\ncalibration\t1\t\n").arg(stitched.cols).arg(stitched.rows));
+    run({"pkg", "unpack", pkg, dir.filePath("out")});
+    const cv::Mat unpacked = cv::imread(dir.filePath("out/pano.png").toStdString());
+    ASSERT_EQ(unpacked.size(), stitched.size());
+    EXPECT_EQ(cv::norm(unpacked, stitched, cv::NORM_INF), 0);
+}

@@ -248,6 +248,11 @@ bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, doubl
                     layerError = QString::fromStdString(e.what());
                     return false;
                 }
+                // A TIFF layer (a stitched panorama) is stored as PNG:
+                // lossless, and a layer format every package reader knows.
+                if (split.extension.compare(QLatin1String(".tif"), Qt::CaseInsensitive) == 0 ||
+                    split.extension.compare(QLatin1String(".tiff"), Qt::CaseInsensitive) == 0)
+                    split.extension = QStringLiteral(".png");
                 std::vector<uchar> encoded;
                 bool encodedOk = false;
                 try {
