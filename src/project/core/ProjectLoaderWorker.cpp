@@ -3,12 +3,12 @@
 #include "SafeFiles.h"
 
 #include "common/ImageInput.h"
+#include "common/LayerMemory.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <condition_variable>
-#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -16,7 +16,6 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <stdexcept>
-#include <sys/mman.h>
 #include <system_error>
 #include <thread>
 
@@ -47,74 +46,6 @@ QString folderOf(const QString& path) {
     if (!folder.endsWith(u'/'))
         folder += u'/';
     return folder;
-}
-
-// Layer images are tens of megabytes each. In ordinary 4 KiB pages every
-// one of them costs thousands of page faults when it is first written, and
-// the decoding threads queue for them in the kernel; in transparent huge
-// pages it costs a few dozen. Asking for them is only a hint: where the
-// system gives none, the memory is ordinary. Small buffers are allocated as
-// OpenCV allocates them.
-class LargeImageAllocator final : public cv::MatAllocator {
-public:
-    static constexpr size_t kHugePage = size_t{2} << 20;
-    static constexpr size_t kLarge = 4 * kHugePage;
-
-    cv::UMatData* allocate(int dims, const int* sizes, int type, void* data0, size_t* step,
-                           cv::AccessFlag, cv::UMatUsageFlags) const override {
-        size_t total = CV_ELEM_SIZE(type);
-        for (int i = dims - 1; i >= 0; --i) {
-            if (step) {
-                if (data0 && step[i] != cv::Mat::AUTO_STEP)
-                    total = step[i];
-                else
-                    step[i] = total;
-            }
-            total *= static_cast<size_t>(sizes[i]);
-        }
-        auto* data = static_cast<uchar*>(data0);
-        if (!data) {
-            if (total >= kLarge) {
-                const size_t rounded = (total + kHugePage - 1) / kHugePage * kHugePage;
-                void* p = nullptr;
-                if (posix_memalign(&p, kHugePage, rounded) != 0)
-                    throw std::bad_alloc();
-                madvise(p, rounded, MADV_HUGEPAGE); // a hint; failure is harmless
-                data = static_cast<uchar*>(p);
-            } else {
-                data = static_cast<uchar*>(cv::fastMalloc(total));
-            }
-        }
-        auto* u = new cv::UMatData(this);
-        u->data = u->origdata = data;
-        u->size = total;
-        if (data0)
-            u->flags |= cv::UMatData::USER_ALLOCATED;
-        return u;
-    }
-
-    bool allocate(cv::UMatData* u, cv::AccessFlag, cv::UMatUsageFlags) const override {
-        return u != nullptr;
-    }
-
-    void deallocate(cv::UMatData* u) const override {
-        if (!u)
-            return;
-        if (!(u->flags & cv::UMatData::USER_ALLOCATED)) {
-            if (u->size >= kLarge)
-                std::free(u->origdata);
-            else
-                cv::fastFree(u->origdata);
-        }
-        delete u;
-    }
-};
-
-// Never destroyed: the layer images made with it live on in the viewer for
-// as long as the application runs.
-cv::MatAllocator* largeImageAllocator() {
-    static auto* allocator = new LargeImageAllocator;
-    return allocator;
 }
 
 enum class JobState { Pending, Done, Failed, Skipped };
@@ -262,7 +193,7 @@ ProjectLoadResult ProjectLoaderWorker::load() {
             sizes.push_back(read_image_file_header(p));
         check_layers_fit(q.path, sizes);
         decodeLayers(r, [&](int i) {
-            return read_image_file(q.path[i], cv::IMREAD_COLOR, largeImageAllocator());
+            return read_image_file(q.path[i], cv::IMREAD_COLOR, layer_allocator());
         });
     } else {
         const QString& path = q.path.front();
@@ -288,7 +219,7 @@ ProjectLoadResult ProjectLoaderWorker::load() {
                 // Legacy packs keep the stored channels and depth, which
                 // are converted to 8-bit BGR.
                 cv::Mat image =
-                    decode_layer_image(layer.data, packed.legacy, largeImageAllocator());
+                    decode_layer_image(layer.data, packed.legacy, layer_allocator());
                 layer.data = QByteArray(); // encoded or decoded, not both
                 return image;
             } catch (const FormatError& e) {
@@ -347,8 +278,11 @@ void ProjectLoaderWorker::decodeLayers(ProjectLoadResult& result,
         [&](int i) {
             cv::Mat image = decodeLayer(i);
             cv::Mat blurred;
-            blurred.allocator = largeImageAllocator();
+            blurred.allocator = layer_allocator();
             cv::GaussianBlur(image, blurred, cv::Size(5, 5), 11);
+            // A large layer rests in its cache file until it is drawn.
+            page_out(image);
+            page_out(blurred);
             result.img_list[i] = std::move(image);
             result.imgBlur_list[i] = std::move(blurred);
         },
