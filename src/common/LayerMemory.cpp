@@ -60,7 +60,8 @@ public:
         }
         auto* data = static_cast<uchar*>(data0);
         int kind = 0;
-        if (!data && total >= kFileBackedBytes) {
+        static const bool heapOnly = qEnvironmentVariableIsSet("PLYSCOPE_LAYERS_IN_HEAP");
+        if (!data && total >= kFileBackedBytes && !heapOnly) {
             data = static_cast<uchar*>(mapCacheFile(total));
             kind = data ? kFileBacked : 0;
         }

@@ -6,7 +6,8 @@
 // name: the system removes it when the last image on it is released, also
 // after a crash, so nothing is left behind in the cache folder. Smaller
 // images, and large ones when the cache folder cannot take them, come from
-// the heap, with huge pages asked for the large ones.
+// the heap, with huge pages asked for the large ones. The environment
+// variable PLYSCOPE_LAYERS_IN_HEAP (any value) keeps every layer in the heap.
 #include <QString>
 #include <cstddef>
 #include <opencv2/core/mat.hpp>
