@@ -32,7 +32,7 @@ done
 check "nothing outside /usr" bash -c '! grep -v "^\./usr/\|^\./$" <<<"$1"' _ "$contents"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libopencv-core libxlsxwriter libcurl4 libtiff libcminpack \
+for lib in libqt6widgets6 libopencv-core libxlsxwriter libcurl4 libtiff \
            tesseract-ocr-eng; do
     check "Depends names $lib" grep -q "$lib" <<<"$depends"
 done

@@ -124,6 +124,90 @@ TEST(Registration, SolvePlacesEveryTileInTheFrameOfTheFirst) {
     EXPECT_NEAR(T[2](1, 2), 1, 1e-3);
 }
 
+// Large grids and a long line, with pairs made from known tile transforms
+// (small turns and scale changes on a 1600 x 1200 step, tile 0 at the
+// identity). Exact pairs are solved back to the known transforms. Disturbed
+// pairs disagree a little around every grid cell: the solve then lands where
+// the squared disagreement of all pairs at their reference points, with
+// tile 0 held at the identity, is least (moving any one unknown either way
+// costs more); chaining the pairs from tile 0 would not.
+TEST(Registration, SolveFindsTheLeastSquaresPlacementOfLargeGrids) {
+    const struct { int rows, cols; } grids[] = {{20, 20}, {7, 13}, {1, 60}};
+    const cv::Vec3d refs[4] = {{0, 0, 1}, {100, 0, 1}, {100, 100, 1}, {0, 100, 1}};
+    const cv::Matx33d identity = cv::Matx33d::eye();
+    for (const auto& g : grids) {
+        SCOPED_TRACE(std::to_string(g.rows) + " x " + std::to_string(g.cols));
+        const int n = g.rows * g.cols;
+        cv::RNG rng(n);
+        std::vector<cv::Matx33d> truth(size_t(n), identity);
+        for (int k = 1; k < n; ++k) {
+            const double turn = rng.uniform(-2e-3, 2e-3), s = 1 + rng.uniform(-1e-3, 1e-3);
+            const double c = s * std::cos(turn), sn = s * std::sin(turn);
+            truth[size_t(k)] = {c,  -sn, (k % g.cols) * 1600 + rng.uniform(-8.0, 8.0),
+                                sn, c,   (k / g.cols) * 1200 + rng.uniform(-8.0, 8.0),
+                                0,  0,   1};
+        }
+        std::vector<Edge> edges;
+        auto makePairs = [&](double noise) {
+            edges.clear();
+            for (int i = 0; i < n; ++i)
+                for (int j : {i + 1, i + g.cols}) {
+                    if (j >= n || (j == i + 1 && j % g.cols == 0))
+                        continue;
+                    cv::Matx33d M = truth[size_t(i)].inv() * truth[size_t(j)];
+                    M(0, 2) += rng.gaussian(noise);
+                    M(1, 2) += rng.gaussian(noise);
+                    edges.push_back({i, j, cv::Matx23d(M.val)});
+                }
+        };
+        makePairs(0);
+        std::vector<cv::Matx33d> T = solve_transforms(n, edges, [](const QString&) {});
+        ASSERT_EQ(T.size(), size_t(n));
+        double drift = 0; // pixels, at the corners of a 2000 x 1500 tile
+        for (int k = 0; k < n; ++k)
+            for (const cv::Vec3d& p : {cv::Vec3d(0, 0, 1), cv::Vec3d(2000, 0, 1),
+                                       cv::Vec3d(0, 1500, 1), cv::Vec3d(2000, 1500, 1)})
+                drift = std::max(drift, cv::norm(T[size_t(k)] * p - truth[size_t(k)] * p));
+        EXPECT_LT(drift, 1e-6);
+
+        makePairs(0.3);
+        T = solve_transforms(n, edges, [](const QString&) {});
+
+        auto cost = [&] {
+            double sum = 0;
+            for (const Edge& e : edges) {
+                const cv::Matx33d M(e.M(0, 0), e.M(0, 1), e.M(0, 2), e.M(1, 0), e.M(1, 1),
+                                    e.M(1, 2), 0, 0, 1);
+                for (const cv::Vec3d& p : refs) {
+                    const cv::Vec3d d = T[size_t(e.i)] * (M * p) - T[size_t(e.j)] * p;
+                    sum += d[0] * d[0] + d[1] * d[1];
+                }
+            }
+            for (int v = 0; v < 6; ++v)
+                sum += std::pow(10 * (T[0].val[v] - identity.val[v]), 2);
+            return sum;
+        };
+        const double least = cost();
+        int worse = 0;
+        for (int k = 0; k < n; ++k)
+            for (int v = 0; v < 6; ++v) {
+                const double h = v % 3 == 2 ? 1e-3 : 1e-6; // pixels; linear parts
+                double& value = T[size_t(k)].val[v];
+                for (double step : {h, -h}) {
+                    value += step;
+                    worse += cost() < least - 1e-9 * least;
+                    value -= step;
+                }
+            }
+        EXPECT_EQ(worse, 0);
+    }
+}
+
+TEST(Registration, SolveRefusesTilesThatNoPairReaches) {
+    const std::vector<Edge> edges = {{0, 1, {1, 0, 400, 0, 1, 0}}};
+    EXPECT_THROW(solve_transforms(3, edges, [](const QString&) {}), StitchError);
+}
+
 TEST(Registration, ManualTransformOfAQuarterTurn) {
     const cv::Matx33d T = build_manual_transform({120, 45, 90, 1});
     const cv::Matx33d expected(0, -1, 120, 1, 0, 45, 0, 0, 1);

@@ -5,7 +5,6 @@
 #include <bit>
 #include <climits>
 #include <cmath>
-#include <cminpack.h>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -266,80 +265,6 @@ std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
         edges.push_back({p.i, p.j, *found[k]});
     }
     return edges;
-}
-
-namespace {
-
-struct SolveProblem {
-    const std::vector<Edge>* edges;
-};
-
-cv::Matx33d tileMatrix(const double* x, int tile) {
-    const double* v = x + 6 * tile;
-    return {v[0], v[1], v[2], v[3], v[4], v[5], 0, 0, 1};
-}
-
-// The reference points of a moving tile at which pairs must agree.
-const cv::Vec3d kReferencePoints[4] = {{0, 0, 1}, {100, 0, 1}, {100, 100, 1}, {0, 100, 1}};
-const double kIdentity[6] = {1, 0, 0, 0, 1, 0};
-
-int pairResiduals(void* p, int m, int nvar, const double* x, double* fvec, int) {
-    const auto& edges = *static_cast<SolveProblem*>(p)->edges;
-    double* f = fvec;
-    for (const Edge& e : edges) {
-        const cv::Matx33d M(e.M(0, 0), e.M(0, 1), e.M(0, 2), e.M(1, 0), e.M(1, 1), e.M(1, 2), 0, 0,
-                            1);
-        const cv::Matx33d viaI = tileMatrix(x, e.i) * M;
-        const cv::Matx33d viaJ = tileMatrix(x, e.j);
-        for (int k = 0; k < 4; ++k) {
-            const cv::Vec3d a = viaI * kReferencePoints[k], b = viaJ * kReferencePoints[k];
-            f[k] = a[0] / a[2] - b[0] / b[2];
-            f[4 + k] = a[1] / a[2] - b[1] / b[2];
-        }
-        f += 8;
-    }
-    // Tile 0 is held near the identity: its frame is the panorama's.
-    for (int t = 0; t < 6; ++t)
-        f[t] = 10 * (x[t] - kIdentity[t]);
-    (void)m;
-    (void)nvar;
-    return 0;
-}
-
-} // namespace
-
-std::vector<cv::Matx33d> solve_transforms(int n, const std::vector<Edge>& edges,
-                                          const StepLog& log) {
-    log(QStringLiteral("Global optimization using Least Squares"));
-    if (n < 1)
-        throw StitchError("no image to stitch");
-    const int nvar = 6 * n;
-    const int m = 8 * static_cast<int>(edges.size()) + 6;
-    if (m < nvar)
-        throw StitchError("the overlaps do not tie all images together");
-    std::vector<double> x(static_cast<size_t>(nvar));
-    for (int t = 0; t < n; ++t)
-        std::copy(kIdentity, kIdentity + 6, x.begin() + 6 * t);
-
-    std::vector<double> fvec(static_cast<size_t>(m)), fjac(static_cast<size_t>(m) * nvar),
-        diag(static_cast<size_t>(nvar)), qtf(static_cast<size_t>(nvar)),
-        wa1(static_cast<size_t>(nvar)), wa2(static_cast<size_t>(nvar)),
-        wa3(static_cast<size_t>(nvar)), wa4(static_cast<size_t>(m));
-    std::vector<int> ipvt(static_cast<size_t>(nvar));
-    SolveProblem problem{&edges};
-    int nfev = 0;
-    const double tol = 1e-8;
-    // Forward differences (epsfcn 0 = machine precision); whatever the stop
-    // reason, the solution reached is used.
-    lmdif(pairResiduals, &problem, m, nvar, x.data(), fvec.data(), tol, tol, tol, 200 * (nvar + 1),
-          0.0, diag.data(), 1, 100.0, 0, &nfev, fjac.data(), m, ipvt.data(), qtf.data(), wa1.data(),
-          wa2.data(), wa3.data(), wa4.data());
-
-    log(QStringLiteral("Solution transformation"));
-    std::vector<cv::Matx33d> out;
-    for (int t = 0; t < n; ++t)
-        out.push_back(tileMatrix(x.data(), t));
-    return out;
 }
 
 cv::Matx33d build_manual_transform(const ManualRecord& r) {

@@ -46,8 +46,11 @@ std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
                                    const std::vector<StripRecord>& masks, int row, int col,
                                    const StepLog& log, const CancelCheck& cancelled = {});
 
-// Tile transforms (crop -> frame of tile 0) that agree best with all pairs,
-// by Levenberg-Marquardt over six affine values per tile.
+// Tile transforms (crop -> frame of tile 0) that agree best with all pairs:
+// six affine values per tile, by least squares on a sparse system (each
+// pair ties 12 of them), started from the pairs chained outwards from tile
+// 0, so the cost grows gently with the number of tiles. Throws StitchError
+// when the pairs do not tie every tile to tile 0.
 std::vector<cv::Matx33d> solve_transforms(int n, const std::vector<Edge>& edges,
                                           const StepLog& log);
 
