@@ -208,6 +208,75 @@ TEST(Registration, SolveRefusesTilesThatNoPairReaches) {
     EXPECT_THROW(solve_transforms(3, edges, [](const QString&) {}), StitchError);
 }
 
+// A 3 x 3 raster cut at quarter-pixel offsets (from the scene at four times
+// the size, each tile reduced by area) with mild exposure differences: the
+// refined pairs place every tile within a few hundredths of a pixel, far
+// closer than the feature estimates alone.
+TEST(Registration, RefinedPairsPlaceSubPixelTilesCloser) {
+    const int rows = 3, cols = 3, n = rows * cols, up = 4;
+    cv::Mat big;
+    cv::resize(scene({1460, 1100}), big, cv::Size(), up, up, cv::INTER_CUBIC);
+    cv::RNG rng(5);
+    std::vector<cv::Mat> tiles;
+    std::vector<cv::Point2d> origin; // in pixels of the scene
+    std::vector<std::vector<StripRect>> strips;
+    for (int k = 0; k < n; ++k) {
+        const cv::Point at(up * (k % cols) * kStep.x + rng.uniform(0, 8),
+                           up * (k / cols) * kStep.y + rng.uniform(0, 8));
+        cv::Mat tile;
+        cv::resize(big(cv::Rect(at, kTile * up)), tile, kTile, 0, 0, cv::INTER_AREA);
+        tile.convertTo(tile, -1, rng.uniform(0.92, 1.08), rng.uniform(-6.0, 6.0));
+        tiles.push_back(tile);
+        origin.emplace_back(at.x / double(up), at.y / double(up));
+        strips.push_back(rasterStrips(k / cols, k % cols, rows, cols));
+    }
+    auto placementRms = [&](bool refine) {
+        const auto edges = build_grid_edges(
+            tiles, build_rects(strips), rows, cols, [](const QString&) {}, {}, refine);
+        const auto T = solve_transforms(n, edges, [](const QString&) {});
+        double sum = 0;
+        const cv::Vec3d centre(kTile.width / 2.0, kTile.height / 2.0, 1);
+        for (int k = 0; k < n; ++k) {
+            const cv::Vec3d p = T[size_t(k)] * centre;
+            const cv::Point2d truth = origin[size_t(k)] - origin[0];
+            sum +=
+                std::pow(p[0] - centre[0] - truth.x, 2) + std::pow(p[1] - centre[1] - truth.y, 2);
+        }
+        return std::sqrt(sum / n);
+    };
+    const double plain = placementRms(false), refined = placementRms(true);
+    EXPECT_LT(refined, 0.05);
+    EXPECT_LT(refined, plain / 2);
+}
+
+// A pair that truly turns keeps its turn and scale; the shift is refined
+// where the two strips overlap.
+TEST(Registration, RefinementKeepsATrueTurn) {
+    const cv::Mat img = scene({1100, 600});
+    const cv::Mat A = img(cv::Rect(0, 0, 600, 450)).clone();
+    // B's crop coordinates map into A's by a turn of 1.5 degrees about a
+    // point of the overlap and a shift of 420.3 pixels.
+    const double turn = 1.5 * CV_PI / 180;
+    const cv::Matx33d truth = cv::Matx33d(1, 0, 510.3, 0, 1, 225, 0, 0, 1) *
+                              cv::Matx33d(std::cos(turn), -std::sin(turn), 0, std::sin(turn),
+                                          std::cos(turn), 0, 0, 0, 1) *
+                              cv::Matx33d(1, 0, -90, 0, 1, -225, 0, 0, 1);
+    cv::Mat B;
+    cv::warpAffine(img, B, cv::Matx23d(truth.val), cv::Size(600, 450),
+                   cv::INTER_CUBIC | cv::WARP_INVERSE_MAP);
+    const cv::Rect a(420, 0, 180, 450), b(0, 0, 180, 450);
+    const std::optional<cv::Matx23d> M = estimate_affine(A, a, B, b);
+    ASSERT_TRUE(M);
+    const cv::Matx23d refined = refine_translation(A, a, B, b, *M);
+    for (int k : {0, 1, 3, 4})
+        EXPECT_EQ(refined.val[k], M->val[k]) << k;
+    auto offAtCentre = [&](const cv::Matx23d& m) {
+        const cv::Vec3d onB = truth.inv() * cv::Vec3d(510, 225, 1);
+        return cv::norm(m * onB - cv::Vec2d(510, 225));
+    };
+    EXPECT_LT(offAtCentre(refined), 0.05);
+}
+
 TEST(Registration, ManualTransformOfAQuarterTurn) {
     const cv::Matx33d T = build_manual_transform({120, 45, 90, 1});
     const cv::Matx33d expected(0, -1, 120, 1, 0, 45, 0, 0, 1);

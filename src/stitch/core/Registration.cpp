@@ -10,6 +10,8 @@
 #include <mutex>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/features2d.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/video/tracking.hpp>
 #include <thread>
 
 namespace plyscope::stitch {
@@ -132,6 +134,69 @@ std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, 
     return cv::Matx23d(M);
 }
 
+cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Mat& B,
+                               const cv::Rect& b, const cv::Matx23d& M) {
+    constexpr int kPad = 4;        // room around the overlap for the shift to move in
+    constexpr double kReach = 3.0; // RANSAC's threshold: how far off the estimate may be
+    // The overlap in A's coordinates: A's strip where B's strip lands, less
+    // a border that the shift may reach past.
+    const cv::Rect rb = b & cv::Rect(0, 0, B.cols, B.rows);
+    std::vector<cv::Point2f> landed;
+    cv::transform(std::vector<cv::Point2f>{rb.tl(), cv::Point(rb.x + rb.width, rb.y), rb.br(),
+                                           cv::Point(rb.x, rb.y + rb.height)},
+                  landed, M);
+    cv::Rect overlap = a & cv::boundingRect(landed) & cv::Rect(0, 0, A.cols, A.rows);
+    overlap = cv::Rect(overlap.x + kPad, overlap.y + kPad, overlap.width - 2 * kPad,
+                       overlap.height - 2 * kPad);
+    if (overlap.width < 32 || overlap.height < 32)
+        return M;
+
+    // A pair whose turn and scale move the overlap's ends by less than a
+    // pixel is a shift (as a stage moves the sample under the lens): the
+    // features' small turn is their error, not the tiles'. B is then moved
+    // by whole pixels, an exact copy, and the fraction is left to the
+    // search. Other pairs keep their turn and scale.
+    const cv::Point2d centre = (cv::Point2d(overlap.tl()) + cv::Point2d(overlap.br())) * 0.5;
+    const double bend = std::max(
+        {std::abs(M(0, 0) - 1), std::abs(M(1, 1) - 1), std::abs(M(0, 1)), std::abs(M(1, 0))});
+    cv::Matx33d start(M(0, 0), M(0, 1), M(0, 2), M(1, 0), M(1, 1), M(1, 2), 0, 0, 1);
+    if (bend * std::hypot(overlap.width, overlap.height) < 1) {
+        const cv::Vec3d onB = start.inv() * cv::Vec3d(centre.x, centre.y, 1);
+        start = {1, 0, std::round(centre.x - onB[0]), 0, 1, std::round(centre.y - onB[1]), 0, 0, 1};
+    }
+    // B as `start` places it, over the overlap and its pad.
+    const cv::Matx33d pad(1, 0, kPad - overlap.x, 0, 1, kPad - overlap.y, 0, 0, 1);
+    cv::Mat reference, moving;
+    cv::cvtColor(A(overlap), reference, cv::COLOR_BGR2GRAY);
+    cv::warpAffine(B, moving, cv::Matx23d((pad * start).val),
+                   overlap.size() + cv::Size(2 * kPad, 2 * kPad), cv::INTER_LINEAR,
+                   cv::BORDER_REPLICATE);
+    cv::cvtColor(moving, moving, cv::COLOR_BGR2GRAY);
+
+    // The shift t that makes moving(x + pad + t) match reference(x).
+    cv::Mat warp = (cv::Mat_<float>(2, 3) << 1, 0, kPad, 0, 1, kPad);
+    try {
+        const double correlation = cv::findTransformECC(
+            reference, moving, warp, cv::MOTION_TRANSLATION,
+            cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 100, 1e-5),
+            cv::noArray(), 5);
+        if (!(correlation > 0.5))
+            return M;
+    } catch (const cv::Exception&) {
+        return M; // no convergence: the strips do not correlate
+    }
+    // A at x shows what B shows at start^-1 (x + t): the refined M is
+    // start moved back by t.
+    cv::Matx23d refined((cv::Matx33d(1, 0, kPad - warp.at<float>(0, 2), 0, 1,
+                                     kPad - warp.at<float>(1, 2), 0, 0, 1) *
+                         start)
+                            .val);
+    // Where the estimate and the refinement put B's point at the centre.
+    const cv::Vec3d onB = start.inv() * cv::Vec3d(centre.x, centre.y, 1);
+    const cv::Point2d before(M * onB), after(refined * onB);
+    return cv::norm(after - before) <= kReach ? refined : M;
+}
+
 namespace {
 
 struct Pair {
@@ -197,7 +262,7 @@ private:
 
 std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
                                    const std::vector<StripRecord>& masks, int row, int col,
-                                   const StepLog& log, const CancelCheck& cancelled) {
+                                   const StepLog& log, const CancelCheck& cancelled, bool refine) {
     const int n = static_cast<int>(imgs.size());
     std::vector<Pair> pairs;
     for (int r = 0; r < row; ++r)
@@ -220,9 +285,14 @@ std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
         const Pair& p = pairs[static_cast<size_t>(k)];
         try {
             throw_if_cancelled(cancelled);
-            found[static_cast<size_t>(k)] =
-                estimate_affine(imgs[static_cast<size_t>(p.i)], stripOf(masks, p.i, p.kindA),
-                                imgs[static_cast<size_t>(p.j)], stripOf(masks, p.j, p.kindB));
+            const cv::Mat& A = imgs[static_cast<size_t>(p.i)];
+            const cv::Mat& B = imgs[static_cast<size_t>(p.j)];
+            const cv::Rect& a = stripOf(masks, p.i, p.kindA);
+            const cv::Rect& b = stripOf(masks, p.j, p.kindB);
+            std::optional<cv::Matx23d>& M = found[static_cast<size_t>(k)];
+            M = estimate_affine(A, a, B, b);
+            if (M && refine)
+                M = refine_translation(A, a, B, b, *M);
         } catch (...) {
             failed[static_cast<size_t>(k)] = std::current_exception();
         }

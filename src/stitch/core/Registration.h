@@ -36,15 +36,29 @@ std::vector<cv::DMatch> cross_checked_matches(const cv::Mat& query, const cv::Ma
 std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, const cv::Mat& B,
                                            const cv::Rect& b);
 
+// M (B -> A, as estimate_affine gives it) with its translation refined to a
+// small fraction of a pixel by enhanced correlation (ECC, translation only,
+// blind to the tiles' exposure differences) on the overlap of strip `a` of
+// A and strip `b` of B, starting from M. A pair whose turn and scale move
+// the overlap's ends by less than a pixel is taken as a pure shift, since
+// such a turn is the features' error; other pairs keep M's turn and scale.
+// M comes back as it was when the overlap is under 32 pixels a side, the
+// search does not converge or finds little correlation, or it would move
+// the overlap's centre by more than the 3 pixels the estimate may be off.
+cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Mat& B,
+                               const cv::Rect& b, const cv::Matx23d& M);
+
 // The pairs of a row x col grid (row-major tile numbers), each tile's right
 // pair before its lower pair, with one progress line per pair. Pairs are
 // estimated on all cores, ahead of their lines; lines and failures still
 // come in pair order, and the first failure ends the walk (StitchError).
 // `cancelled` is asked before every pair: no pair is started once it says
 // so, and the walk ends with StitchCancelled at the next pair in order.
+// With `refine` every pair's translation is refined (refine_translation).
 std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
                                    const std::vector<StripRecord>& masks, int row, int col,
-                                   const StepLog& log, const CancelCheck& cancelled = {});
+                                   const StepLog& log, const CancelCheck& cancelled = {},
+                                   bool refine = false);
 
 // Tile transforms (crop -> frame of tile 0) that agree best with all pairs:
 // six affine values per tile, by least squares on a sparse system (each

@@ -55,7 +55,8 @@ cv::Mat Spliced::stitch_images(std::vector<cv::Mat> imgs, const std::vector<Stri
         for (const ManualRecord& r : manual_info)
             transforms.push_back(build_manual_transform(r));
     } else {
-        const std::vector<Edge> edges = build_grid_edges(imgs, masks, row, col, log, cancelled);
+        const std::vector<Edge> edges =
+            build_grid_edges(imgs, masks, row, col, log, cancelled, refine);
         transforms = solve_transforms(static_cast<int>(imgs.size()), edges, log);
     }
     return compose_panorama(TileSource(std::move(imgs), std::move(reread)), transforms, masks,

@@ -58,7 +58,8 @@ public:
 
     int count = 0;
     int methodtype = 0;
-    cv::Mat panorama;                    // empty until a run has succeeded
+    bool refine = false; // refine every pair's translation (automatic methods); set before run()
+    cv::Mat panorama;    // empty until a run has succeeded
     std::vector<cv::Matx33d> transforms; // per tile, crop -> panorama frame, of the last run
 
 signals:
