@@ -18,8 +18,10 @@ using namespace plyscope::stitch;
 
 const char* const kStitchUsage =
     "stitch [--layout line|column|raster] [--cols N] [--overlap 10|20|30|40]\n"
-    "         [--method auto|noghost|manual] [--transforms FILE] -o OUT TILE|FOLDER...\n"
-    "                           a panorama of the tiles (JPEG, PNG or TIFF by OUT's extension)";
+    "         [--method auto|noghost|manual] [--refine] [--transforms FILE] -o OUT TILE|FOLDER...\n"
+    "                           a panorama of the tiles (JPEG, PNG or TIFF by OUT's extension);\n"
+    "                           --refine places the tiles to a fraction of a pixel (automatic\n"
+    "                           methods), at some extra time per pair";
 
 namespace {
 
@@ -32,6 +34,7 @@ struct Options {
     int cols = 3;
     double rate = 0.1;
     int method = METHOD_AUTO;
+    bool refine = false;
     QString out;
     QString transforms;
     QStringList tiles;
@@ -73,6 +76,8 @@ Options parse(const QStringList& args) {
             o.method = static_cast<int>(names.indexOf(v));
             if (o.method < 0)
                 fail(QStringLiteral("--method is auto, noghost or manual"));
+        } else if (a == QLatin1String("--refine")) {
+            o.refine = true;
         } else if (a == QLatin1String("-o")) {
             o.out = value(args, i);
         } else if (a == QLatin1String("--transforms")) {
@@ -167,6 +172,7 @@ int stitch_command(const QStringList& args, QTextStream& err) {
     const auto [rows, cols] = stitch_grid(o.layout, static_cast<int>(in.imgs.size()), o.cols);
 
     Spliced worker;
+    worker.refine = o.refine;
     QString last;
     QObject::connect(&worker, &Spliced::message, [&](const QString& text, int) {
         err << text << Qt::endl;

@@ -266,6 +266,7 @@ const std::vector<TextRow>& text_rows() {
         {"SettingsNoFile", "無法建立 %1：%2", "cannot create %1: %2", "无法建立 %1：%2"},
         {"SettingsNotWritten", "無法寫入設定檔 %1", "cannot write the settings file %1",
          "无法写入设置文件 %1"},
+        {"SubpixelRefine", "亞像素精修", "Sub-pixel refinement", "亚像素精修"},
     };
     return rows;
 }

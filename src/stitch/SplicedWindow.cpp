@@ -52,6 +52,7 @@ SplicedWindow::SplicedWindow(const std::vector<cv::Mat>& images, const QStringLi
     ui->label_4->setText(i18n::t("Overlapratio"));
     ui->label_5->setText(i18n::t("Method"));
     ui->comboBox_3->addItems({QStringLiteral("Auto"), i18n::t("Auto_Ghost"), i18n::t("Manual")});
+    ui->checkBox->setText(i18n::t("SubpixelRefine"));
     ui->pushButton->setText(i18n::t("Execution"));
     ui->pushButton_2->setText(i18n::t("Save"));
 
@@ -110,6 +111,7 @@ void SplicedWindow::rate_chang(int index) {
 
 void SplicedWindow::method_change(int index) {
     const bool manual = index == st::METHOD_MANUAL;
+    ui->checkBox->setEnabled(!manual); // hand placements have no pairs to refine
     if (manual != workspace->model().manual_mode)
         workspace->set_manual_mode(manual, columns());
 }
@@ -219,6 +221,7 @@ void SplicedWindow::runSpliced() {
 
     m_thread = new QThread;
     m_worker = new st::Spliced;
+    m_worker->refine = ui->checkBox->isChecked();
     m_worker->moveToThread(m_thread);
     st::Spliced* worker = m_worker;
     connect(m_thread, &QThread::started, worker,

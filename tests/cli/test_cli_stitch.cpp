@@ -40,11 +40,15 @@ QString writeTiles(const QTemporaryDir& dir) {
 TEST(CliStitch, RasterFolderToPanoramaWithPlacements) {
     QTemporaryDir dir;
     const QString tiles = writeTiles(dir);
-    for (const char* method : {"auto", "noghost"}) {
-        const QString out = dir.filePath(QStringLiteral("pano_%1.tif").arg(method));
+    const QStringList choices[] = {
+        {"--method", "auto"}, {"--method", "noghost"}, {"--method", "auto", "--refine"}};
+    for (const QStringList& choice : choices) {
+        SCOPED_TRACE(choice.join(' ').toStdString());
+        const QString out = dir.filePath(QStringLiteral("pano_%1.tif").arg(choice[1]));
         const QString placements = dir.filePath("placements.txt");
-        const CliRun r = cli({"--layout", "raster", "--cols", "2", "--overlap", "30", "--method",
-                              method, "--transforms", placements, "-o", out, tiles});
+        const CliRun r = cli(QStringList{"--layout", "raster", "--cols", "2", "--overlap", "30",
+                                         "--transforms", placements, "-o", out, tiles} +
+                             choice);
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
         EXPECT_EQ(lines.size(), 11 + 5 * 4 + 4);
@@ -61,8 +65,10 @@ TEST(CliStitch, RasterFolderToPanoramaWithPlacements) {
         const QList<QByteArray> last = rows[3].split(' ');
         ASSERT_EQ(last.size(), 7);
         EXPECT_EQ(last[0], "tile_3");
-        EXPECT_NEAR(last[3].toDouble(), 420, 0.5);
-        EXPECT_NEAR(last[6].toDouble(), 315, 0.5);
+        // Refined, the tiles sit within a few hundredths of a pixel.
+        const double within = choice.contains("--refine") ? 0.05 : 0.5;
+        EXPECT_NEAR(last[3].toDouble(), 420, within);
+        EXPECT_NEAR(last[6].toDouble(), 315, within);
     }
 }
 

@@ -174,6 +174,25 @@ TEST_F(SplicedWindowTest, FailedSecondRunKeepsTheFirstPanorama) {
     EXPECT_TRUE(w->ui->pushButton_2->isEnabled());
 }
 
+// The refinement is a choice of the automatic methods: off at first, not
+// offered with hand placement, and a run with it checked stitches as usual.
+TEST_F(SplicedWindowTest, RefinementIsOfferedWithTheAutomaticMethods) {
+    auto w = open();
+    QCheckBox* refine = w->ui->checkBox;
+    EXPECT_EQ(refine->text(), "Sub-pixel refinement");
+    EXPECT_FALSE(refine->isChecked());
+    w->ui->comboBox_3->setCurrentIndex(2);
+    EXPECT_FALSE(refine->isEnabled());
+    w->ui->comboBox_3->setCurrentIndex(1);
+    EXPECT_TRUE(refine->isEnabled());
+    QTest::mouseClick(refine, Qt::LeftButton);
+    ASSERT_TRUE(refine->isChecked());
+    QTest::mouseClick(w->ui->pushButton, Qt::LeftButton);
+    ASSERT_TRUE(waitForRun(*w));
+    EXPECT_EQ(log(*w).last(), "Finish");
+    EXPECT_NEAR(w->last_panorama().cols, 2 * 420 + 600, 2);
+}
+
 TEST_F(SplicedWindowTest, ManualRunEndsShortOfTheMaximum) {
     auto w = open();
     w->ui->comboBox_3->setCurrentIndex(2);
