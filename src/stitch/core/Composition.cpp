@@ -32,6 +32,10 @@ cv::Matx33d translation(double x, double y) {
     return {1, 0, x, 0, 1, y, 0, 0, 1};
 }
 
+cv::Rect grown(const cv::Rect& r, int by) {
+    return r.empty() ? r : cv::Rect(r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by);
+}
+
 // 255 where any channel of `img` is non-zero: black pixels count as empty.
 cv::Mat nonBlack(const cv::Mat& img) {
     std::vector<cv::Mat> ch;
@@ -322,22 +326,36 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
     std::vector<cv::Rect> boxes(n);
     for (size_t i = 0; i < n; ++i) {
         throw_if_cancelled(cancelled);
-        cv::Mat warped;
-        cv::warpPerspective(tiles.get(i), warped, down * canvas.shift * transforms[i], small,
-                            cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
-        cv::Mat mask = nonBlack(warped);
+        // Each tile is warped only where it can land (one pixel more on
+        // every side for the interpolation's reach), not over the whole
+        // reduced canvas: the pass then costs the same per tile however
+        // many tiles the panorama has.
+        const cv::Matx33d toSmall = down * canvas.shift * transforms[i];
+        const cv::Rect reach = grown(landingBox(toSmall, sizes[i], small), 1) &
+                               cv::Rect(0, 0, small.width, small.height);
+        cv::Mat warped, mask;
+        if (!reach.empty()) {
+            cv::warpPerspective(tiles.get(i), warped, translation(-reach.x, -reach.y) * toSmall,
+                                reach.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                                cv::Scalar::all(0));
+            mask = nonBlack(warped);
+        }
         // Gains and seams only look where masks meet, so every method works
         // on the tiles' boxes: the seam finder then compares true neighbours
         // only, instead of every pair over the whole canvas.
-        boxes[i] = cv::boundingRect(mask);
-        if (boxes[i].empty()) {
+        const cv::Rect local = mask.empty() ? cv::Rect() : cv::boundingRect(mask);
+        if (local.empty()) {
             if (ownership)
                 throw StitchError("No Image");
             boxes[i] = cv::Rect(0, 0, 1, 1); // contributes nothing
+            smallImgs[i] = cv::Mat::zeros(1, 1, CV_8UC3);
+            smallMasks[i] = cv::Mat::zeros(1, 1, CV_8U);
+        } else {
+            boxes[i] = local + reach.tl();
+            smallImgs[i] = warped(local);
+            smallMasks[i] = mask(local);
         }
         corners[i] = boxes[i].tl();
-        smallImgs[i] = warped(boxes[i]).clone();
-        smallMasks[i] = mask(boxes[i]).clone();
     }
 
     throw_if_cancelled(cancelled);
@@ -454,19 +472,27 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
                              cv::Point(static_cast<int>(box.br().x * low_res_scale),
                                        static_cast<int>(box.br().y * low_res_scale))) &
                     cv::Rect(0, 0, small.width, small.height);
-                cv::Mat seam = cv::Mat::zeros(small, CV_8U);
-                seams[i].copyTo(seam(boxes[i]));
                 // Neighbouring seam regions meet on the reduced canvas only;
                 // cut and enlarged one by one they leave gaps of a few pixels
                 // along the seams, which no tile would cover and the panorama
                 // would show as black lines. One reduced pixel more on every
                 // side closes them; the blender mixes the small overlap, and
-                // the tile's own coverage still bounds the mask below.
-                seam = dilated(seam, 1);
-                if (cut.empty())
+                // the tile's own coverage still bounds the mask below. Only
+                // the cut and the pixel around it that the widening reads
+                // are laid out, not the whole reduced canvas.
+                if (cut.empty()) {
                     tileMask = cv::Mat::zeros(box.size(), CV_8U);
-                else
-                    cv::resize(seam(cut), tileMask, box.size(), 0, 0, cv::INTER_NEAREST);
+                } else {
+                    const cv::Rect around =
+                        grown(cut, 1) & cv::Rect(0, 0, small.width, small.height);
+                    cv::Mat seam = cv::Mat::zeros(around.size(), CV_8U);
+                    const cv::Rect own = boxes[i] & around;
+                    if (!own.empty())
+                        seams[i](own - boxes[i].tl()).copyTo(seam(own - around.tl()));
+                    seam = dilated(seam, 1);
+                    cv::resize(seam(cut - around.tl()), tileMask, box.size(), 0, 0,
+                               cv::INTER_NEAREST);
+                }
             } else {
                 alpha = ownershipAlpha(maps, box, static_cast<int>(i));
                 tileMask = alpha > 0;
