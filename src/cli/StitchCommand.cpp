@@ -3,6 +3,7 @@
 #include "common/AtomicFile.h"
 #include "common/ImageInput.h"
 
+#include "stitch/core/HeapReuse.h"
 #include "stitch/core/LayoutManager.h"
 #include "stitch/core/SaveImage.h"
 #include "stitch/core/Spliced.h"
@@ -147,6 +148,9 @@ void writeTransforms(const QString& path, const StitchModel& model, const Stitch
 
 int stitch_command(const QStringList& args, QTextStream& err) {
     const Options o = parse(args);
+    // The tiles are decoded, stitched and the panorama written in one go:
+    // their buffers are reused all along.
+    const HeapReuse heap;
     // Outputs that cannot be written (a link, a folder that does not exist
     // or takes no file) fail now rather than after the whole run.
     for (const QString& path : {o.out, o.transforms}) {

@@ -1,6 +1,7 @@
 #include "stitch/core/Spliced.h"
 
 #include "stitch/core/Composition.h"
+#include "stitch/core/HeapReuse.h"
 #include "stitch/core/Registration.h"
 #include "stitch/core/SaveImage.h"
 
@@ -15,6 +16,7 @@ void Spliced::run(std::vector<cv::Mat> imgs, const std::vector<std::vector<Strip
                   const std::vector<ManualRecord>& manual_info, int row, int col, int method,
                   std::function<cv::Mat(size_t)> reread) {
     try {
+        const HeapReuse heap;
         methodtype = method;
         log_step(QStringLiteral("initialization"));
         log_step(QStringLiteral("Get overlapping regions"));

@@ -1,0 +1,47 @@
+#pragma once
+// Page faults of a stitching run. While a HeapReuse lives, the large
+// buffers that are freed (decoded and warped tiles, the blender's strip
+// pyramids, blended strips) stay in the heap, and the next tile or strip
+// takes them again. Otherwise each goes back to the system when freed and
+// its successor faults in fresh zeroed pages: on machines where a page
+// fault is dear that was half of a run's time. When the last HeapReuse
+// ends, the heap is trimmed back and large blocks are mapped one by one
+// again (from 1 MiB, the threshold plyscope-cli starts with; glibc cannot
+// tell the one before). Any thread may hold one; they nest.
+#include <mutex>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace plyscope::stitch {
+
+class HeapReuse {
+public:
+    HeapReuse() {
+#if defined(__GLIBC__)
+        std::lock_guard lock(s_mutex);
+        if (s_holders++ == 0) {
+            mallopt(M_MMAP_THRESHOLD, 1 << 30);
+            mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        }
+#endif
+    }
+    ~HeapReuse() {
+#if defined(__GLIBC__)
+        std::lock_guard lock(s_mutex);
+        if (--s_holders == 0) {
+            mallopt(M_MMAP_THRESHOLD, 1 << 20);
+            mallopt(M_TRIM_THRESHOLD, 128 << 10);
+            malloc_trim(0);
+        }
+#endif
+    }
+    HeapReuse(const HeapReuse&) = delete;
+    HeapReuse& operator=(const HeapReuse&) = delete;
+
+private:
+    static inline std::mutex s_mutex;
+    static inline int s_holders = 0;
+};
+
+} // namespace plyscope::stitch
