@@ -1,20 +1,27 @@
-// Stitching a 3 x 3 raster of 2000 x 1500 tiles (20 % overlap, small jitter,
-// mild exposure changes) cut from a real photograph: plyscope-cli stitch
-// (methods auto and noghost) against OpenCV's cv::Stitcher in SCANS mode,
-// stock and tuned to 2000 ORB features, and Hugin's command-line pipeline
-// when it is installed. Each runs as its own process on the same JPEG
-// tiles, reading them and writing its panorama; the benchmark prints wall
-// time, peak memory (the process's maximum resident set) and the placement
-// error of every tile in the panorama against its true offset.
+// Stitching a raster of 2000 x 1500 tiles (20 % overlap, small jitter, mild
+// exposure changes) cut from a real photograph, upscaled as far as the grid
+// needs: plyscope-cli stitch (method auto, plain and with --refine) against
+// OpenCV's cv::Stitcher in SCANS mode tuned to 2000 ORB features. At 3 x 3
+// the no-ghosting method, the stock cv::Stitcher and Hugin's command-line
+// pipeline (when installed) run too. Each runs as its own process on the
+// same JPEG tiles, reading them and writing its panorama, with a time limit
+// (a peer that cannot finish a size in it is reported as timed out); the
+// benchmark prints wall, user and system time, peak memory (the process's
+// maximum resident set), minor and major page faults, and the placement
+// error of every tile in the panorama against its true offset, then the
+// ratios ours / peer.
 //
 // The photograph: Elephants_5640x3172.jpg of Debian's mate-backgrounds
-// package (apt-get install mate-backgrounds), upscaled to cover the grid.
+// package (apt-get install mate-backgrounds).
 //
-// Usage: bench_stitch [PHOTO] [--keep DIR]
+// Usage: bench_stitch [--grid N | RxC] [--timeout SECONDS] [--keep DIR] [PHOTO]
+//        (default 3 x 3, 600 s per run)
 //
 // Placements are measured in each panorama alike: the 400 x 400 centre of
 // every tile (a part no other tile overlaps) is found by normalised cross
-// correlation with sub-pixel peak fitting; a tile whose centre is not found
+// correlation with sub-pixel peak fitting, near where the tiles found
+// before it predict it (over the whole panorama, reduced, for the first two
+// and for any not found there); a tile whose centre is not found
 // (correlation below 0.7) was dropped. The found centres are compared with
 // the true ones after one similarity for the whole panorama (its origin,
 // and a scale or turn the tool may give the whole picture), so the error is
@@ -26,7 +33,9 @@
 #include <opencv2/stitching.hpp>
 
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +49,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRows = 3, kCols = 3, kTileW = 2000, kTileH = 1500;
+constexpr int kTileW = 2000, kTileH = 1500;
 constexpr int kStepX = 1600, kStepY = 1200; // 20 % overlap
 constexpr int kJitter = 6, kMargin = 10;
 const char* const kPhoto = "/usr/share/backgrounds/mate/abstract/Elephants_5640x3172.jpg";
@@ -50,17 +59,25 @@ struct Tile {
     cv::Point origin; // true top-left corner in the source picture
 };
 
-std::vector<Tile> makeTiles(const std::string& photo, const fs::path& dir) {
+struct Grid {
+    int rows = 3, cols = 3;
+};
+
+std::vector<Tile> makeTiles(const std::string& photo, const fs::path& dir, Grid g) {
     cv::Mat src = cv::imread(photo, cv::IMREAD_COLOR);
     if (src.empty())
         return {};
-    const double need = std::max(double(kStepX * (kCols - 1) + kTileW + 2 * kMargin) / src.cols,
-                                 double(kStepY * (kRows - 1) + kTileH + 2 * kMargin) / src.rows);
-    cv::resize(src, src, cv::Size(), need, need, cv::INTER_CUBIC);
+    const cv::Size span(kStepX * (g.cols - 1) + kTileW + 2 * kMargin,
+                        kStepY * (g.rows - 1) + kTileH + 2 * kMargin);
+    const double need = std::max(double(span.width) / src.cols, double(span.height) / src.rows);
+    // Only the part of the photograph that the grid covers is enlarged.
+    const cv::Rect cover(0, 0, std::min(src.cols, int(std::ceil(span.width / need)) + 1),
+                         std::min(src.rows, int(std::ceil(span.height / need)) + 1));
+    cv::resize(src(cover), src, cv::Size(), need, need, cv::INTER_CUBIC);
     cv::RNG rng(2024);
     std::vector<Tile> tiles;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c) {
+    for (int r = 0; r < g.rows; ++r)
+        for (int c = 0; c < g.cols; ++c) {
             const cv::Point at(kMargin + c * kStepX + rng.uniform(-kJitter, kJitter + 1),
                                kMargin + r * kStepY + rng.uniform(-kJitter, kJitter + 1));
             const cv::Point origin(std::clamp(at.x, 0, src.cols - kTileW),
@@ -68,7 +85,9 @@ std::vector<Tile> makeTiles(const std::string& photo, const fs::path& dir) {
             cv::Mat tile;
             src(cv::Rect(origin, cv::Size(kTileW, kTileH)))
                 .convertTo(tile, -1, rng.uniform(0.92, 1.08), rng.uniform(-6.0, 6.0));
-            const fs::path path = dir / ("tile_" + std::to_string(r * kCols + c) + ".jpg");
+            char name[32];
+            std::snprintf(name, sizeof name, "tile_%04d.jpg", r * g.cols + c);
+            const fs::path path = dir / name;
             cv::imwrite(path.string(), tile, {cv::IMWRITE_JPEG_QUALITY, 95});
             tiles.push_back({path.string(), origin});
         }
@@ -77,20 +96,27 @@ std::vector<Tile> makeTiles(const std::string& photo, const fs::path& dir) {
 
 struct Measured {
     bool ran = false;
-    double wall = 0;
+    bool timedOut = false;
+    double wall = 0, user = 0, sys = 0;
     double peakMiB = 0;
+    long minorFaults = 0, majorFaults = 0;
 };
 
-// Runs argv as a child process: wall time and peak resident memory (of the
-// largest process, for a pipeline).
-Measured runChild(const std::vector<std::string>& args, const fs::path& log) {
+// Runs argv as a child process (in a process group of its own, so that a
+// pipeline ends whole at the time limit): wall, user and system time, peak
+// resident memory (of the largest process, for a pipeline) and page faults.
+Measured runChild(const std::vector<std::string>& args, const fs::path& log, double timeout) {
     std::vector<char*> argv;
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     const pid_t pid = fork();
     if (pid == 0) {
+        setpgid(0, 0);
         if (!freopen(log.c_str(), "w", stderr) || !freopen(log.c_str(), "a", stdout))
             _exit(127);
         execvp(argv[0], argv.data());
@@ -98,11 +124,24 @@ Measured runChild(const std::vector<std::string>& args, const fs::path& log) {
     }
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
     Measured m;
-    m.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+        if (elapsed() > timeout) {
+            kill(-pid, SIGKILL);
+            wait4(pid, &status, 0, &usage);
+            m.timedOut = true;
+            break;
+        }
+        usleep(50000);
+    }
+    m.wall = elapsed();
+    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    m.user = seconds(usage.ru_utime);
+    m.sys = seconds(usage.ru_stime);
     m.peakMiB = usage.ru_maxrss / 1024.0;
-    m.ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    m.minorFaults = usage.ru_minflt;
+    m.majorFaults = usage.ru_majflt;
+    m.ran = !m.timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return m;
 }
 
@@ -136,22 +175,13 @@ struct Found {
     cv::Point2d centre;
 };
 
-Found locate(const cv::Mat& pano, const cv::Mat& patch) {
-    const double s = 0.25;
-    cv::Mat panoSmall, patchSmall, res;
-    cv::resize(pano, panoSmall, cv::Size(), s, s, cv::INTER_AREA);
-    cv::resize(patch, patchSmall, cv::Size(), s, s, cv::INTER_AREA);
-    if (panoSmall.cols < patchSmall.cols || panoSmall.rows < patchSmall.rows)
-        return {};
-    cv::matchTemplate(panoSmall, patchSmall, res, cv::TM_CCOEFF_NORMED);
-    cv::Point coarse;
-    cv::minMaxLoc(res, nullptr, nullptr, nullptr, &coarse);
-    const int pad = 12;
-    const cv::Rect window = cv::Rect(cv::Point(int(coarse.x / s) - pad, int(coarse.y / s) - pad),
-                                     patch.size() + cv::Size(2 * pad, 2 * pad)) &
-                            cv::Rect(0, 0, pano.cols, pano.rows);
+// The best match of `patch` inside `window` of the panorama, to a fraction
+// of a pixel; not found below a correlation of 0.7.
+Found matchIn(const cv::Mat& pano, const cv::Mat& patch, cv::Rect window) {
+    window &= cv::Rect(0, 0, pano.cols, pano.rows);
     if (window.width <= patch.cols + 2 || window.height <= patch.rows + 2)
         return {};
+    cv::Mat res;
     cv::matchTemplate(pano(window), patch, res, cv::TM_CCOEFF_NORMED);
     double score = 0;
     cv::Point best;
@@ -169,6 +199,59 @@ Found locate(const cv::Mat& pano, const cv::Mat& patch) {
                               window.y + best.y + dy + patch.rows / 2.0)};
 }
 
+// Finds tile centres in a panorama: over all of it, reduced, then exactly
+// around the coarse place; or only around a predicted place.
+struct Locator {
+    explicit Locator(cv::Mat panorama) : pano(std::move(panorama)) {
+        scale = std::min(0.25, 2500.0 / std::max(pano.cols, pano.rows));
+        cv::resize(pano, small, cv::Size(), scale, scale, cv::INTER_AREA);
+    }
+
+    Found anywhere(const cv::Mat& patch) const {
+        cv::Mat patchSmall, res;
+        cv::resize(patch, patchSmall, cv::Size(), scale, scale, cv::INTER_AREA);
+        if (small.cols < patchSmall.cols || small.rows < patchSmall.rows)
+            return {};
+        cv::matchTemplate(small, patchSmall, res, cv::TM_CCOEFF_NORMED);
+        cv::Point coarse;
+        cv::minMaxLoc(res, nullptr, nullptr, nullptr, &coarse);
+        const cv::Point2d centre(coarse.x / scale + patch.cols / 2.0,
+                                 coarse.y / scale + patch.rows / 2.0);
+        return near(patch, centre, int(std::ceil(3 / scale)));
+    }
+
+    Found near(const cv::Mat& patch, cv::Point2d centre, int pad) const {
+        return matchIn(pano, patch,
+                       cv::Rect(int(centre.x - patch.cols / 2.0) - pad,
+                                int(centre.y - patch.rows / 2.0) - pad, patch.cols + 2 * pad,
+                                patch.rows + 2 * pad));
+    }
+
+    cv::Mat pano, small;
+    double scale = 1;
+};
+
+// The similarity (a, b, tx, ty) that takes `from` onto `to` best, by plain
+// least squares over every point (no outlier rejection: a misplaced tile
+// must count).
+cv::Vec4d fitSimilarity(const std::vector<cv::Point2f>& from, const std::vector<cv::Point2f>& to) {
+    const int n = int(from.size());
+    cv::Mat lhs(2 * n, 4, CV_64F), rhs(2 * n, 1, CV_64F), A;
+    for (int k = 0; k < n; ++k) {
+        const cv::Point2f p = from[size_t(k)], o = to[size_t(k)];
+        cv::Mat(cv::Matx14d(p.x, -p.y, 1, 0)).copyTo(lhs.row(2 * k));
+        cv::Mat(cv::Matx14d(p.y, p.x, 0, 1)).copyTo(lhs.row(2 * k + 1));
+        rhs.at<double>(2 * k) = o.x;
+        rhs.at<double>(2 * k + 1) = o.y;
+    }
+    cv::solve(lhs, rhs, A, cv::DECOMP_SVD);
+    return A.empty() ? cv::Vec4d(NAN, NAN, NAN, NAN) : cv::Vec4d(A);
+}
+
+cv::Point2d apply(const cv::Vec4d& s, cv::Point2f p) {
+    return {s[0] * p.x - s[1] * p.y + s[2], s[1] * p.x + s[0] * p.y + s[3]};
+}
+
 struct Quality {
     int found = 0;
     double rms = NAN, max = NAN, scale = NAN;
@@ -179,45 +262,35 @@ Quality placementError(const std::string& panoPath, const std::vector<Tile>& til
     cv::Mat pano = cv::imread(panoPath, cv::IMREAD_GRAYSCALE);
     if (pano.empty())
         return q;
+    const Locator locator(std::move(pano));
     std::vector<cv::Point2f> truth, seen;
     const cv::Rect centre((kTileW - 400) / 2, (kTileH - 400) / 2, 400, 400);
     for (const Tile& t : tiles) {
-        const cv::Mat tile = cv::imread(t.path, cv::IMREAD_GRAYSCALE);
-        const Found f = locate(pano, tile(centre));
+        const cv::Mat patch = cv::imread(t.path, cv::IMREAD_GRAYSCALE)(centre);
+        const cv::Point2f at = cv::Point2f(t.origin) + cv::Point2f(200 + centre.x, 200 + centre.y);
+        Found f;
+        if (truth.size() >= 2)
+            f = locator.near(patch, apply(fitSimilarity(truth, seen), at), 48);
+        if (!f.found)
+            f = locator.anywhere(patch);
         if (!f.found)
             continue;
-        ++q.found;
-        truth.emplace_back(cv::Point2f(t.origin) + cv::Point2f(200 + centre.x, 200 + centre.y));
+        truth.push_back(at);
         seen.emplace_back(f.centre);
     }
+    q.found = int(truth.size());
     if (q.found < 2)
         return q;
-    // One similarity for the whole panorama, by plain least squares over
-    // every tile (no outlier rejection: a misplaced tile must count).
-    cv::Mat lhs(2 * q.found, 4, CV_64F), rhs(2 * q.found, 1, CV_64F), A;
-    for (int k = 0; k < q.found; ++k) {
-        const cv::Point2f p = truth[size_t(k)], o = seen[size_t(k)];
-        cv::Mat(cv::Matx14d(p.x, -p.y, 1, 0)).copyTo(lhs.row(2 * k));
-        cv::Mat(cv::Matx14d(p.y, p.x, 0, 1)).copyTo(lhs.row(2 * k + 1));
-        rhs.at<double>(2 * k) = o.x;
-        rhs.at<double>(2 * k + 1) = o.y;
-    }
-    cv::solve(lhs, rhs, A, cv::DECOMP_SVD);
-    if (A.empty())
-        return q;
-    const double a = A.at<double>(0), b = A.at<double>(1), tx = A.at<double>(2),
-                 ty = A.at<double>(3);
+    const cv::Vec4d s = fitSimilarity(truth, seen);
     double sum = 0, worst = 0;
     for (int k = 0; k < q.found; ++k) {
-        const cv::Point2f p = truth[size_t(k)];
-        const cv::Point2d predicted(a * p.x - b * p.y + tx, b * p.x + a * p.y + ty);
-        const double e = cv::norm(predicted - cv::Point2d(seen[size_t(k)]));
+        const double e = cv::norm(apply(s, truth[size_t(k)]) - cv::Point2d(seen[size_t(k)]));
         sum += e * e;
         worst = std::max(worst, e);
     }
     q.rms = std::sqrt(sum / q.found);
     q.max = worst;
-    q.scale = std::hypot(a, b);
+    q.scale = std::hypot(s[0], s[1]);
     return q;
 }
 
@@ -244,12 +317,27 @@ int main(int argc, char** argv) {
     }
     std::string photo = kPhoto;
     fs::path keep;
+    Grid grid;
+    double timeout = 600;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--keep" && i + 1 < argc)
+        if (a == "--keep" && i + 1 < argc) {
             keep = argv[++i];
-        else
+        } else if (a == "--timeout" && i + 1 < argc) {
+            timeout = std::atof(argv[++i]);
+        } else if (a == "--grid" && i + 1 < argc) {
+            const std::string v = argv[++i];
+            const int n = std::sscanf(v.c_str(), "%dx%d", &grid.rows, &grid.cols);
+            if (n == 1)
+                grid.cols = grid.rows;
+            if (n < 1 || grid.rows < 1 || grid.cols < 1 || grid.rows * grid.cols < 2 ||
+                grid.rows * grid.cols > 2500) {
+                std::fprintf(stderr, "bench_stitch: --grid is N or RxC (2 to 2500 tiles)\n");
+                return 2;
+            }
+        } else {
             photo = a;
+        }
     }
     if (!fs::exists(photo)) {
         std::printf("bench_stitch: no photograph at %s; install Debian's mate-backgrounds "
@@ -261,7 +349,7 @@ int main(int argc, char** argv) {
         keep.empty() ? fs::temp_directory_path() / ("bench_stitch_" + std::to_string(getpid()))
                      : keep;
     fs::create_directories(dir);
-    const std::vector<Tile> tiles = makeTiles(photo, dir);
+    const std::vector<Tile> tiles = makeTiles(photo, dir, grid);
     if (tiles.empty()) {
         std::printf("bench_stitch: cannot read %s\n", photo.c_str());
         return 1;
@@ -269,35 +357,54 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (const Tile& t : tiles)
         files.push_back(t.path);
-    std::printf("%d x %d tiles of %d x %d from %s, %d %% overlap, jitter +-%d px\n", kRows, kCols,
-                kTileW, kTileH, photo.c_str(), 100 - 100 * kStepX / kTileW, kJitter);
+    const bool small = grid.rows * grid.cols <= 9;
+    double load[3] = {0, 0, 0};
+    getloadavg(load, 3);
+    std::printf("%d x %d tiles of %d x %d from %s, %d %% overlap, jitter +-%d px; time limit "
+                "%.0f s a run; load average %.2f %.2f %.2f\n",
+                grid.rows, grid.cols, kTileW, kTileH, photo.c_str(), 100 - 100 * kStepX / kTileW,
+                kJitter, timeout, load[0], load[1], load[2]);
 
     const fs::path bin = fs::path(selfPath()).parent_path();
     const std::string cli = (bin / "plyscope-cli").string();
     std::vector<Row> rows;
     auto run = [&](const std::string& name, std::vector<std::string> args, const fs::path& out) {
+        std::printf("running %s ...\n", name.c_str());
         std::fflush(stdout);
         fs::remove(out);
-        Row row{name, runChild(args, dir / (name + ".log")), {}};
+        Row row{name, runChild(args, dir / (name + ".log"), timeout), {}};
         if (row.run.ran)
             row.quality = placementError(out.string(), tiles);
+        fs::remove(out);
         rows.push_back(row);
     };
-    for (const char* method : {"auto", "noghost"}) {
-        const fs::path out = dir / (std::string("plyscope_") + method + ".jpg");
-        std::vector<std::string> args = {cli,        "stitch", "--layout",  "raster",
-                                         "--cols",   "3",      "--overlap", "20",
-                                         "--method", method,   "-o",        out.string()};
+    struct Ours {
+        const char* name;
+        std::vector<std::string> options;
+    };
+    std::vector<Ours> ours = {{"plyscope auto", {"--method", "auto"}},
+                              {"plyscope auto refine", {"--method", "auto", "--refine"}}};
+    if (small)
+        ours.push_back({"plyscope noghost", {"--method", "noghost"}});
+    for (const Ours& o : ours) {
+        const fs::path out = dir / "plyscope.jpg";
+        std::vector<std::string> args = {cli,         "stitch", "--layout",
+                                         "raster",    "--cols", std::to_string(grid.cols),
+                                         "--overlap", "20"};
+        args.insert(args.end(), o.options.begin(), o.options.end());
+        args.insert(args.end(), {"-o", out.string()});
         args.insert(args.end(), files.begin(), files.end());
-        run(std::string("plyscope ") + method, args, out);
+        run(o.name, args, out);
     }
-    for (const char* kind : {"stock", "tuned"}) {
-        const fs::path out = dir / (std::string("stitcher_") + kind + ".jpg");
+    for (const char* kind : {"tuned", "stock"}) {
+        if (!small && std::string(kind) == "stock")
+            continue;
+        const fs::path out = dir / "stitcher.jpg";
         std::vector<std::string> args = {selfPath(), "--stitcher", kind, out.string()};
         args.insert(args.end(), files.begin(), files.end());
         run(std::string("cv::Stitcher ") + kind, args, out);
     }
-    if (onPath("pto_gen") && onPath("nona") && onPath("enblend")) {
+    if (small && onPath("pto_gen") && onPath("nona") && onPath("enblend")) {
         // Mosaic mode: flat tiles moved on a plane (TrX, TrY), the first held.
         const fs::path out = dir / "hugin.tif";
         std::string script = "set -e; cd '" + dir.string() + "'; pto_gen -o hugin.pto -p 0 -f 30";
@@ -312,20 +419,26 @@ int main(int argc, char** argv) {
                   "; nona -m TIFF_m -o hugin_part hugin.pto"
                   "; enblend -o hugin.tif hugin_part*.tif";
         run("Hugin", {"/bin/sh", "-c", script}, out);
-    } else {
+    } else if (small) {
         std::printf("(Hugin's tools are not installed: apt-get install hugin-tools enblend)\n");
     }
 
-    std::printf("\n%-20s %8s %10s %7s %9s %9s %8s\n", "stitcher", "wall s", "peak MiB", "tiles",
-                "RMS px", "max px", "scale");
+    getloadavg(load, 3);
+    std::printf("\n%d x %d tiles; load average after the runs %.2f %.2f %.2f\n", grid.rows,
+                grid.cols, load[0], load[1], load[2]);
+    std::printf("%-22s %8s %8s %7s %9s %10s %6s %7s %8s %8s %8s\n", "stitcher", "wall s", "user s",
+                "sys s", "peak MiB", "minflt", "majflt", "tiles", "RMS px", "max px", "scale");
     for (const Row& r : rows) {
         if (!r.run.ran) {
-            std::printf("%-20s failed (see %s)\n", r.name.c_str(),
+            std::printf("%-22s %s after %.0f s (see %s)\n", r.name.c_str(),
+                        r.run.timedOut ? "timed out" : "failed", r.run.wall,
                         (dir / (r.name + ".log")).c_str());
             continue;
         }
-        std::printf("%-20s %8.2f %10.0f %5d/9 %9.3f %9.3f %8.4f\n", r.name.c_str(), r.run.wall,
-                    r.run.peakMiB, r.quality.found, r.quality.rms, r.quality.max, r.quality.scale);
+        std::printf("%-22s %8.2f %8.2f %7.2f %9.0f %10ld %6ld %4d/%-3zu %8.4f %8.3f %8.4f\n",
+                    r.name.c_str(), r.run.wall, r.run.user, r.run.sys, r.run.peakMiB,
+                    r.run.minorFaults, r.run.majorFaults, r.quality.found, tiles.size(),
+                    r.quality.rms, r.quality.max, r.quality.scale);
     }
     auto find = [&](const std::string& name) -> const Row* {
         for (const Row& r : rows)
@@ -333,19 +446,24 @@ int main(int argc, char** argv) {
                 return &r;
         return nullptr;
     };
-    std::printf("\nratios (plyscope / peer): wall time, peak memory, RMS error\n");
-    for (const char* ours : {"plyscope auto", "plyscope noghost"})
-        for (const char* peer : {"cv::Stitcher stock", "cv::Stitcher tuned", "Hugin"}) {
-            const Row* a = find(ours);
+    std::printf("\nratios (plyscope / peer): wall time, system time, peak memory, minor "
+                "faults, RMS error\n");
+    for (const Ours& o : ours)
+        for (const char* peer : {"cv::Stitcher tuned", "cv::Stitcher stock", "Hugin"}) {
+            const Row* a = find(o.name);
             const Row* b = find(peer);
             if (a && b)
-                std::printf("  %-17s vs %-19s %6.2f %6.2f %6.2f\n", ours, peer,
-                            a->run.wall / b->run.wall, a->run.peakMiB / b->run.peakMiB,
+                std::printf("  %-21s vs %-19s %6.2f %6.2f %6.2f %6.2f %6.2f\n", o.name, peer,
+                            a->run.wall / b->run.wall, a->run.sys / b->run.sys,
+                            a->run.peakMiB / b->run.peakMiB,
+                            double(a->run.minorFaults) / double(b->run.minorFaults),
                             a->quality.rms / b->quality.rms);
         }
+    if (const Row* a = find("plyscope auto"))
+        std::printf("\nplyscope auto: %.3f s per tile\n", a->run.wall / tiles.size());
     if (keep.empty())
         fs::remove_all(dir);
     else
-        std::printf("\ntiles, panoramas and logs kept in %s\n", dir.c_str());
+        std::printf("\ntiles and logs kept in %s\n", dir.c_str());
     return 0;
 }
