@@ -157,13 +157,12 @@ cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Ma
     // by whole pixels, an exact copy, and the fraction is left to the
     // search. Other pairs keep their turn and scale.
     const cv::Point2d centre = (cv::Point2d(overlap.tl()) + cv::Point2d(overlap.br())) * 0.5;
+    cv::Matx33d start(M(0, 0), M(0, 1), M(0, 2), M(1, 0), M(1, 1), M(1, 2), 0, 0, 1);
+    const cv::Vec3d onB = start.inv() * cv::Vec3d(centre.x, centre.y, 1); // M puts it at centre
     const double bend = std::max(
         {std::abs(M(0, 0) - 1), std::abs(M(1, 1) - 1), std::abs(M(0, 1)), std::abs(M(1, 0))});
-    cv::Matx33d start(M(0, 0), M(0, 1), M(0, 2), M(1, 0), M(1, 1), M(1, 2), 0, 0, 1);
-    if (bend * std::hypot(overlap.width, overlap.height) < 1) {
-        const cv::Vec3d onB = start.inv() * cv::Vec3d(centre.x, centre.y, 1);
+    if (bend * std::hypot(overlap.width, overlap.height) < 1)
         start = {1, 0, std::round(centre.x - onB[0]), 0, 1, std::round(centre.y - onB[1]), 0, 0, 1};
-    }
     // B as `start` places it, over the overlap and its pad.
     const cv::Matx33d pad(1, 0, kPad - overlap.x, 0, 1, kPad - overlap.y, 0, 0, 1);
     cv::Mat reference, moving;
@@ -191,10 +190,7 @@ cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Ma
                                      kPad - warp.at<float>(1, 2), 0, 0, 1) *
                          start)
                             .val);
-    // Where the estimate and the refinement put B's point at the centre.
-    const cv::Vec3d onB = start.inv() * cv::Vec3d(centre.x, centre.y, 1);
-    const cv::Point2d before(M * onB), after(refined * onB);
-    return cv::norm(after - before) <= kReach ? refined : M;
+    return cv::norm(cv::Point2d(refined * onB) - centre) <= kReach ? refined : M;
 }
 
 namespace {
