@@ -1,15 +1,13 @@
 // Stitching a raster of 2000 x 1500 tiles (20 % overlap, small jitter, mild
 // exposure changes) cut from a real photograph, upscaled as far as the grid
-// needs: plyscope-cli stitch (method auto, plain and with --refine) against
-// OpenCV's cv::Stitcher in SCANS mode tuned to 2000 ORB features. At 3 x 3
-// the no-ghosting method, the stock cv::Stitcher and Hugin's command-line
-// pipeline (when installed) run too. Each runs as its own process on the
-// same JPEG tiles, reading them and writing its panorama, with a time limit
-// (a peer that cannot finish a size in it is reported as timed out); the
-// benchmark prints wall, user and system time, peak memory (the process's
-// maximum resident set), minor and major page faults, and the placement
-// error of every tile in the panorama against its true offset, then the
-// ratios ours / peer.
+// needs up to 2.4 times and mirrored beyond (10 x 10 and larger): plyscope-cli stitch (method auto,
+// plain and with --refine) against OpenCV's cv::Stitcher in SCANS mode tuned to 2000 ORB features.
+// At 3 x 3 the no-ghosting method, the stock cv::Stitcher and Hugin's command-line pipeline (when
+// installed) run too. Each runs as its own process on the same JPEG tiles, reading them and writing
+// its panorama, with a time limit (a peer that cannot finish a size in it is reported as timed
+// out); the benchmark prints wall, user and system time, peak memory (the process's maximum
+// resident set), minor and major page faults, and the placement error of every tile in the panorama
+// against its true offset, then the ratios ours / peer.
 //
 // The photograph: Elephants_5640x3172.jpg of Debian's mate-backgrounds
 // package (apt-get install mate-backgrounds).
@@ -52,6 +50,7 @@ namespace {
 constexpr int kTileW = 2000, kTileH = 1500;
 constexpr int kStepX = 1600, kStepY = 1200; // 20 % overlap
 constexpr int kJitter = 6, kMargin = 10;
+constexpr double kMaxUpscale = 2.4;
 const char* const kPhoto = "/usr/share/backgrounds/mate/abstract/Elephants_5640x3172.jpg";
 
 struct Tile {
@@ -69,11 +68,18 @@ std::vector<Tile> makeTiles(const std::string& photo, const fs::path& dir, Grid 
         return {};
     const cv::Size span(kStepX * (g.cols - 1) + kTileW + 2 * kMargin,
                         kStepY * (g.rows - 1) + kTileH + 2 * kMargin);
-    const double need = std::max(double(span.width) / src.cols, double(span.height) / src.rows);
+    // Enlarged as the grid needs, but no further than 2.4 times (what 6 x 6
+    // needs): beyond that the detail of the photograph is gone and no
+    // feature finder sees corners; larger grids continue it mirrored.
+    const double need = std::min(
+        kMaxUpscale, std::max(double(span.width) / src.cols, double(span.height) / src.rows));
     // Only the part of the photograph that the grid covers is enlarged.
     const cv::Rect cover(0, 0, std::min(src.cols, int(std::ceil(span.width / need)) + 1),
                          std::min(src.rows, int(std::ceil(span.height / need)) + 1));
     cv::resize(src(cover), src, cv::Size(), need, need, cv::INTER_CUBIC);
+    if (src.cols < span.width || src.rows < span.height)
+        cv::copyMakeBorder(src, src, 0, std::max(0, span.height - src.rows), 0,
+                           std::max(0, span.width - src.cols), cv::BORDER_REFLECT_101);
     cv::RNG rng(2024);
     std::vector<Tile> tiles;
     for (int r = 0; r < g.rows; ++r)
