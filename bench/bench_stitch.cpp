@@ -1,13 +1,16 @@
 // Stitching a raster of 2000 x 1500 tiles (20 % overlap, small jitter, mild
 // exposure changes) cut from a real photograph, upscaled as far as the grid
-// needs up to 2.4 times and mirrored beyond (10 x 10 and larger): plyscope-cli stitch (method auto,
-// plain and with --refine) against OpenCV's cv::Stitcher in SCANS mode tuned to 2000 ORB features.
-// At 3 x 3 the no-ghosting method, the stock cv::Stitcher and Hugin's command-line pipeline (when
-// installed) run too. Each runs as its own process on the same JPEG tiles, reading them and writing
-// its panorama, with a time limit (a peer that cannot finish a size in it is reported as timed
-// out); the benchmark prints wall, user and system time, peak memory (the process's maximum
-// resident set), minor and major page faults, and the placement error of every tile in the panorama
-// against its true offset, then the ratios ours / peer.
+// needs up to 2.4 times and mirrored beyond (10 x 10 and larger):
+// plyscope-cli stitch (method auto, plain and with --refine) against
+// OpenCV's cv::Stitcher in SCANS mode tuned to 2000 ORB features. At 3 x 3
+// the no-ghosting method, the stock cv::Stitcher and Hugin's command-line
+// pipeline (when installed) run too. Each runs as its own process on the
+// same JPEG tiles, reading them and writing its panorama, with a time limit
+// (a stitcher that cannot finish a size in it is reported as timed out);
+// the benchmark prints wall, user and system time, peak memory (the
+// process's maximum resident set), minor and major page faults, and the
+// placement error of every tile in the panorama against its true offset,
+// then the ratios ours / peer.
 //
 // The photograph: Elephants_5640x3172.jpg of Debian's mate-backgrounds
 // package (apt-get install mate-backgrounds).
