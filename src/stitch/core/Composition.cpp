@@ -315,6 +315,7 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
     const GlobalCanvas canvas = compute_global_canvas(sizes, transforms, log);
     const int W = canvas.size.width, H = canvas.size.height;
     const cv::Size small(static_cast<int>(W * low_res_scale), static_cast<int>(H * low_res_scale));
+    const cv::Rect smallArea(cv::Point(), small);
     if (small.width < 1 || small.height < 1)
         throw StitchError("the panorama is too small to stitch");
 
@@ -331,8 +332,7 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
         // reduced canvas: the pass then costs the same per tile however
         // many tiles the panorama has.
         const cv::Matx33d toSmall = down * canvas.shift * transforms[i];
-        const cv::Rect reach = grown(landingBox(toSmall, sizes[i], small), 1) &
-                               cv::Rect(0, 0, small.width, small.height);
+        const cv::Rect reach = grown(landingBox(toSmall, sizes[i], small), 1) & smallArea;
         cv::Mat warped, mask;
         if (!reach.empty()) {
             cv::warpPerspective(tiles.get(i), warped, translation(-reach.x, -reach.y) * toSmall,
@@ -471,7 +471,7 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
                                        static_cast<int>(box.y * low_res_scale)),
                              cv::Point(static_cast<int>(box.br().x * low_res_scale),
                                        static_cast<int>(box.br().y * low_res_scale))) &
-                    cv::Rect(0, 0, small.width, small.height);
+                    smallArea;
                 // Neighbouring seam regions meet on the reduced canvas only;
                 // cut and enlarged one by one they leave gaps of a few pixels
                 // along the seams, which no tile would cover and the panorama
@@ -483,8 +483,7 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
                 if (cut.empty()) {
                     tileMask = cv::Mat::zeros(box.size(), CV_8U);
                 } else {
-                    const cv::Rect around =
-                        grown(cut, 1) & cv::Rect(0, 0, small.width, small.height);
+                    const cv::Rect around = grown(cut, 1) & smallArea;
                     cv::Mat seam = cv::Mat::zeros(around.size(), CV_8U);
                     const cv::Rect own = boxes[i] & around;
                     if (!own.empty())
