@@ -75,15 +75,21 @@ OwnershipMaps buildOwnership(const std::vector<cv::Mat>& seamMasks,
     cv::Mat ring = cv::Mat::zeros(small, CV_8U);
     cv::Mat cover = cv::Mat::zeros(small, CV_8U);
     for (int k = n - 1; k >= 0; --k) {
-        cv::Mat mask = cv::Mat::zeros(small, CV_8U);
-        seamMasks[static_cast<size_t>(k)].copyTo(mask(boxes[static_cast<size_t>(k)]));
-        const cv::Mat keep = mask & ~claimed;
-        // The two-pixel band just outside `keep` that later tiles hold.
-        const cv::Mat band = dilated(keep, 2) & claimed;
-        claimed |= keep;
-        owner.setTo(k, keep);
-        cv::add(ring, 1, ring, band);
         const cv::Rect& box = boxes[static_cast<size_t>(k)];
+        // Only the tile's box and the two pixels around it that the band
+        // reaches: the whole canvas per tile would cost the square of the
+        // tile count.
+        const cv::Rect near = grown(box, 2) & cv::Rect(cv::Point(), small);
+        cv::Mat mask = cv::Mat::zeros(near.size(), CV_8U);
+        seamMasks[static_cast<size_t>(k)].copyTo(mask(box - near.tl()));
+        cv::Mat claimedNear = claimed(near);
+        const cv::Mat keep = mask & ~claimedNear;
+        // The two-pixel band just outside `keep` that later tiles hold.
+        const cv::Mat band = dilated(keep, 2) & claimedNear;
+        claimedNear |= keep;
+        owner(near).setTo(k, keep);
+        cv::Mat ringNear = ring(near);
+        cv::add(ringNear, 1, ringNear, band);
         cv::add(cover(box), 1, cover(box), coverMasks[static_cast<size_t>(k)]);
     }
     cv::Mat allRing = (cover == ring) & (cover > 0);
@@ -259,8 +265,8 @@ std::vector<BlendStrip> blend_strips(cv::Size canvas, int num_bands, int rows) {
     for (int y = 0; y < canvas.height; y += rows) {
         const int end = std::min(canvas.height, y + rows);
         const int top = std::max(0, y - margin), bottom = std::min(canvas.height, end + margin);
-        strips.push_back({cv::Rect(0, y, canvas.width, end - y),
-                          cv::Rect(0, top, canvas.width, bottom - top)});
+        strips.push_back(
+            {cv::Rect(0, y, canvas.width, end - y), cv::Rect(0, top, canvas.width, bottom - top)});
     }
     return strips;
 }
