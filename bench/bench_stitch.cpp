@@ -131,6 +131,7 @@ Measured runChild(const std::vector<std::string>& args, const fs::path& log, dou
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    setpgid(pid, pid); // whichever of the two comes first
     int status = 0;
     rusage usage{};
     Measured m;
