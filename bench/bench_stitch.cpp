@@ -213,21 +213,24 @@ Found matchIn(const cv::Mat& pano, const cv::Mat& patch, cv::Rect window) {
 // around the coarse place; or only around a predicted place.
 struct Locator {
     explicit Locator(cv::Mat panorama) : pano(std::move(panorama)) {
-        scale = std::min(0.25, 2500.0 / std::max(pano.cols, pano.rows));
-        cv::resize(pano, small, cv::Size(), scale, scale, cv::INTER_AREA);
+        cv::resize(pano, small, cv::Size(), kScale, kScale, cv::INTER_AREA);
     }
 
-    Found anywhere(const cv::Mat& patch) const {
+    // Inside `region` (of the full panorama).
+    Found within(const cv::Mat& patch, cv::Rect region) const {
         cv::Mat patchSmall, res;
-        cv::resize(patch, patchSmall, cv::Size(), scale, scale, cv::INTER_AREA);
-        if (small.cols < patchSmall.cols || small.rows < patchSmall.rows)
+        cv::resize(patch, patchSmall, cv::Size(), kScale, kScale, cv::INTER_AREA);
+        const cv::Rect area = cv::Rect(int(region.x * kScale), int(region.y * kScale),
+                                       int(region.width * kScale), int(region.height * kScale)) &
+                              cv::Rect(0, 0, small.cols, small.rows);
+        if (area.width < patchSmall.cols || area.height < patchSmall.rows)
             return {};
-        cv::matchTemplate(small, patchSmall, res, cv::TM_CCOEFF_NORMED);
+        cv::matchTemplate(small(area), patchSmall, res, cv::TM_CCOEFF_NORMED);
         cv::Point coarse;
         cv::minMaxLoc(res, nullptr, nullptr, nullptr, &coarse);
-        const cv::Point2d centre(coarse.x / scale + patch.cols / 2.0,
-                                 coarse.y / scale + patch.rows / 2.0);
-        return near(patch, centre, int(std::ceil(3 / scale)));
+        const cv::Point2d centre((area.x + coarse.x) / kScale + patch.cols / 2.0,
+                                 (area.y + coarse.y) / kScale + patch.rows / 2.0);
+        return near(patch, centre, int(std::ceil(3 / kScale)));
     }
 
     Found near(const cv::Mat& patch, cv::Point2d centre, int pad) const {
@@ -237,8 +240,8 @@ struct Locator {
                                 patch.rows + 2 * pad));
     }
 
+    static constexpr double kScale = 0.25;
     cv::Mat pano, small;
-    double scale = 1;
 };
 
 // The similarity (a, b, tx, ty) that takes `from` onto `to` best, by plain
@@ -278,11 +281,16 @@ Quality placementError(const std::string& panoPath, const std::vector<Tile>& til
     for (const Tile& t : tiles) {
         const cv::Mat patch = cv::imread(t.path, cv::IMREAD_GRAYSCALE)(centre);
         const cv::Point2f at = cv::Point2f(t.origin) + cv::Point2f(200 + centre.x, 200 + centre.y);
+        // The first two tiles are looked for where every stitcher puts the
+        // first row: in the panorama's top left corner. The others near
+        // where the ones found predict them, or anywhere.
         Found f;
         if (truth.size() >= 2)
             f = locator.near(patch, apply(fitSimilarity(truth, seen), at), 48);
+        else
+            f = locator.within(patch, cv::Rect(0, 0, 2 * kStepX + kTileW, 2 * kStepY + kTileH));
         if (!f.found)
-            f = locator.anywhere(patch);
+            f = locator.within(patch, cv::Rect(0, 0, INT_MAX / 2, INT_MAX / 2));
         if (!f.found)
             continue;
         truth.push_back(at);
@@ -385,7 +393,8 @@ int main(int argc, char** argv) {
         Row row{name, runChild(args, dir / (name + ".log"), timeout), {}};
         if (row.run.ran)
             row.quality = placementError(out.string(), tiles);
-        fs::remove(out);
+        if (keep.empty())
+            fs::remove(out);
         rows.push_back(row);
     };
     struct Ours {
@@ -397,7 +406,7 @@ int main(int argc, char** argv) {
     if (small)
         ours.push_back({"plyscope noghost", {"--method", "noghost"}});
     for (const Ours& o : ours) {
-        const fs::path out = dir / "plyscope.jpg";
+        const fs::path out = dir / (std::string(o.name) + ".jpg");
         std::vector<std::string> args = {cli,         "stitch", "--layout",
                                          "raster",    "--cols", std::to_string(grid.cols),
                                          "--overlap", "20"};
@@ -409,7 +418,7 @@ int main(int argc, char** argv) {
     for (const char* kind : {"tuned", "stock"}) {
         if (!small && std::string(kind) == "stock")
             continue;
-        const fs::path out = dir / "stitcher.jpg";
+        const fs::path out = dir / (std::string("stitcher ") + kind + ".jpg");
         std::vector<std::string> args = {selfPath(), "--stitcher", kind, out.string()};
         args.insert(args.end(), files.begin(), files.end());
         run(std::string("cv::Stitcher ") + kind, args, out);
@@ -474,6 +483,6 @@ int main(int argc, char** argv) {
     if (keep.empty())
         fs::remove_all(dir);
     else
-        std::printf("\ntiles and logs kept in %s\n", dir.c_str());
+        std::printf("\ntiles, panoramas and logs kept in %s\n", dir.c_str());
     return 0;
 }
