@@ -151,9 +151,10 @@ cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Ma
     if (overlap.width < 32 || overlap.height < 32)
         return M;
 
-    // A pair whose turn and scale move the overlap's ends by less than a
-    // pixel is a shift (as a stage moves the sample under the lens): the
-    // features' small turn is their error, not the tiles'. B is then moved
+    // A pair whose turn and scale move the overlap's ends by less than the
+    // estimate may be off is a shift (as a stage moves the sample under the
+    // lens): the features' small turn is their error, not the tiles'. Kept,
+    // it would bend every tile that the solve places through the pair. B is then moved
     // by whole pixels, an exact copy, and the fraction is left to the
     // search. Other pairs keep their turn and scale.
     const cv::Point2d centre = (cv::Point2d(overlap.tl()) + cv::Point2d(overlap.br())) * 0.5;
@@ -161,7 +162,7 @@ cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Ma
     const cv::Vec3d onB = start.inv() * cv::Vec3d(centre.x, centre.y, 1); // M puts it at centre
     const double bend = std::max(
         {std::abs(M(0, 0) - 1), std::abs(M(1, 1) - 1), std::abs(M(0, 1)), std::abs(M(1, 0))});
-    if (bend * std::hypot(overlap.width, overlap.height) < 1)
+    if (bend * std::hypot(overlap.width, overlap.height) < kReach)
         start = {1, 0, std::round(centre.x - onB[0]), 0, 1, std::round(centre.y - onB[1]), 0, 0, 1};
     // B as `start` places it, over the overlap and its pad.
     const cv::Matx33d pad(1, 0, kPad - overlap.x, 0, 1, kPad - overlap.y, 0, 0, 1);

@@ -40,7 +40,7 @@ std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, 
 // small fraction of a pixel by enhanced correlation (ECC, translation only,
 // blind to the tiles' exposure differences) on the overlap of strip `a` of
 // A and strip `b` of B, starting from M. A pair whose turn and scale move
-// the overlap's ends by less than a pixel is taken as a pure shift, since
+// the overlap's ends by less than 3 pixels is taken as a pure shift, since
 // such a turn is the features' error; other pairs keep M's turn and scale.
 // M comes back as it was when the overlap is under 32 pixels a side, the
 // search does not converge or finds little correlation, or it would move
