@@ -153,17 +153,20 @@ cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Ma
 
     // A pair whose turn and scale move the overlap's ends by less than the
     // estimate may be off is a shift (as a stage moves the sample under the
-    // lens): the features' small turn is their error, not the tiles'. Kept,
-    // it would bend every tile that the solve places through the pair. B is then moved
-    // by whole pixels, an exact copy, and the fraction is left to the
-    // search. Other pairs keep their turn and scale.
+    // lens): the features' small turn is their error, not the tiles', and
+    // kept it would bend every tile that the solve places through the pair.
+    // B is then moved by whole pixels, an exact copy, and the fraction is
+    // left to the search. Other pairs keep their turn and scale.
     const cv::Point2d centre = (cv::Point2d(overlap.tl()) + cv::Point2d(overlap.br())) * 0.5;
-    cv::Matx33d start(M(0, 0), M(0, 1), M(0, 2), M(1, 0), M(1, 1), M(1, 2), 0, 0, 1);
-    const cv::Vec3d onB = start.inv() * cv::Vec3d(centre.x, centre.y, 1); // M puts it at centre
+    cv::Matx33d estimate(M(0, 0), M(0, 1), M(0, 2), M(1, 0), M(1, 1), M(1, 2), 0, 0, 1);
+    const cv::Vec3d onB = estimate.inv() * cv::Vec3d(centre.x, centre.y, 1); // lands at centre
     const double bend = std::max(
         {std::abs(M(0, 0) - 1), std::abs(M(1, 1) - 1), std::abs(M(0, 1)), std::abs(M(1, 0))});
-    if (bend * std::hypot(overlap.width, overlap.height) < kReach)
-        start = {1, 0, std::round(centre.x - onB[0]), 0, 1, std::round(centre.y - onB[1]), 0, 0, 1};
+    cv::Matx33d start = estimate;
+    if (bend * std::hypot(overlap.width, overlap.height) < kReach) {
+        estimate = {1, 0, centre.x - onB[0], 0, 1, centre.y - onB[1], 0, 0, 1};
+        start = {1, 0, std::round(estimate(0, 2)), 0, 1, std::round(estimate(1, 2)), 0, 0, 1};
+    }
     // B as `start` places it, over the overlap and its pad.
     const cv::Matx33d pad(1, 0, kPad - overlap.x, 0, 1, kPad - overlap.y, 0, 0, 1);
     cv::Mat reference, moving;
@@ -174,6 +177,7 @@ cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Ma
     cv::cvtColor(moving, moving, cv::COLOR_BGR2GRAY);
 
     // The shift t that makes moving(x + pad + t) match reference(x).
+    const cv::Matx23d unrefined(estimate.val);
     cv::Mat warp = (cv::Mat_<float>(2, 3) << 1, 0, kPad, 0, 1, kPad);
     try {
         const double correlation = cv::findTransformECC(
@@ -181,9 +185,9 @@ cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Ma
             cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 100, 1e-5),
             cv::noArray(), 5);
         if (!(correlation > 0.5))
-            return M;
+            return unrefined;
     } catch (const cv::Exception&) {
-        return M; // no convergence: the strips do not correlate
+        return unrefined; // no convergence: the strips do not correlate
     }
     // A at x shows what B shows at start^-1 (x + t): the refined M is
     // start moved back by t.
@@ -191,7 +195,7 @@ cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Ma
                                      kPad - warp.at<float>(1, 2), 0, 0, 1) *
                          start)
                             .val);
-    return cv::norm(cv::Point2d(refined * onB) - centre) <= kReach ? refined : M;
+    return cv::norm(cv::Point2d(refined * onB) - centre) <= kReach ? refined : unrefined;
 }
 
 namespace {

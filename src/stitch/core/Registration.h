@@ -42,9 +42,11 @@ std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, 
 // A and strip `b` of B, starting from M. A pair whose turn and scale move
 // the overlap's ends by less than 3 pixels is taken as a pure shift, since
 // such a turn is the features' error; other pairs keep M's turn and scale.
-// M comes back as it was when the overlap is under 32 pixels a side, the
-// search does not converge or finds little correlation, or it would move
-// the overlap's centre by more than the 3 pixels the estimate may be off.
+// The translation stays unrefined (a shift's, where M puts the overlap's
+// centre) when the search does not converge, finds little correlation or
+// would move the overlap's centre by more than the 3 pixels the estimate
+// may be off; M comes back as it was when the overlap is under 32 pixels a
+// side.
 cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Mat& B,
                                const cv::Rect& b, const cv::Matx23d& M);
 
