@@ -192,6 +192,12 @@ BmpHeader readBmp(const Bytes& b) {
 
 // ---- TIFF ----
 
+// Classic or BigTIFF, either byte order.
+bool isTiff(const Bytes& b) {
+    return b.startsWith("II*\0", 4) || b.startsWith("MM\0*", 4) || b.startsWith("II+\0", 4) ||
+           b.startsWith("MM\0+", 4);
+}
+
 ImageHeader readTiff(const Bytes& b) {
     const bool big = b.byte(0) == 'M';
     const bool bigTiff = b.number(2, 2, big) == 43;
@@ -273,8 +279,7 @@ ImageHeader read_image_header(QByteArrayView bytes) {
         h.format = ImageFormat::Bmp;
         h.width = bmp.width;
         h.height = bmp.height;
-    } else if (b.startsWith("II*\0", 4) || b.startsWith("MM\0*", 4) || b.startsWith("II+\0", 4) ||
-               b.startsWith("MM\0+", 4)) {
+    } else if (isTiff(b)) {
         h = readTiff(b);
     } else if (b.startsWith("GIF87a", 6) || b.startsWith("GIF89a", 6)) {
         h.format = ImageFormat::Gif;
@@ -499,7 +504,10 @@ std::optional<cv::Mat> read_tiff_by_parts(const QString& path, cv::MatAllocator*
 cv::Mat read_image_file(const QString& path, int flags, cv::MatAllocator* allocator) {
     // A TIFF (a stitched panorama, say) may be far larger than any other
     // layer file: it is read in parts, never whole.
-    if (flags == cv::IMREAD_COLOR && read_image_file_header(path).format == ImageFormat::Tiff) {
+    QFile file(path);
+    const bool tiff = file.open(QIODevice::ReadOnly) && isTiff(Bytes(file.read(4)));
+    file.close();
+    if (flags == cv::IMREAD_COLOR && tiff) {
         try {
             if (std::optional<cv::Mat> image = read_tiff_by_parts(path, allocator))
                 return std::move(*image);
