@@ -228,14 +228,8 @@ bool MaskRoiCommand::outdated() {
 
 void MaskRoiCommand::paint(bool newValue) {
     auto* mask = static_cast<MaskItem*>(m_mask.get());
-    cv::Mat& acc = mask->accumulated_mask;
-    const QRect& r = m_fill.region;
-    if (acc.rows >= r.y() + r.height() && acc.cols >= r.x() + r.width()) {
-        for (size_t i = 0; i < m_fill.rows.size(); ++i)
-            acc.at<cv::Vec3b>(r.y() + m_fill.rows[i], r.x() + m_fill.cols[i]) =
-                newValue ? m_fill.colour : m_fill.old_values[i];
-    }
-    mask->refresh_region(r);
+    m_fill.apply(mask->accumulated_mask, newValue);
+    mask->refresh_region(m_fill.region);
 }
 
 void MaskRoiCommand::redo() {

@@ -1,8 +1,42 @@
 #include "MaskItem.h"
 
+#include "common/LayerMemory.h"
+#include "viewer/TileImageItem.h"
+
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <opencv2/imgproc.hpp>
+
+using plyscope::allocator_for;
+using plyscope::new_zeroed;
+
+namespace {
+
+// Rows refreshed at a time: of file-backed buffers only such a band is
+// resident while a whole mask is redrawn.
+constexpr int kRefreshRows = 256;
+
+} // namespace
+
+void MaskItem::Fill::apply(cv::Mat& mask, bool filled) const {
+    if (mask.rows < region.y() + region.height() || mask.cols < region.x() + region.width())
+        return;
+    size_t colour = 0;
+    int left = old_colours.empty() ? 0 : old_colours[0].first;
+    for (const Run& run : runs) {
+        cv::Vec3b* px = mask.ptr<cv::Vec3b>(region.y() + run.row) + region.x() + run.col;
+        for (int c = 0; c < run.length; ++c) {
+            if (filled) {
+                px[c] = this->colour;
+                continue;
+            }
+            while (left == 0 && colour + 1 < old_colours.size())
+                left = old_colours[++colour].first;
+            px[c] = old_colours[colour].second;
+            --left;
+        }
+    }
+}
 
 MaskItem::MaskItem(const cv::Mat& image, const cv::Mat& initial_mask) {
     setFlag(ItemIsSelectable, false);
@@ -13,11 +47,13 @@ MaskItem::MaskItem(const cv::Mat& image, const cv::Mat& initial_mask) {
     base_img = image;
     h = image.rows;
     w = image.cols;
-    m_flood = cv::Mat::zeros(h + 2, w + 2, CV_8UC1);
-    if (!initial_mask.empty())
-        accumulated_mask = initial_mask.clone();
-    else
-        accumulated_mask = cv::Mat::zeros(h, w, CV_8UC3);
+    m_flood = new_zeroed(h + 2, w + 2, CV_8UC1, allocator_for(image));
+    if (!initial_mask.empty()) {
+        accumulated_mask.allocator = allocator_for(image);
+        initial_mask.copyTo(accumulated_mask);
+    } else {
+        accumulated_mask = new_zeroed(h, w, CV_8UC3, allocator_for(image));
+    }
     init_display_buffer();
 }
 
@@ -40,30 +76,37 @@ std::optional<MaskItem::Fill> MaskItem::add_mask_at(int x, int y, const cv::Vec3
     fill.region = QRect(rect.x, rect.y, rect.width, rect.height);
 
     const bool sameSize = accumulated_mask.rows == h && accumulated_mask.cols == w;
+    const auto keepOld = [&](const cv::Vec3b& old) {
+        if (!fill.old_colours.empty() && fill.old_colours.back().second == old)
+            ++fill.old_colours.back().first;
+        else
+            fill.old_colours.emplace_back(1, old);
+    };
     for (int r = 0; r < rect.height; ++r) {
         const uchar* flood = m_flood.ptr<uchar>(rect.y + 1 + r) + rect.x + 1;
         cv::Vec4b* shown = m_display.ptr<cv::Vec4b>(rect.y + r) + rect.x;
+        cv::Vec3b* px = sameSize ? accumulated_mask.ptr<cv::Vec3b>(rect.y + r) + rect.x : nullptr;
         for (int c = 0; c < rect.width; ++c) {
             if (!flood[c])
                 continue;
-            fill.rows.push_back(r);
-            fill.cols.push_back(c);
-            if (sameSize) {
-                cv::Vec3b& px = accumulated_mask.at<cv::Vec3b>(rect.y + r, rect.x + c);
-                fill.old_values.push_back(px);
-                px = colour;
-            } else {
-                fill.old_values.push_back(cv::Vec3b(0, 0, 0));
+            const int start = c;
+            for (; c < rect.width && flood[c]; ++c) {
+                keepOld(px ? px[c] : cv::Vec3b(0, 0, 0));
+                if (px)
+                    px[c] = colour;
+                shown[c] = cv::Vec4b(colour[2], colour[1], colour[0], 255);
             }
-            shown[c] = cv::Vec4b(colour[2], colour[1], colour[0], 255);
+            fill.runs.push_back({r, start, c - start});
         }
     }
+    plyscope::reduce_into(m_displayLevels, m_display,
+                          cv::Rect(rect.x, rect.y, rect.width, rect.height), false);
     update(QRectF(fill.region));
     return fill;
 }
 
 void MaskItem::set_mask(const cv::Mat& mask) {
-    accumulated_mask = mask.empty() ? cv::Mat(cv::Mat::zeros(h, w, CV_8UC3)) : mask;
+    accumulated_mask = mask.empty() ? new_zeroed(h, w, CV_8UC3, allocator_for(base_img)) : mask;
 }
 
 void MaskItem::set_img(const cv::Mat& image) {
@@ -71,15 +114,14 @@ void MaskItem::set_img(const cv::Mat& image) {
     base_img = image;
     h = image.rows;
     w = image.cols;
-    m_flood = cv::Mat::zeros(h + 2, w + 2, CV_8UC1);
+    m_flood = new_zeroed(h + 2, w + 2, CV_8UC1, allocator_for(image));
     m_floodDirty = cv::Rect();
     init_display_buffer();
 }
 
 void MaskItem::init_display_buffer() {
-    m_display = cv::Mat::zeros(h, w, CV_8UC4);
-    m_displayImage = QImage(m_display.data, w, h, static_cast<qsizetype>(m_display.step),
-                            QImage::Format_RGBA8888);
+    m_display = new_zeroed(h, w, CV_8UC4, allocator_for(base_img));
+    m_displayLevels = plyscope::new_levels(m_display, true);
     if (!accumulated_mask.empty())
         refresh_region(
             QRect(0, 0, std::min(w, accumulated_mask.cols), std::min(h, accumulated_mask.rows)));
@@ -89,25 +131,34 @@ void MaskItem::init_display_buffer() {
 void MaskItem::refresh_region(const QRect& region) {
     const QRect r = region & QRect(0, 0, std::min(w, accumulated_mask.cols),
                                    std::min(h, accumulated_mask.rows));
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const cv::Vec3b* mask = accumulated_mask.ptr<cv::Vec3b>(y);
-        cv::Vec4b* shown = m_display.ptr<cv::Vec4b>(y);
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const cv::Vec3b& m = mask[x];
-            const bool filled = m[0] || m[1] || m[2];
-            shown[x] = cv::Vec4b(m[2], m[1], m[0], filled ? 255 : 0);
+    if (r.isEmpty())
+        return;
+    // A large region goes band by band, each band back to its file when done.
+    const bool banded = r.height() > kRefreshRows && qint64{r.width()} * r.height() > (1 << 24);
+    for (int top = r.top(); top <= r.bottom(); top += kRefreshRows) {
+        const int end = std::min(top + kRefreshRows, r.bottom() + 1);
+        for (int y = top; y < end; ++y) {
+            const cv::Vec3b* mask = accumulated_mask.ptr<cv::Vec3b>(y);
+            cv::Vec4b* shown = m_display.ptr<cv::Vec4b>(y);
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const cv::Vec3b& m = mask[x];
+                const bool filled = m[0] || m[1] || m[2];
+                // Untouched pixels stay untouched: a file-backed display
+                // stays out of memory where nothing is shown.
+                if (filled || shown[x][3])
+                    shown[x] = cv::Vec4b(m[2], m[1], m[0], filled ? 255 : 0);
+            }
+        }
+        plyscope::reduce_into(m_displayLevels, m_display,
+                              cv::Rect(r.left(), top, r.width(), end - top), banded);
+        if (banded) {
+            plyscope::page_out_rows(accumulated_mask, top, end);
+            plyscope::page_out_rows(m_display, top, end);
         }
     }
     update(QRectF(r));
 }
 
 void MaskItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
-    if (m_displayImage.isNull())
-        return;
-    QRectF exposed = option ? option->exposedRect : boundingRect();
-    if (painter->hasClipping())
-        exposed &= painter->clipBoundingRect();
-    const QRect part = exposed.toAlignedRect() & QRect(0, 0, w, h);
-    if (!part.isEmpty())
-        painter->drawImage(QRectF(part), m_displayImage, QRectF(part));
+    draw_layer_part(painter, option, m_display, &m_displayLevels, QImage::Format_RGBA8888);
 }

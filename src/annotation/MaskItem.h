@@ -6,9 +6,12 @@
 // Buffers: the flood buffer ((h + 2) x (w + 2), allocated once per base
 // image; a fill clears only the part the previous fill touched), the
 // accumulated mask (h x w BGR; may be shared with the viewer's layer set) and
-// the display buffer (h x w RGBA, drawn straight through a QImage that wraps
-// it, so a fill repaints only its region). GUI thread only.
+// the display buffer (h x w RGBA, drawn straight from its memory, so a fill
+// repaints only its region) with its reduced levels for drawing zoomed out.
+// With a file-backed base image, all of them are file-backed too, and none
+// is touched where no fill reaches. GUI thread only.
 #include "AnnotationItem.h"
+#include "common/LayerLevels.h"
 #include "project/core/SideFiles.h"
 
 #include <QGraphicsItem>
@@ -16,20 +19,30 @@
 #include <QRect>
 #include <opencv2/core/mat.hpp>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class MaskItem : public QGraphicsItem, public CommandReferenced {
 public:
     using FillEntry = plyscope::project::FillEntry;
 
-    // What one fill changed, enough to undo it.
+    // What one fill changed, enough to undo it. A region of hundreds of
+    // millions of pixels is a few runs per row: the changed pixels are kept
+    // as runs, and their previous colours as runs of equal colours.
     struct Fill {
+        struct Run {
+            int row, col, length; // relative to the region
+        };
         QRect region;          // bounding rectangle of the region (image pixels)
-        std::vector<int> rows; // changed pixels, relative to the region
-        std::vector<int> cols;
-        std::vector<cv::Vec3b> old_values; // their previous mask colours, in order
-        cv::Vec3b colour;                  // blue, green, red
+        std::vector<Run> runs; // the changed pixels, row by row
+        std::vector<std::pair<int, cv::Vec3b>> old_colours; // counts and previous colours, in
+                                                             // the order of the runs' pixels
+        cv::Vec3b colour;                                    // blue, green, red
         FillEntry seed;
+
+        // Sets the changed pixels of `mask` to the fill's colour or back to
+        // their previous colours.
+        void apply(cv::Mat& mask, bool filled) const;
     };
 
     // `initial_mask` (same size, BGR) is copied; none gives an empty mask.
@@ -66,5 +79,5 @@ private:
     cv::Mat m_flood;
     cv::Rect m_floodDirty; // flood-buffer area the last fill set
     cv::Mat m_display;     // RGBA
-    QImage m_displayImage; // wraps m_display
+    plyscope::Levels m_displayLevels;
 };

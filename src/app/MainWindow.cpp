@@ -235,7 +235,8 @@ void MainWindow::chang_image(int index) {
     manager->SyncLayer.clear();
     manager->MaskLayer_img = selectimg_ComboBox->currentText();
     panel5->Mask_ComboBox->setCurrentIndex(index);
-    summaryui->primitive_image = viewer->img_list[static_cast<size_t>(index)].clone();
+    // Shared, not copied: layer images are replaced, never changed in place.
+    summaryui->primitive_image = viewer->img_list[static_cast<size_t>(index)];
 }
 
 QString MainWindow::helpPagePath() {

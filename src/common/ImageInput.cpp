@@ -1,11 +1,14 @@
 #include "ImageInput.h"
 
+#include "LayerMemory.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <tiffio.h>
 #include <vector>
@@ -291,16 +294,16 @@ ImageHeader read_image_header(QByteArrayView bytes) {
     return h;
 }
 
-void check_pixel_budget(const ImageHeader& h) {
-    if (h.pixels() > kMaxImagePixels)
+void check_pixel_budget(const ImageHeader& h, qint64 budget) {
+    if (h.pixels() > budget)
         fail("the image is " + std::to_string(h.width) + " x " + std::to_string(h.height) +
-             " pixels, more than the " + std::to_string(kMaxImagePixels / 1000000) +
+             " pixels, more than the " + std::to_string(budget / 1000000) +
              " million pixels an image may have");
 }
 
-ImageHeader check_image(QByteArrayView bytes) {
+ImageHeader check_image(QByteArrayView bytes, qint64 budget) {
     const ImageHeader h = read_image_header(bytes);
-    check_pixel_budget(h);
+    check_pixel_budget(h, budget);
     const Bytes b(bytes);
     bool complete = true;
     switch (h.format) {
@@ -324,15 +327,31 @@ ImageHeader check_image(QByteArrayView bytes) {
     return h;
 }
 
+namespace {
+
+qint64 budgetFor(const cv::MatAllocator* allocator) {
+    return allocator == layer_allocator() ? kMaxLayerPixels : kMaxImagePixels;
+}
+
+} // namespace
+
 cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocator) {
-    const ImageHeader h = check_image(bytes);
+    const ImageHeader h = check_image(bytes, budgetFor(allocator));
     cv::Mat image;
     if (allocator)
         image.allocator = allocator;
+    // A codec writes the whole image before it answers, so a file-backed
+    // image is resident while it is decoded: one such decode runs at a time,
+    // and its pages go back to the file as soon as it is done.
+    static std::mutex largeDecodes;
+    std::unique_lock<std::mutex> gate(largeDecodes, std::defer_lock);
+    if (allocator && static_cast<size_t>(h.pixels()) * 3 >= kFileBackedBytes)
+        gate.lock();
     try {
         const cv::Mat raw(1, static_cast<int>(bytes.size()), CV_8U,
                           const_cast<char*>(bytes.data()));
         cv::imdecode(raw, flags, &image);
+        page_out(image);
     } catch (const cv::Exception&) {
         image.release();
     }
@@ -443,7 +462,7 @@ std::optional<cv::Mat> read_tiff_by_parts(const QString& path, cv::MatAllocator*
     header.format = ImageFormat::Tiff;
     header.width = checkedSide(width, "TIFF");
     header.height = checkedSide(height, "TIFF");
-    check_pixel_budget(header);
+    check_pixel_budget(header, budgetFor(allocator));
 
     if (photometric == PHOTOMETRIC_YCBCR && compression == COMPRESSION_JPEG &&
         TIFFSetField(tif.get(), TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB))
@@ -477,7 +496,7 @@ std::optional<cv::Mat> read_tiff_by_parts(const QString& path, cv::MatAllocator*
             damaged();
         std::vector<uchar> tile(static_cast<size_t>(tileBytes));
         const tmsize_t stride = TIFFTileRowSize(tif.get());
-        for (uint32_t y = 0; y < height; y += tileHeight)
+        for (uint32_t y = 0; y < height; y += tileHeight) {
             for (uint32_t x = 0; x < width; x += tileWidth) {
                 if (TIFFReadTile(tif.get(), tile.data(), x, y, 0, 0) < 0)
                     damaged();
@@ -485,16 +504,23 @@ std::optional<cv::Mat> read_tiff_by_parts(const QString& path, cv::MatAllocator*
                     static_cast<int>(std::min(tileWidth, width - x)),
                     static_cast<int>(std::min(tileHeight, height - y)));
             }
+            // Rows written go back to their cache file (when there is one).
+            page_out_rows(out, 0, static_cast<int>(std::min(y + tileHeight, height)));
+        }
     } else {
         const tmsize_t rowBytes = TIFFScanlineSize(tif.get());
         if (rowBytes < static_cast<tmsize_t>(width) * samples || rowBytes > kMaxTiffAllocation)
             damaged();
         std::vector<uchar> row(static_cast<size_t>(rowBytes));
+        const int pageOutRows = std::max(1, (64 << 20) / std::max(1, header.width * 3));
         for (uint32_t y = 0; y < height; ++y) {
             if (TIFFReadScanline(tif.get(), row.data(), y, 0) < 0)
                 damaged();
             put(row.data(), rowBytes, 0, static_cast<int>(y), header.width, 1);
+            if ((y + 1) % pageOutRows == 0)
+                page_out_rows(out, 0, static_cast<int>(y + 1));
         }
+        page_out(out);
     }
     return out;
 }

@@ -27,6 +27,11 @@ namespace plyscope {
 // memory.
 constexpr qint64 kMaxImagePixels = qint64{1} << 29; // about 536 million, 23170 x 23170
 
+// Layer images may be larger: a large one lives in a cache file the system
+// pages (LayerMemory.h), not in memory. OpenCV's decoders stop at the same
+// size. Decodes into layer memory take this budget.
+constexpr qint64 kMaxLayerPixels = qint64{1} << 30; // about 1074 million, 32768 x 32768
+
 // The largest encoded image file read into memory: the budget's pixels at
 // four bytes each (an uncompressed 32-bit BMP), with room for metadata.
 constexpr qint64 kMaxEncodedImageBytes = kMaxImagePixels * 4 + (qint64{64} << 20);
@@ -44,17 +49,18 @@ struct ImageHeader {
 // Throws for an unknown format, a damaged header or a size of zero.
 ImageHeader read_image_header(QByteArrayView bytes);
 
-// Throws when the declared size is beyond kMaxImagePixels.
-void check_pixel_budget(const ImageHeader& header);
+// Throws when the declared size is beyond `budget` pixels.
+void check_pixel_budget(const ImageHeader& header, qint64 budget = kMaxImagePixels);
 
-// read_image_header, then: the size within kMaxImagePixels, a JPEG that
+// read_image_header, then: the size within `budget` pixels, a JPEG that
 // reaches its end marker, a PNG that reaches its IEND chunk, an uncompressed
 // BMP that holds all its rows.
-ImageHeader check_image(QByteArrayView bytes);
+ImageHeader check_image(QByteArrayView bytes, qint64 budget = kMaxImagePixels);
 
 // check_image, then cv::imdecode with `flags`; the result has the declared
 // size (its sides swapped where the file's orientation turns it). `allocator`
-// (optional) allocates the result.
+// (optional) allocates the result; with layer_allocator() the budget is
+// kMaxLayerPixels.
 cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocator = nullptr);
 
 // The rest of `device`, at most `limit` bytes: a stream (a pipe, a FIFO, a

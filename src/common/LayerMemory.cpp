@@ -1,8 +1,11 @@
 #include "LayerMemory.h"
 
+#include "InputError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <new>
@@ -23,18 +26,32 @@ constexpr int kFileBacked = 1;           // UMatData::allocatorFlags_: mapped fr
 // Room the cache folder's disk must keep free besides the new file.
 constexpr unsigned long long kDiskReserve = 1ull << 30;
 
+bool heapOnly() {
+    static const bool set = qEnvironmentVariableIsSet("PLYSCOPE_LAYERS_IN_HEAP");
+    return set;
+}
+
+const QByteArray& cacheFolder() {
+    static const QByteArray folder = QFile::encodeName(layer_cache_folder());
+    return folder;
+}
+
+// Bytes the cache folder's disk can still take, beyond its reserve.
+unsigned long long cacheSpace() {
+    struct statvfs disk{};
+    if (cacheFolder().isEmpty() || statvfs(cacheFolder().constData(), &disk) != 0)
+        return 0;
+    const unsigned long long free = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
+    return free > kDiskReserve ? free - kDiskReserve : 0;
+}
+
 // A shared mapping of a new unnamed file of `bytes` in the cache folder,
 // with its blocks reserved (a full disk fails here, not as a fault on a
 // later write), or null when the folder cannot take it.
 void* mapCacheFile(size_t bytes) {
-    static const QByteArray folder = QFile::encodeName(layer_cache_folder());
-    if (folder.isEmpty())
+    if (cacheSpace() < bytes)
         return nullptr;
-    struct statvfs disk{};
-    if (statvfs(folder.constData(), &disk) != 0 ||
-        static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < bytes + kDiskReserve)
-        return nullptr;
-    const int fd = open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    const int fd = open(cacheFolder().constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd < 0)
         return nullptr;
     void* p = MAP_FAILED;
@@ -46,6 +63,8 @@ void* mapCacheFile(size_t bytes) {
 
 class LayerAllocator final : public cv::MatAllocator {
 public:
+    explicit LayerAllocator(size_t fileBackedFrom) : m_fileBackedFrom(fileBackedFrom) {}
+
     cv::UMatData* allocate(int dims, const int* sizes, int type, void* data0, size_t* step,
                            cv::AccessFlag, cv::UMatUsageFlags) const override {
         size_t total = CV_ELEM_SIZE(type);
@@ -60,8 +79,7 @@ public:
         }
         auto* data = static_cast<uchar*>(data0);
         int kind = 0;
-        static const bool heapOnly = qEnvironmentVariableIsSet("PLYSCOPE_LAYERS_IN_HEAP");
-        if (!data && total >= kFileBackedBytes && !heapOnly) {
+        if (!data && total >= m_fileBackedFrom && !heapOnly()) {
             data = static_cast<uchar*>(mapCacheFile(total));
             kind = data ? kFileBacked : 0;
         }
@@ -91,6 +109,7 @@ public:
     void deallocate(cv::UMatData* u) const override {
         if (!u)
             return;
+        forget_levels(u);
         if (!(u->flags & cv::UMatData::USER_ALLOCATED)) {
             if (u->allocatorFlags_ == kFileBacked)
                 munmap(u->origdata, u->size);
@@ -101,18 +120,46 @@ public:
         }
         delete u;
     }
+
+private:
+    size_t m_fileBackedFrom;
 };
+
+bool ours(const cv::UMatData* u) {
+    return u && (u->currAllocator == layer_allocator() || u->currAllocator == companion_allocator());
+}
 
 } // namespace
 
 cv::MatAllocator* layer_allocator() {
-    static auto* allocator = new LayerAllocator;
+    static auto* allocator = new LayerAllocator(kFileBackedBytes);
     return allocator;
 }
 
+cv::MatAllocator* companion_allocator() {
+    static auto* allocator = new LayerAllocator(size_t{8} << 20);
+    return allocator;
+}
+
+cv::MatAllocator* allocator_for(const cv::Mat& layer) {
+    return is_file_backed(layer) ? companion_allocator() : layer_allocator();
+}
+
+cv::Mat new_zeroed(int rows, int cols, int type, cv::MatAllocator* allocator) {
+    cv::Mat m;
+    m.allocator = allocator;
+    m.create(rows, cols, type);
+    if (!is_file_backed(m))
+        m.setTo(cv::Scalar::all(0));
+    return m;
+}
+
+bool is_layer_memory(const cv::Mat& image) {
+    return ours(image.u);
+}
+
 bool is_file_backed(const cv::Mat& image) {
-    return image.u && image.u->currAllocator == layer_allocator() &&
-           image.u->allocatorFlags_ == kFileBacked;
+    return ours(image.u) && image.u->allocatorFlags_ == kFileBacked;
 }
 
 void page_out(const cv::Mat& image) {
@@ -121,6 +168,33 @@ void page_out(const cv::Mat& image) {
     // The process lets go of the pages; they stay in the file's page cache
     // (written back by the system in its time) and fault back in on use.
     madvise(image.u->origdata, image.u->size, MADV_DONTNEED);
+}
+
+void page_out_rows(const cv::Mat& image, int first, int end) {
+    if (!is_file_backed(image) || end <= first)
+        return;
+    static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<uintptr_t>(image.ptr(std::max(first, 0)));
+    const auto to = reinterpret_cast<uintptr_t>(image.ptr(std::min(end, image.rows) - 1)) +
+                    image.step[0];
+    const uintptr_t a = (from + page - 1) / page * page, b = to / page * page;
+    if (b > a)
+        madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+}
+
+bool cache_files_in_use() {
+    return !heapOnly() && !cacheFolder().isEmpty();
+}
+
+void check_cache_space_fits(qint64 bytes, const QString& what) {
+    const unsigned long long space = cacheSpace();
+    if (bytes <= 0 || static_cast<unsigned long long>(bytes) <= space)
+        return;
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f GB in the cache folder, but its disk has %.1f GB free",
+                  static_cast<double>(bytes) / 1e9, static_cast<double>(space) / 1e9);
+    throw InputError(what.toStdString() + " need about " + text + " (" +
+                     layer_cache_folder().toStdString() + ")");
 }
 
 QString layer_cache_folder() {

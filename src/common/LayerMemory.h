@@ -21,6 +21,25 @@ constexpr size_t kFileBackedBytes = size_t{256} << 20;
 // The allocator of layer images and their blurred copies. Never destroyed.
 cv::MatAllocator* layer_allocator();
 
+// The allocator of the buffers that go with a file-backed layer (its reduced
+// levels, its fill buffers): file-backed from 8 MiB on, so that what a large
+// layer brings along is paged like the layer. Never destroyed.
+cv::MatAllocator* companion_allocator();
+
+// companion_allocator() for a file-backed `layer`, else layer_allocator().
+cv::MatAllocator* allocator_for(const cv::Mat& layer);
+
+// A new image of zeros from `allocator`. A file-backed one is zero as it
+// comes from its file: no page of it is touched (and made resident) here.
+cv::Mat new_zeroed(int rows, int cols, int type, cv::MatAllocator* allocator);
+
+// Whether `image`'s memory comes from layer_allocator() or companion_allocator().
+bool is_layer_memory(const cv::Mat& image);
+
+// Drops what was registered with `memory` (its reduced levels) as it is
+// freed. Called by the layer allocators.
+void forget_levels(const cv::UMatData* memory);
+
 // Whether the pixels of `image` live in a cache file.
 bool is_file_backed(const cv::Mat& image);
 
@@ -28,6 +47,18 @@ bool is_file_backed(const cv::Mat& image);
 // memory (they stay in the file); they come back on their next use. Does
 // nothing for other images.
 void page_out(const cv::Mat& image);
+
+// page_out for the whole pages within rows [first, end) of `image`, which
+// must be a whole image (not a view of part of its columns).
+void page_out_rows(const cv::Mat& image, int first, int end);
+
+// Whether large images go to cache files: the cache folder exists and
+// PLYSCOPE_LAYERS_IN_HEAP is not set.
+bool cache_files_in_use();
+
+// Throws InputError, naming `what`, when `bytes` more cannot fit in the
+// cache folder's disk (keeping the reserve every cache file keeps).
+void check_cache_space_fits(qint64 bytes, const QString& what);
 
 // The folder of the cache files: <cache>/plyscope/layers, owner-only.
 QString layer_cache_folder();

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <cmath>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -26,6 +27,46 @@ cv::Mat asBgr8(const cv::Mat& m) {
 
 } // namespace
 
+void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                     const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format) {
+    if (image.empty())
+        return;
+    const QRect whole(0, 0, image.cols, image.rows);
+    QRectF exposed = option ? option->exposedRect : QRectF(whole);
+    // Only the part the painter can actually reach is worth sampling.
+    if (painter->hasClipping())
+        exposed &= painter->clipBoundingRect();
+    const QRect part = exposed.toAlignedRect() & whole;
+    if (part.isEmpty())
+        return;
+    // Level k is 1/2^k of the image: the deepest one at least as large as
+    // the drawing scale.
+    const QTransform& t = painter->worldTransform();
+    const double scale = std::hypot(t.m11(), t.m12());
+    int k = 0;
+    if (levels)
+        while (k < static_cast<int>(levels->size()) && scale > 0 &&
+               std::ldexp(1.0, -(k + 1)) >= scale)
+            ++k;
+    if (k == 0) {
+        const QImage full(image.data, image.cols, image.rows, static_cast<qsizetype>(image.step),
+                          format);
+        painter->drawImage(QRectF(part), full, QRectF(part));
+        return;
+    }
+    const cv::Mat& level = (*levels)[static_cast<size_t>(k - 1)];
+    const int f = 1 << k;
+    const QRect from = QRect(QPoint(part.left() / f, part.top() / f),
+                             QPoint(part.right() / f, part.bottom() / f)) &
+                       QRect(0, 0, level.cols, level.rows);
+    if (from.isEmpty())
+        return;
+    const QImage reduced(level.data, level.cols, level.rows, static_cast<qsizetype>(level.step),
+                         format);
+    painter->drawImage(QRectF(from.x() * f, from.y() * f, from.width() * f, from.height() * f),
+                       reduced, QRectF(from));
+}
+
 TileImageItem::TileImageItem(const cv::Mat& image, const cv::Mat& blur) {
     adopt(image, blur);
 }
@@ -41,6 +82,7 @@ void TileImageItem::adopt(const cv::Mat& image, const cv::Mat& blur) {
     img_blur = blur;
     h = img.rows;
     w = img.cols;
+    m_levels = plyscope::registered_levels(img);
     if (img.empty())
         qimg = QImage();
     else
@@ -64,12 +106,8 @@ bool TileImageItem::contains(const QPointF& point) const {
 void TileImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
     if (qimg.isNull())
         return;
-    QRectF exposed = option ? option->exposedRect : boundingRect();
-    // Only the part the painter can actually reach is worth sampling.
-    if (painter->hasClipping())
-        exposed &= painter->clipBoundingRect();
-    const QRect part = exposed.toAlignedRect() & QRect(0, 0, w, h);
-    if (part.isEmpty())
-        return;
-    painter->drawImage(QRectF(part), qimg, QRectF(part));
+    if (!m_levels && plyscope::wants_levels(img.size()) &&
+        std::hypot(painter->worldTransform().m11(), painter->worldTransform().m12()) <= 0.5)
+        m_levels = plyscope::levels_of(img);
+    draw_layer_part(painter, option, img, m_levels.get(), QImage::Format_BGR888);
 }

@@ -1,11 +1,27 @@
 #pragma once
 // The canvas item that shows one layer image. It draws straight from a
 // QImage that shares the layer's cv::Mat memory (no pixmap, no copy), so
-// switching layers of large images is immediate. The item holds the Mat, so
-// the shared memory lives as long as the item shows it.
+// switching layers of large images is immediate; zoomed out, from the
+// layer's reduced levels (made on first need when the loader has not made
+// them). The item holds the Mat, so the shared memory lives as long as the
+// item shows it.
+#include "common/LayerLevels.h"
+
 #include <QGraphicsPixmapItem>
 #include <QImage>
+#include <memory>
 #include <opencv2/core/mat.hpp>
+
+class QPainter;
+class QStyleOptionGraphicsItem;
+
+// Draws what `option` exposes of `image` (item pixels = image pixels) in
+// `format`: from the full image at scales above one half, else from the
+// level of `levels` that is the smallest still at least as large as the
+// scale asks, so a view of the whole of a large image reads a small level.
+// Without levels, always from the full image.
+void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                     const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format);
 
 class TileImageItem : public QGraphicsPixmapItem {
 public:
@@ -31,4 +47,6 @@ public:
 
 private:
     void adopt(const cv::Mat& image, const cv::Mat& blur);
+
+    std::shared_ptr<const plyscope::Levels> m_levels;
 };

@@ -1,4 +1,5 @@
 // Large layer images live in unnamed cache files the system can page.
+#include "common/LayerLevels.h"
 #include "common/LayerMemory.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 #include <unistd.h>
 
 namespace {
@@ -48,4 +50,32 @@ TEST(LayerMemory, ALargeLayerIsPagedFromAnUnnamedCacheFile) {
     EXPECT_LT(resident(), filled - (qint64{200} << 20)) << "the pages left the process";
     EXPECT_EQ(cv::sum(layer), sum) << "and come back unchanged";
     qunsetenv("XDG_CACHE_HOME");
+}
+
+TEST(LayerLevels, ABandedBlurIsTheWholeBlurAndTheLevelsGoWithTheImagesMemory) {
+    cv::Mat image;
+    image.allocator = plyscope::layer_allocator();
+    image.create(2600, 5000, CV_8UC3); // three bands, the last one short
+    cv::randu(image, 0, 256);
+
+    const cv::Mat blurred = plyscope::prepare_layer(image);
+    cv::Mat whole;
+    cv::GaussianBlur(image, whole, cv::Size(5, 5), 11);
+    EXPECT_EQ(cv::norm(blurred, whole, cv::NORM_INF), 0) << "no seam between the bands";
+
+    const auto levels = plyscope::registered_levels(image);
+    ASSERT_TRUE(levels);
+    ASSERT_EQ(levels->size(), 4u); // 2500, 1250, 625, 312 wide
+    EXPECT_EQ(levels->back().size(), cv::Size(312, 162));
+    cv::Mat half;
+    cv::resize(image, half, cv::Size(2500, 1300), 0, 0, cv::INTER_AREA);
+    EXPECT_EQ(cv::norm((*levels)[0], half, cv::NORM_INF), 0);
+    const cv::Mat shared = image;
+    EXPECT_EQ(plyscope::registered_levels(shared), levels) << "every holder finds them";
+    EXPECT_FALSE(plyscope::registered_levels(image.rowRange(0, 100))) << "not a part's";
+
+    cv::Mat small;
+    small.allocator = plyscope::layer_allocator();
+    small.create(3000, 4000, CV_8UC3);
+    EXPECT_FALSE(plyscope::levels_of(small)) << "a layer that fits a screen needs none";
 }

@@ -6,6 +6,7 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -243,4 +244,28 @@ TEST_F(ViewerTest, FailedExportKeepsTheOldFileAndSaysWhy) {
     EXPECT_TRUE(error.contains("unknownext"));
     EXPECT_FALSE(viewer.save_image(dir.path() + "/missing/folder/x.png", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Zoomed out, a large layer is drawn from its reduced levels, in place.
+TEST_F(ViewerTest, AZoomedOutLargeLayerIsDrawnFromItsLevelsInPlace) {
+    cv::Mat img(2000, 8000, CV_8UC3, cv::Scalar(0, 0, 0));
+    img(cv::Rect(4000, 800, 800, 400)).setTo(cv::Scalar(255, 255, 255));
+    QGraphicsScene scene;
+    auto* item = new TileImageItem(img, img);
+    scene.addItem(item);
+    for (const double scale : {1.0 / 8, 1.0 / 20}) {
+        QImage out(static_cast<int>(8000 * scale), static_cast<int>(2000 * scale),
+                   QImage::Format_RGB32);
+        out.fill(Qt::red);
+        QPainter painter(&out);
+        scene.render(&painter, QRectF(out.rect()), QRectF(0, 0, 8000, 2000));
+        painter.end();
+        const auto px = [&](double x, double y) {
+            return out.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
+        };
+        EXPECT_EQ(px(4400, 1000), QColor(Qt::white)) << scale;
+        EXPECT_EQ(px(3900, 1000), QColor(Qt::black)) << scale;
+        EXPECT_EQ(px(4400, 700), QColor(Qt::black)) << scale;
+        EXPECT_EQ(px(7990, 1990), QColor(Qt::black)) << scale << ": the whole layer is drawn";
+    }
 }

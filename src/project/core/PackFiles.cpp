@@ -1,10 +1,13 @@
 #include "PackFiles.h"
 
+#include "common/LayerMemory.h"
+
 #include "ClassUtility.h"
 #include "LiteralNotation.h"
 #include "SafeFiles.h"
 
 #include "common/ImageInput.h"
+#include "common/LayerMemory.h"
 #include "common/VisibleText.h"
 
 #include <QDataStream>
@@ -425,18 +428,24 @@ std::vector<ImageHeader> layer_headers(const PackContents& pack) {
 }
 
 void check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& sizes) {
-    qint64 bytes = 0;
+    qint64 inMemory = 0, onDisk = 0;
+    const bool cacheFiles = cache_files_in_use();
     for (size_t i = 0; i < sizes.size(); ++i) {
         try {
-            check_pixel_budget(sizes[i]);
+            check_pixel_budget(sizes[i], kMaxLayerPixels);
         } catch (const FormatError& e) {
             throw FormatError("the layer \"" +
                               visible_text(names.value(qsizetype(i))).toStdString() +
                               "\": " + e.what());
         }
-        bytes += sizes[i].pixels() * kLoadedBytesPerPixel;
+        const qint64 bytes = sizes[i].pixels() * kLoadedBytesPerPixel;
+        (cacheFiles && sizes[i].pixels() * 3 >= static_cast<qint64>(kFileBackedBytes)
+             ? onDisk
+             : inMemory) += bytes;
     }
-    check_memory_fits(bytes, QStringLiteral("the %1 layers").arg(sizes.size()));
+    const QString what = QStringLiteral("the %1 layers").arg(sizes.size());
+    check_memory_fits(inMemory, what);
+    check_cache_space_fits(onDisk, what);
 }
 
 cv::Mat to_bgr8(const cv::Mat& image) {

@@ -126,10 +126,12 @@ cv::Mat decode_layer_image(const QByteArray& data, bool legacy,
 // The declared sizes of the stored layer images, from their headers alone.
 std::vector<ImageHeader> layer_headers(const PackContents& pack);
 
-// A loaded layer holds its image and its blurred copy, 3 bytes a pixel each.
-constexpr qint64 kLoadedBytesPerPixel = 6;
-// Throws FormatError when a layer is beyond the pixel budget or the layers,
-// once loaded, cannot fit in memory. `names` name the layers in the texts.
+// A loaded layer holds its image and its blurred copy, 3 bytes a pixel each,
+// and its reduced levels, a third of the image.
+constexpr qint64 kLoadedBytesPerPixel = 7;
+// Throws FormatError when a layer is beyond the layer pixel budget or the
+// layers, once loaded, cannot fit: large ones in the cache folder's disk,
+// the others in memory. `names` name the layers in the texts.
 void check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& sizes);
 
 // Converts 1-, 3- or 4-channel images of 8 or 16 bits to 8-bit BGR (alpha

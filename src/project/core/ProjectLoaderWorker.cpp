@@ -3,6 +3,7 @@
 #include "SafeFiles.h"
 
 #include "common/ImageInput.h"
+#include "common/LayerLevels.h"
 #include "common/LayerMemory.h"
 
 #include <QFile>
@@ -277,12 +278,8 @@ void ProjectLoaderWorker::decodeLayers(ProjectLoadResult& result,
         n,
         [&](int i) {
             cv::Mat image = decodeLayer(i);
-            cv::Mat blurred;
-            blurred.allocator = layer_allocator();
-            cv::GaussianBlur(image, blurred, cv::Size(5, 5), 11);
             // A large layer rests in its cache file until it is drawn.
-            page_out(image);
-            page_out(blurred);
+            cv::Mat blurred = prepare_layer(image);
             result.img_list[i] = std::move(image);
             result.imgBlur_list[i] = std::move(blurred);
         },

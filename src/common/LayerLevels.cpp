@@ -1,0 +1,165 @@
+#include "LayerLevels.h"
+
+#include "LayerMemory.h"
+
+#include <algorithm>
+#include <mutex>
+#include <opencv2/imgproc.hpp>
+#include <unordered_map>
+#include <utility>
+
+namespace plyscope {
+
+namespace {
+
+// Rows per band: a multiple of every level's reduction, so that a band's
+// rows land on whole rows of every level.
+constexpr int kBandRows = 1024;
+constexpr int kBlurReach = 2; // rows of the 5 x 5 kernel above and below a row
+
+std::mutex registryLock;
+std::unordered_map<const cv::UMatData*, std::shared_ptr<const Levels>>& registry() {
+    static auto* r = new std::unordered_map<const cv::UMatData*, std::shared_ptr<const Levels>>;
+    return *r;
+}
+
+// Whether `image` is the whole of its memory, so that levels registered with
+// the memory are the levels of this image.
+bool wholeOfItsMemory(const cv::Mat& image) {
+    return image.u && image.data == image.u->data && image.isContinuous() &&
+           image.total() * image.elemSize() == image.u->size;
+}
+
+int levelCount(cv::Size size) {
+    int n = 0;
+    for (int side = std::max(size.width, size.height); side > kSmallestLevelSide; side /= 2)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+bool wants_levels(cv::Size size) {
+    return std::max(size.width, size.height) > kLevelsFromSide;
+}
+
+Levels new_levels(const cv::Mat& image, bool zeroed) {
+    Levels levels;
+    if (image.empty() || !wants_levels(image.size()))
+        return levels;
+    cv::MatAllocator* allocator = allocator_for(image);
+    cv::Size size = image.size();
+    for (int k = levelCount(size); k > 0 && size.width >= 2 && size.height >= 2; --k) {
+        size = cv::Size(size.width / 2, size.height / 2);
+        if (zeroed) {
+            levels.push_back(new_zeroed(size.height, size.width, image.type(), allocator));
+        } else {
+            cv::Mat level;
+            level.allocator = allocator;
+            level.create(size, image.type());
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+void reduce_into(Levels& levels, const cv::Mat& image, const cv::Rect& region, bool pageOut) {
+    cv::Mat from = image;
+    cv::Rect r = region & cv::Rect(0, 0, image.cols, image.rows);
+    for (cv::Mat& level : levels) {
+        // The level's pixels whose 2 x 2 blocks meet the region.
+        r = cv::Rect(cv::Point(r.x / 2, r.y / 2),
+                     cv::Point((r.br().x + 1) / 2, (r.br().y + 1) / 2)) &
+            cv::Rect(0, 0, level.cols, level.rows);
+        if (r.empty())
+            return;
+        cv::Mat to = level(r);
+        cv::resize(from(cv::Rect(r.x * 2, r.y * 2, r.width * 2, r.height * 2)), to, r.size(), 0,
+                   0, cv::INTER_AREA);
+        if (pageOut)
+            page_out_rows(level, r.y, r.br().y);
+        from = level;
+    }
+}
+
+std::shared_ptr<const Levels> registered_levels(const cv::Mat& image) {
+    if (!wholeOfItsMemory(image))
+        return nullptr;
+    std::lock_guard lock(registryLock);
+    const auto it = registry().find(image.u);
+    return it == registry().end() ? nullptr : it->second;
+}
+
+namespace {
+
+std::shared_ptr<const Levels> keep(const cv::Mat& image, Levels levels) {
+    auto shared = std::make_shared<const Levels>(std::move(levels));
+    if (wholeOfItsMemory(image) && is_layer_memory(image)) {
+        std::shared_ptr<const Levels> replaced; // freed after the lock is let go
+        std::lock_guard lock(registryLock);
+        replaced = std::exchange(registry()[image.u], shared);
+    }
+    return shared;
+}
+
+} // namespace
+
+void forget_levels(const cv::UMatData* memory) {
+    // The levels' own memory comes back here when they are freed: they are
+    // freed after the lock is let go.
+    std::shared_ptr<const Levels> gone;
+    std::lock_guard lock(registryLock);
+    const auto it = registry().find(memory);
+    if (it == registry().end())
+        return;
+    gone = std::move(it->second);
+    registry().erase(it);
+}
+
+std::shared_ptr<const Levels> levels_of(const cv::Mat& image) {
+    if (image.empty() || !wants_levels(image.size()))
+        return nullptr;
+    if (auto known = registered_levels(image))
+        return known;
+    Levels levels = new_levels(image, false);
+    for (int y = 0; y < image.rows; y += kBandRows) {
+        const int end = std::min(y + kBandRows, image.rows);
+        reduce_into(levels, image, cv::Rect(0, y, image.cols, end - y), true);
+        page_out_rows(image, y, end);
+    }
+    return keep(image, std::move(levels));
+}
+
+cv::Mat prepare_layer(const cv::Mat& image, const std::function<void(double)>& progress) {
+    cv::Mat blurred;
+    blurred.allocator = layer_allocator();
+    blurred.create(image.size(), image.type());
+    if (image.empty())
+        return blurred;
+    const bool makeLevels = wants_levels(image.size()) && !registered_levels(image);
+    Levels levels = makeLevels ? new_levels(image, false) : Levels();
+    // Each band is blurred as a whole image of its own, with the rows the
+    // kernel reaches around it: the filter then runs exactly as over the
+    // whole layer (over a view into the layer, it takes other paths and
+    // rounds differently), so fills replay on the same values whichever way
+    // the layer was prepared.
+    cv::Mat band, out;
+    for (int y = 0; y < image.rows; y += kBandRows) {
+        const int end = std::min(y + kBandRows, image.rows);
+        const int from = std::max(0, y - kBlurReach), to = std::min(image.rows, end + kBlurReach);
+        image.rowRange(from, to).copyTo(band);
+        cv::GaussianBlur(band, out, cv::Size(5, 5), 11);
+        out.rowRange(y - from, end - from).copyTo(blurred.rowRange(y, end));
+        reduce_into(levels, image, cv::Rect(0, y, image.cols, end - y), true);
+        page_out_rows(blurred, y, end);
+        page_out_rows(image, y - kBlurReach, end - kBlurReach);
+        if (progress)
+            progress(static_cast<double>(end) / image.rows);
+    }
+    page_out(image);
+    if (makeLevels)
+        keep(image, std::move(levels));
+    return blurred;
+}
+
+} // namespace plyscope

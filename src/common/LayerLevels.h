@@ -1,0 +1,55 @@
+#pragma once
+// What goes with a layer image besides its pixels: the blurred copy that
+// fills and alignment read, and reduced levels for drawing the layer zoomed
+// out without touching every full-resolution page.
+//
+// Level k (k = 1, 2, ...) is 1/2^k of the image on each side (sides rounded
+// down), each made from the one before by averaging 2 x 2 blocks, down to
+// the first whose longer side is at most kSmallestLevelSide. Only images
+// with a side longer than kLevelsFromSide have levels.
+//
+// Levels of an image made by the layer allocators are registered with the
+// image's memory and dropped when that memory is freed, so every holder of
+// the image (the viewer's layer lists, the canvas item) finds them.
+#include <functional>
+#include <memory>
+#include <opencv2/core/mat.hpp>
+#include <vector>
+
+namespace plyscope {
+
+constexpr int kLevelsFromSide = 4096;
+constexpr int kSmallestLevelSide = 512;
+
+using Levels = std::vector<cv::Mat>; // [0] is 1/2, [1] is 1/4, ...
+
+bool wants_levels(cv::Size size);
+
+// Level images for `image` (none when it wants none), from allocator_for(image);
+// `zeroed` gives levels of zeros, else their pixels are still to be made.
+Levels new_levels(const cv::Mat& image, bool zeroed);
+
+// Makes the pixels of every level that `region` of `image` reaches.
+// Regions made in turn must begin at rows and columns that are multiples of
+// the smallest level's reduction to be made exactly once (bands of 1024 rows
+// are); any region may be remade. With `pageOut`, the rows made go back to
+// their cache file.
+void reduce_into(Levels& levels, const cv::Mat& image, const cv::Rect& region, bool pageOut);
+
+// The levels registered with `image`'s memory; null when there are none.
+std::shared_ptr<const Levels> registered_levels(const cv::Mat& image);
+
+// The levels of `image`: the registered ones, or else made now (band by
+// band) and registered when the image's memory allows it. Null for an image
+// that has no levels.
+std::shared_ptr<const Levels> levels_of(const cv::Mat& image);
+
+// The blurred copy of a layer image (Gaussian 5 x 5, sigma 11, the same as
+// blurring it whole), with the image's levels made and registered on the
+// way. Both are made band by band: of a file-backed image, its copy and its
+// levels only a band is resident at a time. `progress` (optional) hears the
+// share done, 0 to 1, after each band.
+cv::Mat prepare_layer(const cv::Mat& image,
+                      const std::function<void(double)>& progress = {});
+
+} // namespace plyscope
