@@ -104,6 +104,48 @@ std::shared_ptr<const Levels> keep(const cv::Mat& image, Levels levels) {
 
 } // namespace
 
+void set_levels(const cv::Mat& image, Levels levels) {
+    keep(image, std::move(levels));
+}
+
+cv::Mat turn_layer(const cv::Mat& image, int rotateCode) {
+    const bool quarter = rotateCode != cv::ROTATE_180;
+    cv::Mat out;
+    out.allocator = allocator_for(image);
+    out.create(quarter ? image.cols : image.rows, quarter ? image.rows : image.cols, image.type());
+    constexpr int kRows = 512;
+    for (int y = 0; y < out.rows; y += kRows) {
+        const int end = std::min(y + kRows, out.rows);
+        // The part of the image that lands on rows [y, end) of the result.
+        cv::Mat from;
+        if (rotateCode == cv::ROTATE_90_CLOCKWISE)
+            from = image.colRange(y, end);
+        else if (rotateCode == cv::ROTATE_90_COUNTERCLOCKWISE)
+            from = image.colRange(image.cols - end, image.cols - y);
+        else
+            from = image.rowRange(image.rows - end, image.rows - y);
+        cv::Mat to = out.rowRange(y, end);
+        cv::rotate(from, to, rotateCode);
+        page_out_rows(out, y, end);
+        if (quarter)
+            page_out(image); // a band of columns reaches every row
+        else
+            page_out_rows(image, image.rows - end, image.rows - y);
+    }
+    if (const auto levels = registered_levels(image)) {
+        Levels turned;
+        for (const cv::Mat& level : *levels) {
+            cv::Mat t;
+            t.allocator = allocator_for(out);
+            cv::rotate(level, t, rotateCode);
+            page_out(t);
+            turned.push_back(t);
+        }
+        set_levels(out, std::move(turned));
+    }
+    return out;
+}
+
 void forget_levels(const cv::UMatData* memory) {
     // The levels' own memory comes back here when they are freed: they are
     // freed after the lock is let go.

@@ -44,6 +44,15 @@ std::shared_ptr<const Levels> registered_levels(const cv::Mat& image);
 // that has no levels.
 std::shared_ptr<const Levels> levels_of(const cv::Mat& image);
 
+// Registers `levels` as the levels of `image` (when its memory allows it).
+void set_levels(const cv::Mat& image, Levels levels);
+
+// `image` turned by a quarter or a half turn (cv::RotateFlags), band by
+// band: of a file-backed image and its turned copy (file-backed too) only a
+// band is resident at a time. Its levels, when it has them, are turned with
+// it.
+cv::Mat turn_layer(const cv::Mat& image, int rotateCode);
+
 // The blurred copy of a layer image (Gaussian 5 x 5, sigma 11, the same as
 // blurring it whole), with the image's levels made and registered on the
 // way. Both are made band by band: of a file-backed image, its copy and its

@@ -1,6 +1,8 @@
 #include "OverlayWindow.h"
 
 #include "common/I18n.h"
+#include "common/LayerLevels.h"
+#include "common/LayerMemory.h"
 #include "dialogs/Dialogs.h"
 #include "ui_Overlay_ui.h"
 #include "viewer/ImageViewer.h"
@@ -87,6 +89,7 @@ std::pair<cv::Mat, cv::Mat> OverlayWindow::update_overlay_preview() const {
     if (!M)
         return {};
     cv::Mat warped;
+    warped.allocator = plyscope::layer_allocator(); // it may become a layer
     cv::warpAffine(viewer->overlay.target, warped, *M, viewer->overlay.ref.size(), cv::INTER_CUBIC,
                    cv::BORDER_CONSTANT, cv::Scalar(0, 0, 0));
     return {warped, *M};
@@ -145,10 +148,8 @@ void OverlayWindow::setPreviewImage() {
     const auto target = static_cast<size_t>(state.target_img_index);
     if (target >= viewer->img_list.size())
         return;
-    cv::Mat blurred;
-    cv::GaussianBlur(warped, blurred, cv::Size(5, 5), 11);
+    viewer->imgBlur_list[target] = plyscope::prepare_layer(warped);
     viewer->img_list[target] = warped;
-    viewer->imgBlur_list[target] = blurred;
     if (!state.mask.empty()) {
         cv::Mat mask;
         cv::warpAffine(state.mask, mask, M, state.ref.size(), cv::INTER_CUBIC);

@@ -1,6 +1,8 @@
 #include "RotateImageWindow.h"
 
 #include "common/I18n.h"
+#include "common/LayerLevels.h"
+#include "common/LayerMemory.h"
 #include "ui_RotateImage_ui.h"
 
 #include <QButtonGroup>
@@ -111,17 +113,13 @@ void RotateImageWindow::apply_finish() {
 cv::Mat RotateImageWindow::apply_rotation_np(const cv::Mat& image, int angle) {
     if (image.empty())
         return image;
-    cv::Mat out;
     switch (angle) {
     case 90:
-        cv::rotate(image, out, cv::ROTATE_90_CLOCKWISE);
-        return out;
+        return plyscope::turn_layer(image, cv::ROTATE_90_CLOCKWISE);
     case 180:
-        cv::rotate(image, out, cv::ROTATE_180);
-        return out;
+        return plyscope::turn_layer(image, cv::ROTATE_180);
     case -90:
-        cv::rotate(image, out, cv::ROTATE_90_COUNTERCLOCKWISE);
-        return out;
+        return plyscope::turn_layer(image, cv::ROTATE_90_COUNTERCLOCKWISE);
     default:
         return image;
     }
@@ -145,9 +143,7 @@ QList<QPointF> RotateImageWindow::apply_rotation_point(const QList<QPointF>& poi
 }
 
 cv::Mat RotateImageWindow::Gaussian_image(const cv::Mat& image) {
-    cv::Mat blurred;
-    cv::GaussianBlur(image, blurred, cv::Size(5, 5), 11);
-    return blurred;
+    return plyscope::prepare_layer(image);
 }
 
 RotateImageWindow::KeptAll RotateImageWindow::rotate_image_keep_all(const cv::Mat& image,
@@ -164,25 +160,48 @@ RotateImageWindow::KeptAll RotateImageWindow::rotate_image_keep_all(const cv::Ma
     const int newH = static_cast<int>(h * cos + w * sin);
     M.at<double>(0, 2) += newW / 2.0 - w / 2.0;
     M.at<double>(1, 2) += newH / 2.0 - h / 2.0;
+    // Band by band, so that of a file-backed layer and its turned copy only
+    // a band is resident at a time; the content's box is found on the way.
+    constexpr int kRows = 512;
     cv::Mat turned;
-    cv::warpAffine(image, turned, M, cv::Size(newW, newH), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                   cv::Scalar(0, 0, 0));
-
+    turned.allocator = plyscope::allocator_for(image);
+    turned.create(newH, newW, image.type());
+    cv::Rect content;
+    for (int y = 0; y < newH; y += kRows) {
+        const int end = std::min(y + kRows, newH);
+        cv::Mat band = turned.rowRange(y, end);
+        cv::Mat toBand = M.clone();
+        toBand.at<double>(1, 2) -= y;
+        cv::warpAffine(image, band, toBand, band.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                       cv::Scalar(0, 0, 0));
+        if (!crop) {
+            cv::Mat grey = band, found;
+            if (band.channels() == 3)
+                cv::cvtColor(band, grey, cv::COLOR_BGR2GRAY);
+            cv::findNonZero(grey, found);
+            if (!found.empty())
+                content |= cv::boundingRect(found) + cv::Point(0, y);
+        }
+        plyscope::page_out_rows(turned, y, end);
+        plyscope::page_out(image);
+    }
     if (!crop) {
-        cv::Mat grey;
-        if (turned.channels() == 3)
-            cv::cvtColor(turned, grey, cv::COLOR_BGR2GRAY);
-        else
-            grey = turned;
-        cv::Mat content;
-        cv::findNonZero(grey, content);
         if (content.empty())
             return {turned, std::nullopt};
-        crop = cv::boundingRect(content);
+        crop = content;
     }
     const cv::Rect box = *crop & cv::Rect(0, 0, turned.cols, turned.rows);
     cv::Matx23d transform = M;
     transform(0, 2) -= box.x;
     transform(1, 2) -= box.y;
-    return {turned(box).clone(), crop, transform};
+    cv::Mat kept;
+    kept.allocator = plyscope::allocator_for(turned);
+    kept.create(box.size(), turned.type());
+    for (int y = 0; y < box.height; y += kRows) {
+        const int end = std::min(y + kRows, box.height);
+        turned(cv::Rect(box.x, box.y + y, box.width, end - y)).copyTo(kept.rowRange(y, end));
+        plyscope::page_out_rows(kept, y, end);
+        plyscope::page_out_rows(turned, box.y + y, box.y + end);
+    }
+    return {kept, crop, transform};
 }

@@ -5,6 +5,8 @@
 #include "annotation/MaskItem.h"
 #include "annotation/MeasureRectItem.h"
 #include "project/core/SideFiles.h"
+#include "common/LayerLevels.h"
+#include "common/LayerMemory.h"
 #include "rotation/RotateImageWindow.h"
 #include "ui_RotateImage_ui.h"
 #include "viewer/TileImageItem.h"
@@ -90,6 +92,44 @@ TEST(Rotation, LevellingKeepsEveryPixelAndCutsToTheContent) {
     EXPECT_EQ(RW::rotate_image_keep_all(mask, 45, turned.crop).image.size(), cv::Size(141, 141));
     // Nothing but black finds no box.
     EXPECT_FALSE(RW::rotate_image_keep_all(mask, 10).crop);
+}
+
+// Large layers turn band by band: the same pixels as a turn of the whole,
+// and their reduced levels turn with them.
+TEST(Rotation, LargeLayersTurnInBandsAsAWhole) {
+    cv::Mat img;
+    img.allocator = plyscope::layer_allocator();
+    img.create(1300, 5000, CV_8UC3);
+    cv::randu(img, 0, 256);
+    plyscope::prepare_layer(img);
+    const auto levels = plyscope::registered_levels(img);
+    ASSERT_TRUE(levels);
+    for (const auto& [angle, code] : {std::pair{90, cv::ROTATE_90_CLOCKWISE},
+                                      std::pair{180, cv::ROTATE_180},
+                                      std::pair{-90, cv::ROTATE_90_COUNTERCLOCKWISE}}) {
+        SCOPED_TRACE(angle);
+        cv::Mat whole;
+        cv::rotate(img, whole, code);
+        const cv::Mat turned = RW::apply_rotation_np(img, angle);
+        EXPECT_EQ(cv::norm(turned, whole, cv::NORM_INF), 0);
+        const auto turnedLevels = plyscope::registered_levels(turned);
+        ASSERT_TRUE(turnedLevels);
+        cv::Mat level;
+        cv::rotate(levels->back(), level, code);
+        EXPECT_EQ(cv::norm(turnedLevels->back(), level, cv::NORM_INF), 0);
+    }
+
+    // Levelled in bands: as warped whole, within the interpolation's rounding.
+    const cv::Mat part = img(cv::Rect(0, 0, 1200, 1300)).clone();
+    const auto levelled = RW::rotate_image_keep_all(part, 30);
+    cv::Mat M = cv::getRotationMatrix2D(cv::Point2f(600, 650), 30, 1.0);
+    cv::Mat whole;
+    M.at<double>(0, 2) += levelled.image.cols / 2.0 - 600;
+    M.at<double>(1, 2) += levelled.image.rows / 2.0 - 650;
+    ASSERT_TRUE(levelled.crop);
+    EXPECT_EQ(levelled.crop->size(), levelled.image.size());
+    cv::warpAffine(part, whole, M, levelled.image.size());
+    EXPECT_LE(cv::norm(levelled.image, whole, cv::NORM_INF), 1);
 }
 
 TEST_F(LayersTest, CurrentImageScopeCannotTurnTheItems) {
