@@ -82,25 +82,38 @@ std::optional<MaskItem::Fill> MaskItem::add_mask_at(int x, int y, const cv::Vec3
         else
             fill.old_colours.emplace_back(1, old);
     };
-    for (int r = 0; r < rect.height; ++r) {
-        const uchar* flood = m_flood.ptr<uchar>(rect.y + 1 + r) + rect.x + 1;
-        cv::Vec4b* shown = m_display.ptr<cv::Vec4b>(rect.y + r) + rect.x;
-        cv::Vec3b* px = sameSize ? accumulated_mask.ptr<cv::Vec3b>(rect.y + r) + rect.x : nullptr;
-        for (int c = 0; c < rect.width; ++c) {
-            if (!flood[c])
-                continue;
-            const int start = c;
-            for (; c < rect.width && flood[c]; ++c) {
-                keepOld(px ? px[c] : cv::Vec3b(0, 0, 0));
-                if (px)
-                    px[c] = colour;
-                shown[c] = cv::Vec4b(colour[2], colour[1], colour[0], 255);
+    // A large region goes band by band, each band back to its file when done.
+    const bool banded = qint64{rect.width} * rect.height > (1 << 24);
+    for (int top = 0; top < rect.height; top += kRefreshRows) {
+        const int end = std::min(top + kRefreshRows, rect.height);
+        for (int r = top; r < end; ++r) {
+            const uchar* flood = m_flood.ptr<uchar>(rect.y + 1 + r) + rect.x + 1;
+            cv::Vec4b* shown = m_display.ptr<cv::Vec4b>(rect.y + r) + rect.x;
+            cv::Vec3b* px =
+                sameSize ? accumulated_mask.ptr<cv::Vec3b>(rect.y + r) + rect.x : nullptr;
+            for (int c = 0; c < rect.width; ++c) {
+                if (!flood[c])
+                    continue;
+                const int start = c;
+                for (; c < rect.width && flood[c]; ++c) {
+                    keepOld(px ? px[c] : cv::Vec3b(0, 0, 0));
+                    if (px)
+                        px[c] = colour;
+                    shown[c] = cv::Vec4b(colour[2], colour[1], colour[0], 255);
+                }
+                fill.runs.push_back({r, start, c - start});
             }
-            fill.runs.push_back({r, start, c - start});
+        }
+        plyscope::reduce_into(m_displayLevels, m_display,
+                              cv::Rect(rect.x, rect.y + top, rect.width, end - top), banded);
+        if (banded) {
+            plyscope::page_out_rows(m_flood, rect.y + 1 + top, rect.y + 1 + end);
+            plyscope::page_out_rows(accumulated_mask, rect.y + top, rect.y + end);
+            plyscope::page_out_rows(m_display, rect.y + top, rect.y + end);
         }
     }
-    plyscope::reduce_into(m_displayLevels, m_display,
-                          cv::Rect(rect.x, rect.y, rect.width, rect.height), false);
+    if (banded)
+        plyscope::page_out(base_img);
     update(QRectF(fill.region));
     return fill;
 }

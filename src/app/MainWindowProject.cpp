@@ -22,9 +22,13 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
+#include <atomic>
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -140,9 +144,26 @@ void MainWindow::save_pkg() {
     std::vector<plyscope::project::LayerToSave> layers;
     for (int i = 0; i < viewer->layerCount(); ++i)
         layers.push_back({viewer->file_list.at(i), viewer->img_list[static_cast<size_t>(i)]});
+    // Encoding large layers takes a while: it runs beside the window, which
+    // shows how far it has come and takes no input meanwhile.
     QString error;
-    if (!plyscope::project::save_pkg(path, layers, manager->PixelCalibration, manager->unit,
-                                     &error)) {
+    QProgressDialog progress(i18n::t(QStringLiteral("SavingPkg")).arg(1).arg(layers.size()),
+                             QString(), 0, static_cast<int>(layers.size()), this);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    std::atomic_int layer{0};
+    auto saving = std::async(std::launch::async, [&] {
+        return plyscope::project::save_pkg(path, layers, manager->PixelCalibration,
+                                           manager->unit, &error, [&](int i) { layer = i; });
+    });
+    while (saving.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        progress.setValue(layer);
+        progress.setLabelText(
+            i18n::t(QStringLiteral("SavingPkg")).arg(layer + 1).arg(layers.size()));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    progress.close();
+    if (!saving.get()) {
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
                           i18n::t(QStringLiteral("PkgNotSaved")) + QLatin1Char('\n') + error);
         save_temp();

@@ -337,6 +337,9 @@ qint64 budgetFor(const cv::MatAllocator* allocator) {
 
 cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocator) {
     const ImageHeader h = check_image(bytes, budgetFor(allocator));
+    if (bytes.size() > std::numeric_limits<int>::max())
+        fail(std::string("the ") + formatName(h.format) +
+             " image is larger than 2 GB encoded, more than can be decoded");
     cv::Mat image;
     if (allocator)
         image.allocator = allocator;

@@ -66,20 +66,24 @@ Levels new_levels(const cv::Mat& image, bool zeroed) {
 void reduce_into(Levels& levels, const cv::Mat& image, const cv::Rect& region, bool pageOut) {
     cv::Mat from = image;
     cv::Rect r = region & cv::Rect(0, 0, image.cols, image.rows);
+    std::vector<cv::Rect> made;
     for (cv::Mat& level : levels) {
         // The level's pixels whose 2 x 2 blocks meet the region.
         r = cv::Rect(cv::Point(r.x / 2, r.y / 2),
                      cv::Point((r.br().x + 1) / 2, (r.br().y + 1) / 2)) &
             cv::Rect(0, 0, level.cols, level.rows);
         if (r.empty())
-            return;
+            break;
         cv::Mat to = level(r);
         cv::resize(from(cv::Rect(r.x * 2, r.y * 2, r.width * 2, r.height * 2)), to, r.size(), 0,
                    0, cv::INTER_AREA);
-        if (pageOut)
-            page_out_rows(level, r.y, r.br().y);
+        made.push_back(r);
         from = level;
     }
+    // After every level is made: each level is read again for the next.
+    if (pageOut)
+        for (size_t k = 0; k < made.size(); ++k)
+            page_out_rows(levels[k], made[k].y, made[k].br().y);
 }
 
 std::shared_ptr<const Levels> registered_levels(const cv::Mat& image) {

@@ -267,6 +267,8 @@ const std::vector<TextRow>& text_rows() {
         {"SettingsNotWritten", "無法寫入設定檔 %1", "cannot write the settings file %1",
          "无法写入设置文件 %1"},
         {"SubpixelRefine", "亞像素精修", "Sub-pixel refinement", "亚像素精修"},
+        {"SavingPkg", "正在儲存專案（第 %1 層，共 %2 層）…",
+         "Saving the project (layer %1 of %2)…", "正在保存项目（第 %1 层，共 %2 层）…"},
     };
     return rows;
 }

@@ -3,6 +3,7 @@
 #include "PenHolder.h"
 #include "TileImageItem.h"
 #include "common/I18n.h"
+#include "common/LayerMemory.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QFileInfo>
@@ -272,9 +273,20 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
     const QRectF area = pixmap_item->sceneBoundingRect();
     const int width = static_cast<int>(area.width());
     const int height = static_cast<int>(area.height());
-    QImage out(width, height, QImage::Format_ARGB32);
-    if (out.isNull())
+    // The picture of a large layer is as large as the layer: it is drawn
+    // into layer memory, which a cache file holds for a large one.
+    cv::Mat pixels;
+    pixels.allocator = plyscope::layer_allocator();
+    try {
+        if (width > 0 && height > 0)
+            pixels.create(height, width, CV_8UC4);
+    } catch (const std::exception&) {
+        pixels.release();
+    }
+    if (pixels.empty())
         return fail(i18n::t(QStringLiteral("PictureTooLarge")).arg(width).arg(height));
+    QImage out(pixels.data, width, height, static_cast<qsizetype>(pixels.step),
+               QImage::Format_ARGB32);
     const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
     out.fill(jpeg ? Qt::white : Qt::transparent);
     // The picture shows the annotations, not which of them are selected;
@@ -296,6 +308,11 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
                 scene->render(&painter, tile.translated(-area.topLeft()), tile,
                               Qt::IgnoreAspectRatio);
             }
+            // Rows drawn, and the layer's pages they read, go back to
+            // their cache files.
+            const int top = static_cast<int>(y - area.top());
+            plyscope::page_out_rows(pixels, 0, std::min(height, top + kExportTile));
+            plyscope::page_out(pixmap_item->img);
         }
     }
     for (QGraphicsItem* item : selected)

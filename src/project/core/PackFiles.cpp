@@ -225,7 +225,8 @@ const char* kLegacyWhat = "the legacy pack file";
 } // namespace
 
 bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, double pixel_size,
-              const QString& pixel_unit, QString* error) {
+              const QString& pixel_unit, QString* error,
+              const std::function<void(int)>& progress) {
     auto fail = [&](const QString& why) {
         if (error)
             *error = QStringLiteral("cannot write %1: %2").arg(path, why);
@@ -244,6 +245,8 @@ bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, doubl
             out.setByteOrder(QDataStream::BigEndian);
             out << kPkgMagic << kPkgVersion << static_cast<quint16>(layers.size());
             for (const LayerToSave& layer : layers) {
+                if (progress)
+                    progress(static_cast<int>(&layer - layers.data()));
                 SplitName split;
                 try {
                     split = split_extension(checked_file_name(layer.file));
@@ -263,6 +266,7 @@ bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, doubl
                                 cv::imencode(split.extension.toStdString(), layer.image, encoded);
                 } catch (const cv::Exception&) {
                 }
+                page_out(layer.image); // a large layer goes back to its cache file
                 if (!encodedOk) {
                     layerError = QStringLiteral("layer %1 cannot be encoded as \"%2\"")
                                      .arg(layer.file, split.extension);
@@ -275,10 +279,15 @@ bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, doubl
                     << static_cast<quint64>(meta.size());
                 out.writeRawData(meta.constData(), static_cast<int>(meta.size()));
                 out << static_cast<quint64>(encoded.size());
-                if (out.writeRawData(reinterpret_cast<const char*>(encoded.data()),
-                                     static_cast<int>(encoded.size())) !=
-                    static_cast<int>(encoded.size()))
-                    return false;
+                // In pieces: a large layer's encoding can pass what one
+                // write takes (an int's worth of bytes).
+                constexpr size_t kPiece = size_t{1} << 30;
+                for (size_t at = 0; at < encoded.size(); at += kPiece) {
+                    const int piece = static_cast<int>(std::min(kPiece, encoded.size() - at));
+                    if (out.writeRawData(reinterpret_cast<const char*>(encoded.data() + at),
+                                         piece) != piece)
+                        return false;
+                }
             }
             return out.status() == QDataStream::Ok;
         },

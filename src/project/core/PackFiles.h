@@ -87,9 +87,12 @@ bool is_layer_image_extension(const QString& extension);
 
 // Writes a PKG file atomically. Answers false with `error` set when an image
 // cannot be encoded, there are more than 65,535 layers or writing fails; the
-// previous file at `path` is then untouched.
+// previous file at `path` is then untouched. `progress(layer)` (optional)
+// hears of each layer before it is encoded; it may be called from the
+// thread that saves.
 bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, double pixel_size,
-              const QString& pixel_unit, QString* error);
+              const QString& pixel_unit, QString* error,
+              const std::function<void(int)>& progress = nullptr);
 
 // The layer names of a PKG file, without reading its images; nothing when
 // the magic number is not the PKG one (a legacy pack file, then).

@@ -1,0 +1,242 @@
+// A real-sized job in the real main window (offscreen): N synthetic JPEG
+// layers of W x H are opened through the loading worker, then the canvas is
+// repainted at fit-to-window zoom and at 100 %, one fill is made with the
+// fill tool and the layer is turned by 90 degrees. Prints the peak resident
+// memory of the window's process (the layers are made by the parent), the
+// time to the first view, the median repaint times, and the time and peak
+// of the fill and the turn, against the targets.
+//
+// Usage: bench_layer_view [LAYERS WIDTH HEIGHT] [--keep DIR]
+//        (defaults 8 30000 20000; with --keep the layer files are made in
+//        DIR once and reused)
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "rotation/RotateImageWindow.h"
+#include "viewer/ImageViewer.h"
+#include "viewer/TileImageItem.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "annotation/AnnotationManager.h"
+#include "app/CollapsiblePanel.h"
+
+namespace {
+
+double statusMiB(const char* field) {
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+void resetPeak() {
+    QFile f("/proc/self/clear_refs");
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// A chip-like layer: metal rectangles on a shaded ground, with noise.
+cv::Mat syntheticLayer(int w, int h) {
+    cv::Mat img(h, w, CV_8UC3, cv::Scalar(60, 70, 50));
+    cv::RNG rng(7919);
+    for (int i = 0; i < w / 200 * (h / 200); ++i) {
+        const cv::Point a(rng.uniform(0, w), rng.uniform(0, h));
+        cv::rectangle(img, a, a + cv::Point(rng.uniform(8, 400), rng.uniform(4, 60)),
+                      cv::Scalar(rng.uniform(120, 230), rng.uniform(120, 230),
+                                 rng.uniform(90, 200)),
+                      cv::FILLED);
+    }
+    cv::Mat noise(h, w, CV_8UC3);
+    rng.fill(noise, cv::RNG::NORMAL, 0, 6);
+    cv::add(img, noise, img);
+    return img;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Repaints the canvas `n` times; the median in ms.
+double repaintMs(QWidget* viewport, int n) {
+    std::vector<double> times;
+    for (int i = 0; i < n; ++i) {
+        QElapsedTimer t;
+        t.start();
+        viewport->repaint();
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+void clickAt(QGraphicsView* view, QPointF scenePos) {
+    const QPoint at = view->mapFromScene(scenePos);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)),
+                      Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    }
+}
+
+// The window's process: everything measured, one line of figures on stdout.
+int runWindow(int argc, char** argv, const QStringList& paths) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    init_app_resources();
+    QApplication app(argc, argv);
+    MainWindow window;
+    window.resize(1151, 734);
+    window.show();
+    QApplication::processEvents();
+    QGraphicsView* view = window.viewer->view;
+    QWidget* viewport = view->viewport();
+
+    QElapsedTimer clock;
+    clock.start();
+    window.start_project_loading(QStringLiteral("image"), paths, std::nullopt,
+                                 2 * static_cast<int>(paths.size()) + 1);
+    while (window.is_loading() || !window.viewer->hasImage())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    viewport->repaint();
+    const double firstView = clock.nsecsElapsed() / 1e9;
+    const double loadPeak = statusMiB("VmHWM:");
+
+    const double fitMs = repaintMs(viewport, 31);
+    const QRectF whole = window.viewer->pixmap_item->boundingRect();
+    view->setTransform(QTransform()); // 100 %
+    view->centerOn(whole.center());
+    const double fullMs = repaintMs(viewport, 31);
+    const double viewPeak = statusMiB("VmHWM:");
+
+    // A fill on the ground around the metal, at 100 %.
+    resetPeak();
+    const double beforeFill = statusMiB("VmRSS:");
+    window.panel1->fill_btn->click();
+    clock.restart();
+    clickAt(view, whole.center() + QPointF(3, 3));
+    QApplication::processEvents();
+    const double fillS = clock.nsecsElapsed() / 1e9;
+    const double fillPeak = statusMiB("VmHWM:");
+    window.panel1->select_btn->click();
+
+    resetPeak();
+    const double beforeTurn = statusMiB("VmRSS:");
+    window.RotateImageWindow_ui->angle = 90;
+    window.RotateImageWindow_ui->group1->button(RotateImageWindow::CURRENT_LAYER)->setChecked(true);
+    clock.restart();
+    window.on_rotate_finish();
+    QApplication::processEvents();
+    const double turnS = clock.nsecsElapsed() / 1e9;
+    const double turnPeak = statusMiB("VmHWM:");
+    const bool turned = window.viewer->img_list[0].rows == static_cast<int>(whole.width());
+
+    std::printf("%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d\n", firstView,
+                loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS, beforeTurn,
+                turnPeak, turned ? 1 : 0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.value(0) == QLatin1String("--window"))
+        return runWindow(argc, argv, args.mid(1));
+
+    QString keep;
+    if (const qsizetype k = args.indexOf(QStringLiteral("--keep")); k >= 0) {
+        keep = args.value(k + 1);
+        args.remove(k, 2);
+    }
+    const int layers = args.size() > 0 ? args[0].toInt() : 8;
+    const int w = args.size() > 1 ? args[1].toInt() : 30000;
+    const int h = args.size() > 2 ? args[2].toInt() : 20000;
+    QTemporaryDir temp;
+    const QString folder = keep.isEmpty() ? temp.path() : keep;
+    QDir().mkpath(folder);
+    QStringList paths;
+    cv::Mat base;
+    for (int i = 0; i < layers; ++i) {
+        paths << QDir(folder).filePath(QStringLiteral("layer%1_%2x%3.jpg").arg(i).arg(w).arg(h));
+        if (QFile::exists(paths.last()))
+            continue;
+        if (base.empty())
+            base = syntheticLayer(w, h);
+        // Each layer a shade of its own.
+        cv::Mat layer = base + cv::Scalar(i * 6, 0, 0);
+        if (!cv::imwrite(paths.last().toStdString(), layer, {cv::IMWRITE_JPEG_QUALITY, 90}))
+            return 1;
+        std::fprintf(stderr, "made %s\n", qPrintable(paths.last()));
+    }
+    base.release();
+
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return 1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        std::vector<QByteArray> bytes{QByteArray(argv[0]), QByteArray("--window")};
+        for (const QString& p : paths)
+            bytes.push_back(QFile::encodeName(p));
+        std::vector<char*> childArgs;
+        for (QByteArray& b : bytes)
+            childArgs.push_back(b.data());
+        childArgs.push_back(nullptr);
+        execv(argv[0], childArgs.data());
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    char out[512] = {};
+    const ssize_t n = read(pipeFds[0], out, sizeof out - 1);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    double firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
+        beforeTurn, turnPeak;
+    int turned = 0;
+    if (n <= 0 || std::sscanf(out, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d", &firstView,
+                              &loadPeak, &fitMs, &fullMs, &viewPeak, &fillS, &beforeFill,
+                              &fillPeak, &turnS, &beforeTurn, &turnPeak, &turned) != 12) {
+        std::fprintf(stderr, "the window did not finish (status %d)\n", status);
+        return 1;
+    }
+    const double peak = std::max({loadPeak, viewPeak, fillPeak, turnPeak});
+    auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+    std::printf("%d layers of %d x %d JPEG in the main window (offscreen)\n", layers, w, h);
+    std::printf("time to the first view     %8.1f s\n", firstView);
+    std::printf("peak resident, whole run   %8.0f MiB   target <= 4096: %s\n", peak,
+                verdict(peak <= 4096));
+    std::printf("repaint at fit, median     %8.2f ms    target < 16: %s\n", fitMs,
+                verdict(fitMs < 16));
+    std::printf("repaint at 100 %%, median   %8.2f ms    target < 16: %s\n", fullMs,
+                verdict(fullMs < 16));
+    std::printf("one fill                   %8.2f s, peak %.0f MiB (from %.0f)\n", fillS, fillPeak,
+                beforeFill);
+    std::printf("one 90 degree turn         %8.2f s, peak %.0f MiB (from %.0f)%s\n", turnS,
+                turnPeak, beforeTurn, turned ? "" : "  (the layer did not turn)");
+    return 0;
+}
