@@ -122,11 +122,13 @@ void MaskItem::set_mask(const cv::Mat& mask) {
     accumulated_mask = mask.empty() ? new_zeroed(h, w, CV_8UC3, allocator_for(base_img)) : mask;
 }
 
-void MaskItem::set_img(const cv::Mat& image) {
+void MaskItem::set_img(const cv::Mat& image, const cv::Mat& mask) {
     prepareGeometryChange();
     base_img = image;
     h = image.rows;
     w = image.cols;
+    if (!mask.empty())
+        accumulated_mask = mask;
     m_flood = new_zeroed(h + 2, w + 2, CV_8UC1, allocator_for(image));
     m_floodDirty = cv::Rect();
     init_display_buffer();
@@ -136,12 +138,16 @@ void MaskItem::init_display_buffer() {
     m_display = new_zeroed(h, w, CV_8UC4, allocator_for(base_img));
     m_displayLevels = plyscope::new_levels(m_display, true);
     if (!accumulated_mask.empty())
-        refresh_region(
-            QRect(0, 0, std::min(w, accumulated_mask.cols), std::min(h, accumulated_mask.rows)));
+        redraw(QRect(0, 0, std::min(w, accumulated_mask.cols), std::min(h, accumulated_mask.rows)),
+               true);
     update();
 }
 
 void MaskItem::refresh_region(const QRect& region) {
+    redraw(region, false);
+}
+
+void MaskItem::redraw(const QRect& region, bool blank) {
     const QRect r = region & QRect(0, 0, std::min(w, accumulated_mask.cols),
                                    std::min(h, accumulated_mask.rows));
     if (r.isEmpty())
@@ -158,7 +164,7 @@ void MaskItem::refresh_region(const QRect& region) {
                 const bool filled = m[0] || m[1] || m[2];
                 // Untouched pixels stay untouched: a file-backed display
                 // stays out of memory where nothing is shown.
-                if (filled || shown[x][3])
+                if (filled || (!blank && shown[x][3]))
                     shown[x] = cv::Vec4b(m[2], m[1], m[0], filled ? 255 : 0);
             }
         }

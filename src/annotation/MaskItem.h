@@ -56,8 +56,9 @@ public:
     cv::Mat get_final_mask() const { return accumulated_mask; }
     // Shares `mask` (or a new empty mask when it is empty); no repaint.
     void set_mask(const cv::Mat& mask);
-    // A new base image: its size, a new flood buffer, the display rebuilt.
-    void set_img(const cv::Mat& image);
+    // A new base image: its size, a new flood buffer, the display rebuilt
+    // (from `mask` as the accumulated mask when one is given).
+    void set_img(const cv::Mat& image, const cv::Mat& mask = {});
     void init_display_buffer();
     // Redraws `region` of the display from the accumulated mask.
     void refresh_region(const QRect& region);
@@ -76,6 +77,10 @@ public:
     std::vector<FillEntry> mask_list;
 
 private:
+    // Redraws `region` of the display; with `blank`, the display is known to
+    // be empty there and only filled pixels are touched.
+    void redraw(const QRect& region, bool blank);
+
     cv::Mat m_flood;
     cv::Rect m_floodDirty; // flood-buffer area the last fill set
     cv::Mat m_display;     // RGBA

@@ -220,10 +220,10 @@ void MainWindow::refit_fill_masks(const std::vector<int>& layers,
         if (std::find(layers.begin(), layers.end(), layer) == layers.end())
             continue;
         const auto i = static_cast<size_t>(layer);
-        mask->set_img(viewer->imgBlur_list[i]);
+        mask->set_img(viewer->imgBlur_list[i], viewer->mask_list[i]);
         mask->base_img_name = mask->layout_name;
-        mask->set_mask(viewer->mask_list[i]);
-        mask->init_display_buffer();
+        if (viewer->mask_list[i].empty())
+            mask->set_mask(cv::Mat()); // none yet: an empty one of the new size
         const cv::Matx23d m = moved(layer);
         for (MaskItem::FillEntry& seed : mask->mask_list) {
             const cv::Vec2d p = m * cv::Vec3d(seed.x, seed.y, 1.0);

@@ -112,14 +112,19 @@ void set_levels(const cv::Mat& image, Levels levels) {
     keep(image, std::move(levels));
 }
 
-cv::Mat turn_layer(const cv::Mat& image, int rotateCode) {
+namespace {
+
+// `image` turned band by band into memory from allocator_for(image).
+cv::Mat turnedInBands(const cv::Mat& image, int rotateCode) {
     const bool quarter = rotateCode != cv::ROTATE_180;
     cv::Mat out;
     out.allocator = allocator_for(image);
     out.create(quarter ? image.cols : image.rows, quarter ? image.rows : image.cols, image.type());
-    constexpr int kRows = 512;
-    for (int y = 0; y < out.rows; y += kRows) {
-        const int end = std::min(y + kRows, out.rows);
+    // A quarter turn reads a band of columns, a few bytes of every row: wide
+    // bands read each page of the image about once.
+    const int rowsPerBand = quarter ? 2048 : 512;
+    for (int y = 0; y < out.rows; y += rowsPerBand) {
+        const int end = std::min(y + rowsPerBand, out.rows);
         // The part of the image that lands on rows [y, end) of the result.
         cv::Mat from;
         if (rotateCode == cv::ROTATE_90_CLOCKWISE)
@@ -136,15 +141,17 @@ cv::Mat turn_layer(const cv::Mat& image, int rotateCode) {
         else
             page_out_rows(image, image.rows - end, image.rows - y);
     }
+    return out;
+}
+
+} // namespace
+
+cv::Mat turn_layer(const cv::Mat& image, int rotateCode) {
+    cv::Mat out = turnedInBands(image, rotateCode);
     if (const auto levels = registered_levels(image)) {
         Levels turned;
-        for (const cv::Mat& level : *levels) {
-            cv::Mat t;
-            t.allocator = allocator_for(out);
-            cv::rotate(level, t, rotateCode);
-            page_out(t);
-            turned.push_back(t);
-        }
+        for (const cv::Mat& level : *levels)
+            turned.push_back(turnedInBands(level, rotateCode));
         set_levels(out, std::move(turned));
     }
     return out;
