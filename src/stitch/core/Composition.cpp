@@ -457,18 +457,26 @@ void stream_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transform
     };
 
     // Strips up to `end` go to the sink; those no tile reaches are black.
+    // The sink takes each band on another core while the next strip is
+    // blended (a file writer compresses it meanwhile), one band at a time.
     size_t sunk = 0;
+    std::future<void> sinking;
+    auto sinkBand = [&](cv::Mat band) {
+        if (sinking.valid())
+            sinking.get();
+        sinking = std::async(std::launch::async, [&sink, band] { sink.rows(band); });
+    };
     auto sinkUpTo = [&](size_t end, const cv::Mat& blended = {}) {
         for (; sunk < end; ++sunk) {
             const BlendStrip& strip = strips[sunk];
+            cv::Mat band;
             if (sunk + 1 == end && !blended.empty()) {
                 const int top = strip.core.y - strip.window.y;
-                cv::Mat band;
                 cv::convertScaleAbs(blended.rowRange(top, top + strip.core.height), band);
-                sink.rows(band);
             } else {
-                sink.rows(cv::Mat::zeros(strip.core.size(), CV_8UC3));
+                band = cv::Mat::zeros(strip.core.size(), CV_8UC3);
             }
+            sinkBand(band);
         }
     };
     cv::Ptr<cv::detail::MultiBandBlender> blender;
@@ -561,6 +569,7 @@ void stream_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transform
         maps = OwnershipMaps();
     } else {
         sinkUpTo(strips.size());
+        sinking.get();
     }
 
     log(QStringLiteral("Output Results"));

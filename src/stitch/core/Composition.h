@@ -28,7 +28,8 @@ cv::Mat build_content_mask(const cv::Mat& img, const StripRecord& rect_mask);
 
 // Takes a panorama as it is finished: `start` with its size first, then
 // `rows` with every band of rows (8-bit BGR, the whole width) once, top to
-// bottom. Either may throw to end the run.
+// bottom. Either may throw to end the run. `rows` may be called on another
+// thread than the composition's, never on two at once.
 struct RowSink {
     std::function<void(cv::Size)> start;
     std::function<void(const cv::Mat&)> rows;
