@@ -569,7 +569,8 @@ void stream_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transform
         maps = OwnershipMaps();
     } else {
         sinkUpTo(strips.size());
-        sinking.get();
+        if (sinking.valid())
+            sinking.get();
     }
 
     log(QStringLiteral("Output Results"));

@@ -30,12 +30,13 @@ public:
 
     // One run over n tiles in tile order: crops, their strips in crop
     // coordinates, their hand placements, the grid (row x col) and the method.
-    // On success `panorama` holds the result; on failure an "Error: " line is
-    // the last message. Ends with `finished` in every case.
+    // On success `succeeded` is set and `panorama` holds the result; on
+    // failure an "Error: " line is the last message and `panorama` is
+    // empty. Ends with `finished` in every case.
     // The crops are the run's own: each held one is released once composed;
     // crops that the source reads are read when a stage needs them (see
     // TileSource). With `sink` set, the panorama goes to it band by band
-    // and `panorama` stays empty.
+    // instead (a sink may build `panorama` itself; a failed run releases it).
     void run(TileSource tiles, const std::vector<std::vector<StripRect>>& rectitem,
              const std::vector<ManualRecord>& manual_info, int row, int col, int methodtype = 0);
 
@@ -60,7 +61,7 @@ public:
     bool refine = false;    // refine every pair's translation (automatic methods); set before run()
     RowSink sink;           // where the panorama goes instead of `panorama`; set before run()
     bool succeeded = false; // the last run ended with "Finish"
-    cv::Mat panorama;       // empty until a run without `sink` has succeeded
+    cv::Mat panorama;       // empty until a run has succeeded
     std::vector<cv::Matx33d> transforms; // per tile, crop -> panorama frame, of the last run
 
 signals:
