@@ -5,7 +5,8 @@
 // OpenCV's cv::Stitcher in SCANS mode tuned to 2000 ORB features. At 3 x 3
 // the no-ghosting method, the stock cv::Stitcher and Hugin's command-line
 // pipeline (when installed) run too. Each runs as its own process on the
-// same JPEG tiles, reading them and writing its panorama, with a time limit
+// same JPEG tiles, reading them and writing its panorama (ours a BigTIFF,
+// the peers JPEG or TIFF as they write), with a time limit
 // (a stitcher that cannot finish a size in it is reported as timed out);
 // the benchmark prints wall, user and system time, peak memory (the
 // process's maximum resident set), minor and major page faults, and the
@@ -406,7 +407,8 @@ int main(int argc, char** argv) {
     if (small)
         ours.push_back({"plyscope noghost", {"--method", "noghost"}});
     for (const Ours& o : ours) {
-        const fs::path out = dir / (std::string(o.name) + ".jpg");
+        // A BigTIFF: written as it is blended, never held whole.
+        const fs::path out = dir / (std::string(o.name) + ".tif");
         std::vector<std::string> args = {cli,         "stitch", "--layout",
                                          "raster",    "--cols", std::to_string(grid.cols),
                                          "--overlap", "20"};

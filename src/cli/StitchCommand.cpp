@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
+#include <optional>
 #include <stdexcept>
 
 using namespace plyscope::stitch;
@@ -162,18 +164,41 @@ int stitch_command(const QStringList& args, QTextStream& err) {
     model.layout_mode = o.layout;
     model.manual_mode = o.method == METHOD_MANUAL;
     const QStringList files = tileFiles(o.tiles);
-    for (const QString& file : files) {
-        const cv::Mat img = plyscope::read_image_file(file, cv::IMREAD_COLOR);
-        model.images.emplace_back(ImageSource::make(img, QFileInfo(file).completeBaseName()));
+    // Only each tile's size and content rectangle are kept from this first
+    // reading: the run reads every tile again when it needs it, so that
+    // only the tiles being worked on are in memory, whatever their number.
+    const auto read = [&files](size_t k) {
+        return plyscope::read_image_file(files[static_cast<qsizetype>(k)], cv::IMREAD_COLOR);
+    };
+    std::vector<cv::Size> sizes(static_cast<size_t>(files.size()));
+    std::vector<ContentRect> contents(sizes.size());
+    std::vector<std::exception_ptr> failures(sizes.size());
+    cv::parallel_for_(cv::Range(0, static_cast<int>(files.size())), [&](const cv::Range& r) {
+        for (int k = r.start; k < r.end; ++k)
+            try {
+                const cv::Mat img = read(static_cast<size_t>(k));
+                sizes[static_cast<size_t>(k)] = img.size();
+                if (!model.manual_mode) // hand placement has no strips to cut at
+                    contents[static_cast<size_t>(k)] = build_content_mask(img);
+            } catch (...) {
+                failures[static_cast<size_t>(k)] = std::current_exception();
+            }
+    });
+    for (qsizetype k = 0; k < files.size(); ++k) {
+        if (failures[static_cast<size_t>(k)])
+            std::rethrow_exception(failures[static_cast<size_t>(k)]);
+        const cv::Size size = sizes[static_cast<size_t>(k)];
+        model.images.emplace_back(ImageSource{cv::Mat(), QFileInfo(files[k]).completeBaseName(),
+                                              size.width, size.height});
     }
     LayoutManager::apply(model, o.cols);
     StitchInput in;
     try {
-        in = default_hand_over(model, o.rate);
+        in = default_hand_over(model, o.rate, contents);
     } catch (const StitchError& e) {
         fail(QString::fromUtf8(e.what()));
     }
-    const auto [rows, cols] = stitch_grid(o.layout, static_cast<int>(in.imgs.size()), o.cols);
+    const auto [rows, cols] = stitch_grid(o.layout, static_cast<int>(in.areas.size()), o.cols);
 
     Spliced worker;
     worker.refine = o.refine;
@@ -182,33 +207,34 @@ int stitch_command(const QStringList& args, QTextStream& err) {
         err << text << Qt::endl;
         last = text;
     });
-    // The tiles live in files (every one is shown here, so tile k is file
-    // k): the run lets go of them before the blend and reads each again when
-    // it comes to it, so the blend holds only the tiles it is working on.
-    std::vector<cv::Rect> cuts;
-    for (const cv::Mat& crop : in.imgs) {
-        cv::Size whole;
-        cv::Point at;
-        crop.locateROI(whole, at);
-        cuts.emplace_back(at, crop.size());
-    }
-    const auto reread = [&files, &cuts](size_t k) -> cv::Mat {
-        const cv::Mat img =
-            plyscope::read_image_file(files[static_cast<qsizetype>(k)], cv::IMREAD_COLOR);
-        if ((cuts[k] & cv::Rect(cv::Point(), img.size())) != cuts[k])
-            throw StitchError(QStringLiteral("cannot read the image %1 again")
+    // Every tile is shown here, so crop k is a part of file k.
+    std::vector<cv::Size> cropSizes;
+    for (const cv::Rect& area : in.areas)
+        cropSizes.push_back(area.size());
+    const auto reread = [&](size_t k) -> cv::Mat {
+        const cv::Mat img = read(k);
+        if (img.size() != sizes[k])
+            throw StitchError(QStringLiteral("cannot read the image %1 again: it has changed")
                                   .arg(files[static_cast<qsizetype>(k)])
                                   .toStdString());
-        return img(cuts[k]);
+        return img(in.areas[k]);
     };
-    for (ImageMeta& m : model.images)
-        m.source.image.release();
-    worker.run(std::move(in.imgs), in.rectitem, in.manual_info, rows, cols, o.method, reread);
-    if (worker.panorama.empty())
+    // A TIFF is written as the panorama is blended, never held whole; it
+    // takes the target's place only once the run has succeeded.
+    std::optional<TiffStripWriter> tiff;
+    if (is_tiff_path(o.out))
+        worker.sink = {[&](cv::Size size) { tiff.emplace(o.out, size); },
+                       [&](const cv::Mat& band) { tiff->append(band); }};
+    worker.run(TileSource(std::move(cropSizes), reread), in.rectitem, in.manual_info, rows, cols,
+               o.method);
+    if (!worker.succeeded)
         fail(last.startsWith(QLatin1String("Error: ")) ? last.mid(7) : last);
     // The placements first: when they cannot be written, no panorama is.
     if (!o.transforms.isEmpty())
         writeTransforms(o.transforms, model, in, worker.transforms);
-    worker.save_large_image(o.out);
+    if (tiff)
+        tiff->commit();
+    else
+        worker.save_large_image(o.out);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "stitch/SplicedWindow.h"
 
 #include "common/I18n.h"
+#include "common/LayerMemory.h"
 #include "dialogs/Dialogs.h"
 #include "stitch/core/LayoutManager.h"
 #include "stitch/core/SaveImage.h"
@@ -70,7 +71,13 @@ SplicedWindow::SplicedWindow(const std::vector<cv::Mat>& images, const QStringLi
     connect(tree, &QWidget::customContextMenuRequested, this, &SplicedWindow::show_context_menu);
     connect(ui->spinBox_2, &QSpinBox::valueChanged, this,
             [this](int value) { workspace->set_layout(QStringLiteral("Z"), value); });
-    connect(ui->pushButton, &QPushButton::clicked, this, &SplicedWindow::runSpliced);
+    // While a run goes, the button cancels it.
+    connect(ui->pushButton, &QPushButton::clicked, this, [this] {
+        if (m_worker)
+            m_worker->cancel();
+        else
+            runSpliced();
+    });
     connect(ui->pushButton_2, &QPushButton::clicked, this, &SplicedWindow::saveimg);
     type_chang(ui->comboBox->currentIndex());
 }
@@ -218,12 +225,28 @@ void SplicedWindow::runSpliced() {
     ui->plainTextEdit->clear();
     ui->progressBar->setValue(0);
     ui->progressBar->show();
+    ui->pushButton->setText(i18n::t("Cancel"));
 
     m_thread = new QThread;
     m_worker = new st::Spliced;
     m_worker->refine = ui->checkBox->isChecked();
     m_worker->moveToThread(m_thread);
     st::Spliced* worker = m_worker;
+    // The panorama is blended into an image that, when large, lives in a
+    // cache file like a large layer: each finished band is let go from
+    // memory, so the run never holds the whole panorama (a cancelled or
+    // failed run's file goes with the image).
+    auto filled = std::make_shared<int>(0);
+    worker->sink = {[worker](cv::Size size) {
+                        worker->panorama = cv::Mat();
+                        worker->panorama.allocator = plyscope::layer_allocator();
+                        worker->panorama.create(size, CV_8UC3);
+                    },
+                    [worker, filled](const cv::Mat& band) {
+                        band.copyTo(worker->panorama.rowRange(*filled, *filled + band.rows));
+                        *filled += band.rows;
+                        plyscope::page_out(worker->panorama);
+                    }};
     connect(m_thread, &QThread::started, worker,
             [worker, in = std::move(in), rows = rows, cols = cols, method] {
                 worker->run(in.imgs, in.rectitem, in.manual_info, rows, cols, method);
@@ -237,6 +260,7 @@ void SplicedWindow::runSpliced() {
     if (!m_thread->isRunning() && !m_thread->isFinished()) { // no thread could be made
         spliced_running = false;
         ui->progressBar->hide();
+        ui->pushButton->setText(i18n::t("Execution"));
         delete m_worker;
         delete m_thread;
         m_worker = nullptr;
@@ -252,12 +276,14 @@ void SplicedWindow::textlog(const QString& text, int count) {
 void SplicedWindow::runbackaction() {
     spliced_running = false;
     ui->progressBar->hide();
+    ui->pushButton->setText(i18n::t("Execution"));
     // The worker has sent its last signal and its thread is ending: both go
     // before another run can start.
     cv::Mat result;
     if (m_thread) {
         m_thread->wait();
-        result = m_worker->panorama;
+        if (m_worker->succeeded)
+            result = m_worker->panorama;
         delete m_worker;
         delete m_thread;
         m_worker = nullptr;

@@ -196,12 +196,15 @@ st::StitchInput StitchWorkspace::get_images_rectitem() const {
                                r.top() + item->pos().y() - m.pos.y(), r.width(), r.height()}});
         }
         st::TileCut cut = st::cut_tile(m.source.image, strips);
-        // The crop is a view of the layer: the run gets its own copy.
-        in.imgs.push_back(cut.crop.clone());
+        // The crop is a view of the layer, not a copy: a layer that changes
+        // (turned, aligned, reloaded) gets new pixels and is never written in
+        // place, so these stay the run's own while it reads them. Copies of
+        // every tile would double the memory of a large grid.
+        in.imgs.push_back(cut.crop);
         in.rectitem.push_back(std::move(cut.strips));
         const QTransform t = items[k]->sceneTransform();
         in.manual_info.push_back(
-            {t.m31() + cut.offset.x, t.m32() + cut.offset.y, m.manual_rotation, m.manual_scale});
+            {t.m31() + cut.area.x, t.m32() + cut.area.y, m.manual_rotation, m.manual_scale});
         ++k;
     }
     return in;

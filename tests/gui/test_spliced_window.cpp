@@ -3,6 +3,8 @@
 // main window's splice tool.
 #include "../stitch/StitchPictures.h"
 #include "app/CollapsiblePanel.h"
+#include "common/ImageInput.h"
+#include "common/LayerMemory.h"
 #include "stitch/SplicedWindow.h"
 #include "stitch/StitchItems.h"
 #include "stitch/TileManager.h"
@@ -153,6 +155,53 @@ TEST_F(SplicedWindowTest, ClosingCancelsTheRun) {
     EXPECT_FALSE(log(*w).contains("Finish"));
     EXPECT_TRUE(w->last_panorama().empty());
     EXPECT_EQ(w->tree_model->rowCount(), 1);
+}
+
+// While a run goes, Execution cancels it: the run ends as a failure, leaves
+// nothing behind, and the window runs and saves as before. The tiles are
+// files of a folder, read as the layer loader reads them.
+TEST_F(SplicedWindowTest, ExecutionCancelsARunningStitch) {
+    QTemporaryDir dir;
+    const std::vector<cv::Mat> grid = raster_tiles(scene({1020, 765}), {600, 450}, {420, 315}, 2, 2);
+    std::vector<cv::Mat> layers;
+    for (size_t k = 0; k < grid.size(); ++k) {
+        const QString file = dir.filePath(QStringLiteral("tile_%1.png").arg(k));
+        ASSERT_TRUE(cv::imwrite(file.toStdString(), grid[k]));
+        layers.push_back(
+            plyscope::read_image_file(file, cv::IMREAD_COLOR, plyscope::layer_allocator()));
+    }
+    const QStringList tileFiles = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    SplicedWindow w(layers, {"tile_0", "tile_1", "tile_2", "tile_3"});
+    w.show();
+    w.ui->comboBox->setCurrentIndex(2); // raster
+    w.ui->spinBox_2->setValue(2);
+    w.ui->comboBox_2->setCurrentIndex(2); // 30 %
+    QPushButton* execution = w.ui->pushButton;
+
+    QTest::mouseClick(execution, Qt::LeftButton);
+    ASSERT_TRUE(w.spliced_running);
+    EXPECT_EQ(execution->text(), "Cancel");
+    QTest::mouseClick(execution, Qt::LeftButton);
+    ASSERT_TRUE(waitForRun(w));
+    EXPECT_EQ(log(w).last(), "Error: Cancelled");
+    EXPECT_EQ(execution->text(), "Execution");
+    EXPECT_TRUE(w.ui->progressBar->isHidden());
+    EXPECT_TRUE(w.last_panorama().empty());
+    EXPECT_EQ(w.tree_model->rowCount(), 1);
+    EXPECT_FALSE(w.ui->pushButton_2->isEnabled());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), tileFiles);
+
+    QTest::mouseClick(execution, Qt::LeftButton);
+    ASSERT_TRUE(waitForRun(w));
+    EXPECT_EQ(log(w).last(), "Finish");
+    ASSERT_TRUE(w.ui->pushButton_2->isEnabled());
+    const QString pano = dir.filePath("pano.tif");
+    answers.fileNames.enqueue(pano);
+    QTest::mouseClick(w.ui->pushButton_2, Qt::LeftButton);
+    const cv::Mat back = plyscope::read_image_file(pano, cv::IMREAD_COLOR);
+    ASSERT_EQ(back.size(), w.last_panorama().size());
+    EXPECT_EQ(cv::norm(back, w.last_panorama(), cv::NORM_INF), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), tileFiles.size() + 1);
 }
 
 TEST_F(SplicedWindowTest, FailedSecondRunKeepsTheFirstPanorama) {

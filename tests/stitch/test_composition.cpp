@@ -3,12 +3,14 @@
 #include "stitch/core/SaveImage.h"
 
 #include "StitchPictures.h"
+#include "common/ImageInput.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
+#include <optional>
 #include <tiffio.h>
 #include <turbojpeg.h>
 
@@ -91,12 +93,13 @@ TEST(Compose, ReadCropsGiveTheSamePanorama) {
 // even when the strips meet the tiles out of their order.
 TEST(Compose, BlendStripsGiveTheWholeCanvasBlend) {
     using plyscope::stitch::testing::raster_tiles;
-    const std::vector<cv::Mat> byRow = raster_tiles(scene({520, 420}), {300, 240}, {220, 180}, 2, 2);
+    const std::vector<cv::Mat> byRow =
+        raster_tiles(scene({520, 420}), {300, 240}, {220, 180}, 2, 2);
     // Column by column: the first strip reaches tiles 0 and 2 before 1.
     const std::vector<cv::Mat> crops = {byRow[0], byRow[2], byRow[1], byRow[3]};
-    const std::vector<cv::Matx33d> T = {shifted(0, 0), shifted(0.4, 180.3),
-                                        cv::Matx33d(0.9998, -0.02, 220.2, 0.02, 0.9998, -0.6, 0, 0, 1),
-                                        shifted(219.7, 179.8)};
+    const std::vector<cv::Matx33d> T = {
+        shifted(0, 0), shifted(0.4, 180.3),
+        cv::Matx33d(0.9998, -0.02, 220.2, 0.02, 0.9998, -0.6, 0, 0, 1), shifted(219.7, 179.8)};
     const std::vector<StripRecord> masks(4);
 
     QStringList wholeLog, stripLog;
@@ -128,6 +131,48 @@ TEST(Compose, BlendStripsGiveTheWholeCanvasBlend) {
         row = s.core.br().y;
     }
     EXPECT_EQ(row, whole.rows);
+}
+
+// Written as it is blended, strip by strip, a TIFF panorama has exactly the
+// pixels of one blend over the whole canvas (the rows that no tile reaches
+// black, as there), and reads back as an image file by its strips.
+TEST(Compose, StreamedTiffHasThePixelsOfTheWholeCanvasBlend) {
+    const cv::Mat whole = scene({520, 560});
+    const std::vector<cv::Mat> crops = {whole(cv::Rect(0, 0, 300, 120)).clone(),
+                                        whole(cv::Rect(200, 0, 300, 120)).clone(),
+                                        whole(cv::Rect(50, 400, 300, 120)).clone()};
+    const std::vector<cv::Matx33d> T = {shifted(0, 0), shifted(200.3, 0.4), shifted(50, 400)};
+    const std::vector<StripRecord> masks(3);
+    QTemporaryDir dir;
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method);
+        QStringList wholeLog, streamLog;
+        const cv::Mat expected = compose_panorama(
+            crops, T, masks, method, [&](const QString& l) { wholeLog << l; }, {}, 2, 0.2, 1 << 20);
+
+        const QString path = dir.filePath(QStringLiteral("pano%1.tif").arg(method));
+        std::optional<TiffStripWriter> tiff;
+        std::vector<int> bands;
+        const RowSink sink{[&](cv::Size size) { tiff.emplace(path, size); },
+                           [&](const cv::Mat& rows) {
+                               bands.push_back(rows.rows);
+                               tiff->append(rows);
+                           }};
+        stream_panorama(
+            crops, T, masks, method, [&](const QString& l) { streamLog << l; }, sink, {}, 2, 0.2,
+            40);
+        EXPECT_FALSE(QFile::exists(path)) << "visible before it is committed";
+        tiff->commit();
+        EXPECT_EQ(streamLog, wholeLog);
+        if (method == 0) {
+            EXPECT_EQ(bands.size(), blend_strips(expected.size(), 2, 40).size());
+        }
+
+        const cv::Mat back = plyscope::read_image_file(path, cv::IMREAD_COLOR);
+        ASSERT_EQ(back.size(), expected.size());
+        EXPECT_EQ(cv::norm(back, expected, cv::NORM_INF), 0);
+        EXPECT_EQ(cv::countNonZero(back.rowRange(200, 300).reshape(1)), 0);
+    }
 }
 
 // A cancel asked while the band blender goes through its strips stops it
@@ -263,6 +308,45 @@ TEST(Save, ByExtension) {
     }
     EXPECT_FALSE(QFile::exists(bmp));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// A panorama written in strips takes the target's place only once it is
+// whole: abandoned (a failed or cancelled run), short of rows, or given rows
+// that do not fit, it leaves an existing file as it was and no new one.
+TEST(Save, UnfinishedTiffLeavesTheTargetAsItWas) {
+    const cv::Mat rows = scene({50, 10});
+    const std::function<void(TiffStripWriter&)> endings[] = {
+        [](TiffStripWriter&) {},
+        [](TiffStripWriter& w) { EXPECT_THROW(w.commit(), StitchError); },
+        [](TiffStripWriter& w) {
+            EXPECT_THROW(w.append(cv::Mat(5, 49, CV_8UC3, cv::Scalar::all(1))), StitchError);
+        },
+        [&](TiffStripWriter& w) {
+            EXPECT_THROW(w.append(scene({50, 25})), StitchError);
+        },
+    };
+    for (bool existing : {false, true})
+        for (size_t e = 0; e < std::size(endings); ++e) {
+            SCOPED_TRACE(::testing::Message() << "existing " << existing << ", ending " << e);
+            QTemporaryDir dir;
+            const QString path = dir.filePath("pano.tif");
+            if (existing) {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old panorama");
+            }
+            {
+                TiffStripWriter writer(path, {50, 30});
+                writer.append(rows);
+                endings[e](writer);
+            }
+            EXPECT_EQ(QFile::exists(path), existing);
+            if (existing) {
+                EXPECT_EQ(readAll(path), "old panorama");
+            }
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+                      existing ? 1 : 0);
+        }
 }
 
 TEST(Save, TooWideForJpegIsRefusedAndWritesNothing) {

@@ -59,7 +59,7 @@ TEST(TileCut, WholeTileWithoutStrips) {
     blacken(img, {0, 0, 20, 200});
     const TileCut cut = cut_tile(img, {});
     EXPECT_EQ(cut.crop.size(), img.size());
-    EXPECT_EQ(cut.offset, cv::Point(0, 0));
+    EXPECT_EQ(cut.area.tl(), cv::Point(0, 0));
     EXPECT_TRUE(cut.strips.empty());
 }
 
@@ -70,7 +70,7 @@ TEST(TileCut, BordersRemovedOnStripSidesStripsFollow) {
     blacken(img, {W - 30, 0, 30, H});
     const TileCut cut =
         cut_tile(img, {{STRIP_LEFT, {0, 0, 60, H}}, {STRIP_RIGHT, {W - 60, 0, 60, H}}});
-    EXPECT_EQ(cut.offset, cv::Point(21, 0));
+    EXPECT_EQ(cut.area.tl(), cv::Point(21, 0));
     EXPECT_EQ(cut.crop.cols, W - 31 - 21);
     ASSERT_EQ(cut.strips.size(), 2u);
     EXPECT_EQ(cut.strips[0].rect.x, 0);
@@ -81,7 +81,7 @@ TEST(TileCut, BordersRemovedOnStripSidesStripsFollow) {
 TEST(TileCut, InwardStripCutsAtItsOuterEdge) {
     const int W = 600, H = 400;
     const TileCut cut = cut_tile(tile(W, H), {{STRIP_LEFT, {200, 0, 60, H}}});
-    EXPECT_EQ(cut.offset.x, 201);
+    EXPECT_EQ(cut.area.x, 201);
     EXPECT_EQ(cut.strips[0].rect.x, 0);
     EXPECT_EQ(cut.crop.cols, W - 201);
 }

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <opencv2/features2d.hpp>
 
 using namespace plyscope::stitch;
@@ -106,6 +107,26 @@ TEST(Registration, PairsOfATwoByTwoGridInOrder) {
         EXPECT_NEAR(edges[k].M(1, 2), shift.y, 0.5);
         EXPECT_NEAR(edges[k].M(0, 0), 1.0, 1e-3);
     }
+
+    // Crops that are not held are read when a pair needs them: the same
+    // pairs come out, and each crop is read once however many pairs use it.
+    std::vector<cv::Size> sizes;
+    for (const cv::Mat& t : tiles)
+        sizes.push_back(t.size());
+    std::mutex mutex;
+    std::vector<int> reads(tiles.size(), 0);
+    const std::vector<Edge> read =
+        build_grid_edges(TileSource(sizes,
+                                    [&](size_t i) {
+                                        std::lock_guard lock(mutex);
+                                        ++reads[i];
+                                        return tiles[i].clone();
+                                    }),
+                         build_rects(strips), 2, 2, [](const QString&) {});
+    ASSERT_EQ(read.size(), edges.size());
+    for (size_t k = 0; k < edges.size(); ++k)
+        EXPECT_EQ(cv::norm(cv::Mat(read[k].M), cv::Mat(edges[k].M), cv::NORM_INF), 0) << k;
+    EXPECT_EQ(reads, std::vector<int>(tiles.size(), 1));
 }
 
 TEST(Registration, SolvePlacesEveryTileInTheFrameOfTheFirst) {

@@ -308,22 +308,21 @@ cv::Mat build_content_mask(const cv::Mat& img, const StripRecord& rect_mask) {
     return mask;
 }
 
-cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transforms,
-                         const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
-                         const CancelCheck& cancelled, int num_bands, double low_res_scale,
-                         int strip_rows) {
+void stream_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transforms,
+                     const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
+                     const RowSink& sink, const CancelCheck& cancelled, int num_bands,
+                     double low_res_scale, int strip_rows) {
     const size_t n = tiles.size();
     const bool ownership = methodtype != 0;
     log(QStringLiteral("Computational image stitching"));
-    std::vector<cv::Size> sizes(n);
-    for (size_t i = 0; i < n; ++i)
-        sizes[i] = tiles.held[i].size();
+    const std::vector<cv::Size>& sizes = tiles.sizes;
     const GlobalCanvas canvas = compute_global_canvas(sizes, transforms, log);
     const int W = canvas.size.width, H = canvas.size.height;
     const cv::Size small(static_cast<int>(W * low_res_scale), static_cast<int>(H * low_res_scale));
     const cv::Rect smallArea(cv::Point(), small);
     if (small.width < 1 || small.height < 1)
         throw StitchError("the panorama is too small to stitch");
+    sink.start(canvas.size);
 
     // Reduced pass: where each tile lies, at 0.2 of full size.
     log(QStringLiteral("Scaling transformation matrix"));
@@ -331,8 +330,17 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
     std::vector<cv::Mat> smallImgs(n), smallMasks(n);
     std::vector<cv::Point> corners(n);
     std::vector<cv::Rect> boxes(n);
+    // A crop read from a file is read while the one before it is warped.
+    std::future<cv::Mat> nextCrop;
+    auto readAhead = [&](size_t i) {
+        if (i < n)
+            nextCrop = std::async(std::launch::async, [&tiles, i] { return tiles.get(i); });
+    };
+    readAhead(0);
     for (size_t i = 0; i < n; ++i) {
         throw_if_cancelled(cancelled);
+        const cv::Mat crop = nextCrop.get();
+        readAhead(i + 1);
         // Each tile is warped only where it can land (one pixel more on
         // every side for the interpolation's reach), not over the whole
         // reduced canvas: the pass then costs the same per tile however
@@ -341,7 +349,7 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
         const cv::Rect reach = grown(landingBox(toSmall, sizes[i], small), 1) & smallArea;
         cv::Mat warped, mask;
         if (!reach.empty()) {
-            cv::warpPerspective(tiles.get(i), warped, translation(-reach.x, -reach.y) * toSmall,
+            cv::warpPerspective(crop, warped, translation(-reach.x, -reach.y) * toSmall,
                                 reach.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                                 cv::Scalar::all(0));
             mask = nonBlack(warped);
@@ -448,7 +456,29 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
         }
     };
 
-    cv::Mat out = ownership ? cv::Mat() : cv::Mat::zeros(canvas.size, CV_8UC3);
+    // Strips up to `end` go to the sink; those no tile reaches are black.
+    // The sink takes each band on another core while the next strip is
+    // blended (a file writer compresses it meanwhile), one band at a time.
+    size_t sunk = 0;
+    std::future<void> sinking;
+    auto sinkBand = [&](cv::Mat band) {
+        if (sinking.valid())
+            sinking.get();
+        sinking = std::async(std::launch::async, [&sink, band] { sink.rows(band); });
+    };
+    auto sinkUpTo = [&](size_t end, const cv::Mat& blended = {}) {
+        for (; sunk < end; ++sunk) {
+            const BlendStrip& strip = strips[sunk];
+            cv::Mat band;
+            if (sunk + 1 == end && !blended.empty()) {
+                const int top = strip.core.y - strip.window.y;
+                cv::convertScaleAbs(blended.rowRange(top, top + strip.core.height), band);
+            } else {
+                band = cv::Mat::zeros(strip.core.size(), CV_8UC3);
+            }
+            sinkBand(band);
+        }
+    };
     cv::Ptr<cv::detail::MultiBandBlender> blender;
     std::vector<WarpedTile> ready(n);
     size_t warped = 0;
@@ -529,16 +559,43 @@ cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& trans
             blender->blend(blended, blendedMask);
             blender.release();
             blendedMask.release();
-            const int top = strip.core.y - strip.window.y;
-            cv::convertScaleAbs(blended.rowRange(top, top + strip.core.height),
-                                out.rowRange(strip.core.y, strip.core.br().y));
+            sinkUpTo(jobs[j].strip + 1, blended);
         }
     }
     announceUpTo(n - 1);
     compensator.release();
+    if (ownership) {
+        sink.rows(maps.canvas);
+        maps = OwnershipMaps();
+    } else {
+        sinkUpTo(strips.size());
+        if (sinking.valid())
+            sinking.get();
+    }
 
     log(QStringLiteral("Output Results"));
-    return ownership ? maps.canvas : out;
+}
+
+cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transforms,
+                         const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
+                         const CancelCheck& cancelled, int num_bands, double low_res_scale,
+                         int strip_rows) {
+    cv::Mat out;
+    cv::Size size;
+    int filled = 0;
+    const RowSink whole{[&](cv::Size canvas) { size = canvas; },
+                        [&](const cv::Mat& rows) {
+                            if (filled == 0 && rows.rows == size.height) {
+                                out = rows; // the whole canvas at once: taken as it is
+                            } else {
+                                out.create(size, CV_8UC3);
+                                rows.copyTo(out.rowRange(filled, filled + rows.rows));
+                            }
+                            filled += rows.rows;
+                        }};
+    stream_panorama(std::move(tiles), transforms, masks, methodtype, log, whole, cancelled,
+                    num_bands, low_res_scale, strip_rows);
+    return out;
 }
 
 } // namespace plyscope::stitch

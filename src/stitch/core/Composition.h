@@ -7,7 +7,6 @@
 #include "stitch/core/StitchTypes.h"
 
 #include <functional>
-#include <initializer_list>
 #include <opencv2/core/mat.hpp>
 #include <opencv2/core/matx.hpp>
 
@@ -27,30 +26,13 @@ GlobalCanvas compute_global_canvas(const std::vector<cv::Size>& sizes,
 // 255 over a crop except beyond the outer edge of its strips.
 cv::Mat build_content_mask(const cv::Mat& img, const StripRecord& rect_mask);
 
-// The crops a composition works on, held in memory. With `read` (crop i
-// read again, the same pixels; called from more than one thread) the held
-// crops are let go once the reduced pass has seen them, and the blend reads
-// each when it comes to it: only the tiles being worked on are in memory
-// while the panorama is blended, which matters for runs over many large
-// tiles that live in files.
-struct TileSource {
-    TileSource(std::vector<cv::Mat> imgs, std::function<cv::Mat(size_t)> read = {})
-        : held(std::move(imgs)), read(std::move(read)) {}
-    TileSource(std::initializer_list<cv::Mat> imgs) : held(imgs) {}
-
-    size_t size() const { return held.size(); }
-    cv::Mat get(size_t i) const { return held[i].empty() && read ? read(i) : held[i]; }
-    // Before the blend: with a reader, every crop is let go.
-    void drop_if_readable() {
-        if (read)
-            for (cv::Mat& img : held)
-                img.release();
-    }
-    // After a crop is warped: it is let go.
-    void release(size_t i) { held[i].release(); }
-
-    std::vector<cv::Mat> held;
-    std::function<cv::Mat(size_t)> read;
+// Takes a panorama as it is finished: `start` with its size first, then
+// `rows` with every band of rows (8-bit BGR, the whole width) once, top to
+// bottom. Either may throw to end the run. `rows` may be called on another
+// thread than the composition's, never on two at once.
+struct RowSink {
+    std::function<void(cv::Size)> start;
+    std::function<void(const cv::Mat&)> rows;
 };
 
 // The band blender works on the canvas in horizontal strips, so that its
@@ -67,14 +49,22 @@ struct BlendStrip {
 std::vector<BlendStrip> blend_strips(cv::Size canvas, int num_bands, int rows = 0);
 
 // The panorama (8-bit BGR) of the crops placed by `transforms` (crop ->
-// panorama frame). Each held crop is released once it is warped, so a
-// caller that moves its crops in lets their memory go during the blend; a
-// warped tile is kept only until the last strip it reaches is fed.
-// `strip_rows` is the band blender's strip height (0: automatic).
-// `cancelled` is asked before every tile of the reduced pass, before the
-// gains and the seams, and before every tile and strip of the blend.
-// Throws StitchError ("No Image" for a tile that covers no pixel of the
-// reduced canvas in methods 1 and 2; StitchCancelled) or cv::Exception.
+// panorama frame), handed to `sink` band by band as it is blended: the band
+// blender (method 0) never holds the whole panorama. Each held crop is
+// released once it is warped, so a caller that moves its crops in lets
+// their memory go during the blend; a warped tile is kept only until the
+// last strip it reaches is fed. `strip_rows` is the band blender's strip
+// height (0: automatic). `cancelled` is asked before every tile of the
+// reduced pass, before the gains and the seams, and before every tile and
+// strip of the blend. Throws StitchError ("No Image" for a tile that
+// covers no pixel of the reduced canvas in methods 1 and 2;
+// StitchCancelled), cv::Exception, or what the sink throws.
+void stream_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transforms,
+                     const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
+                     const RowSink& sink, const CancelCheck& cancelled = {}, int num_bands = 2,
+                     double low_res_scale = 0.2, int strip_rows = 0);
+
+// The same panorama, whole.
 cv::Mat compose_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transforms,
                          const std::vector<StripRecord>& masks, int methodtype, const StepLog& log,
                          const CancelCheck& cancelled = {}, int num_bands = 2,

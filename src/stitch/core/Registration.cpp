@@ -259,12 +259,48 @@ private:
     std::vector<std::thread> m_threads;
 };
 
+// The crops of the due pairs, each read once (by whichever pair needs it
+// first, while other crops are read on other cores) and let go once every
+// pair of it is done. Any thread.
+class PairCrops {
+public:
+    PairCrops(const TileSource& tiles, const std::vector<Pair>& pairs, int due)
+        : m_tiles(tiles), m_slots(tiles.size()) {
+        for (int k = 0; k < due; ++k) {
+            ++m_slots[static_cast<size_t>(pairs[static_cast<size_t>(k)].i)].uses;
+            ++m_slots[static_cast<size_t>(pairs[static_cast<size_t>(k)].j)].uses;
+        }
+    }
+    cv::Mat get(int tile) {
+        Slot& s = m_slots[static_cast<size_t>(tile)];
+        std::lock_guard lock(s.mutex);
+        if (s.crop.empty())
+            s.crop = m_tiles.get(static_cast<size_t>(tile));
+        return s.crop;
+    }
+    void done(int tile) {
+        Slot& s = m_slots[static_cast<size_t>(tile)];
+        std::lock_guard lock(s.mutex);
+        if (--s.uses == 0)
+            s.crop.release();
+    }
+
+private:
+    struct Slot {
+        std::mutex mutex;
+        cv::Mat crop;
+        int uses = 0;
+    };
+    const TileSource& m_tiles;
+    std::vector<Slot> m_slots;
+};
+
 } // namespace
 
-std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
-                                   const std::vector<StripRecord>& masks, int row, int col,
-                                   const StepLog& log, const CancelCheck& cancelled, bool refine) {
-    const int n = static_cast<int>(imgs.size());
+std::vector<Edge> build_grid_edges(const TileSource& tiles, const std::vector<StripRecord>& masks,
+                                   int row, int col, const StepLog& log,
+                                   const CancelCheck& cancelled, bool refine) {
+    const int n = static_cast<int>(tiles.size());
     std::vector<Pair> pairs;
     for (int r = 0; r < row; ++r)
         for (int q = 0; q < col; ++q) {
@@ -282,12 +318,21 @@ std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
 
     std::vector<std::optional<cv::Matx23d>> found(static_cast<size_t>(due));
     std::vector<std::exception_ptr> failed(static_cast<size_t>(due));
+    PairCrops crops(tiles, pairs, due);
     AheadPool pool(due, [&](int k) {
         const Pair& p = pairs[static_cast<size_t>(k)];
         try {
             throw_if_cancelled(cancelled);
-            const cv::Mat& A = imgs[static_cast<size_t>(p.i)];
-            const cv::Mat& B = imgs[static_cast<size_t>(p.j)];
+            struct Done {
+                PairCrops& crops;
+                const Pair& p;
+                ~Done() {
+                    crops.done(p.i);
+                    crops.done(p.j);
+                }
+            } done{crops, p};
+            const cv::Mat A = crops.get(p.i);
+            const cv::Mat B = crops.get(p.j);
             const cv::Rect& a = stripOf(masks, p.i, p.kindA);
             const cv::Rect& b = stripOf(masks, p.j, p.kindB);
             std::optional<cv::Matx23d>& M = found[static_cast<size_t>(k)];
@@ -311,7 +356,7 @@ std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
             throw StitchError(QStringLiteral("image %1 does not exist: the layout places more "
                                              "tiles than the %2 given")
                                   .arg(std::max(p.i, p.j) + 1)
-                                  .arg(imgs.size())
+                                  .arg(tiles.size())
                                   .toStdString());
         pool.wait(static_cast<int>(k));
         if (failed[k]) {

@@ -54,13 +54,14 @@ cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Ma
 // pair before its lower pair, with one progress line per pair. Pairs are
 // estimated on all cores, ahead of their lines; lines and failures still
 // come in pair order, and the first failure ends the walk (StitchError).
+// A crop that is not held is read when its first pair needs it and let go
+// after its last: about one grid row of crops is in memory at a time.
 // `cancelled` is asked before every pair: no pair is started once it says
 // so, and the walk ends with StitchCancelled at the next pair in order.
 // With `refine` every pair's translation is refined (refine_translation).
-std::vector<Edge> build_grid_edges(const std::vector<cv::Mat>& imgs,
-                                   const std::vector<StripRecord>& masks, int row, int col,
-                                   const StepLog& log, const CancelCheck& cancelled = {},
-                                   bool refine = false);
+std::vector<Edge> build_grid_edges(const TileSource& tiles, const std::vector<StripRecord>& masks,
+                                   int row, int col, const StepLog& log,
+                                   const CancelCheck& cancelled = {}, bool refine = false);
 
 // Tile transforms (crop -> frame of tile 0) that agree best with all pairs:
 // six affine values per tile, by least squares on a sparse system (each

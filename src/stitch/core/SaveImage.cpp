@@ -70,71 +70,120 @@ void writePng(const cv::Mat& img, const QString& path) {
                     static_cast<qint64>(bytes.size()));
 }
 
-// BigTIFF, LZW, RGB, written in strips of rows from the BGR image.
-void writeTiff(const cv::Mat& img, const QString& path) {
-    AtomicFile file(path);
-    if (!file.open())
-        fail(file.error());
-    // Failures are told by the texts below, not by the library on stderr.
-    TIFFSetErrorHandler(nullptr);
-    TIFFSetWarningHandler(nullptr);
-    // libtiff closes the descriptor it is given: it gets its own copy.
-    const int fd = ::dup(file.handle());
-    std::unique_ptr<TIFF, void (*)(TIFF*)> tif(
-        fd >= 0 ? TIFFFdOpen(fd, QFile::encodeName(path).constData(), "w8") : nullptr, TIFFClose);
-    if (!tif) {
-        if (fd >= 0)
-            ::close(fd);
-        file.failWithErrno();
-        fail(file.error());
-    }
-    const uint32_t rowsPerStrip = 64;
-    TIFFSetField(tif.get(), TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(img.cols));
-    TIFFSetField(tif.get(), TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(img.rows));
-    TIFFSetField(tif.get(), TIFFTAG_SAMPLESPERPIXEL, 3);
-    TIFFSetField(tif.get(), TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tif.get(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tif.get(), TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tif.get(), TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-    TIFFSetField(tif.get(), TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
-    TIFFSetField(tif.get(), TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+} // namespace
+
+bool is_supported_image_path(const QString& path) {
+    return formatOf(path) != Format::None;
+}
+
+bool is_tiff_path(const QString& path) {
+    return formatOf(path) == Format::Tiff;
+}
+
+// Rows are gathered into TIFF strips of kRowsPerStrip, turned from BGR to
+// RGB on the way; a strip goes to the file once it is full (or the image
+// ends), so the writer holds one strip whatever the bands it is given.
+struct TiffStripWriter::State {
+    static constexpr int kRowsPerStrip = 64;
+
+    explicit State(const QString& target) : file(target), path(target) {}
+
     // errno tells the cause of a failed write ("No space left on device").
-    auto failed = [&] {
+    [[noreturn]] void failed() {
         if (errno != 0)
             file.failWithErrno();
         else
             file.fail(QStringLiteral("the TIFF writer failed"));
         fail(file.error());
-    };
-    std::vector<uchar> rgb(static_cast<size_t>(img.cols) * 3 * rowsPerStrip);
-    for (int y0 = 0, strip = 0; y0 < img.rows; y0 += static_cast<int>(rowsPerStrip), ++strip) {
-        const int rows = std::min<int>(static_cast<int>(rowsPerStrip), img.rows - y0);
-        for (int y = 0; y < rows; ++y) {
-            const uchar* s = img.ptr<uchar>(y0 + y);
-            uchar* d = rgb.data() + static_cast<size_t>(y) * img.cols * 3;
-            for (int x = 0; x < img.cols; ++x) {
-                d[3 * x] = s[3 * x + 2];
-                d[3 * x + 1] = s[3 * x + 1];
-                d[3 * x + 2] = s[3 * x];
-            }
-        }
-        const tmsize_t bytes = static_cast<tmsize_t>(rows) * img.cols * 3;
-        errno = 0;
-        if (TIFFWriteEncodedStrip(tif.get(), static_cast<uint32_t>(strip), rgb.data(), bytes) < 0)
-            failed();
     }
-    errno = 0;
-    if (!TIFFFlush(tif.get()))
-        failed();
-    tif.reset();
-    if (!file.commit())
-        fail(file.error());
+    void setField(uint32_t tag, uint32_t value) {
+        if (!TIFFSetField(tif.get(), tag, value))
+            fail(QStringLiteral("cannot write %1: the TIFF writer refused a field").arg(path));
+    }
+    void writeStrip() {
+        const tmsize_t bytes = static_cast<tmsize_t>(filled) * size.width * 3;
+        errno = 0;
+        if (TIFFWriteEncodedStrip(tif.get(), strip, rgb.data(), bytes) != bytes)
+            failed();
+        ++strip;
+        filled = 0;
+    }
+
+    AtomicFile file;
+    QString path;
+    std::unique_ptr<TIFF, void (*)(TIFF*)> tif{nullptr, TIFFClose};
+    cv::Size size;
+    std::vector<uchar> rgb; // the strip being filled
+    int filled = 0;         // its rows so far
+    uint32_t strip = 0;     // its number
+    int rows = 0;           // rows received
+    bool committed = false;
+};
+
+TiffStripWriter::TiffStripWriter(const QString& path, cv::Size size)
+    : d(std::make_unique<State>(path)) {
+    if (size.width < 1 || size.height < 1)
+        fail(QStringLiteral("there is no panorama to save"));
+    if (!d->file.open())
+        fail(d->file.error());
+    // Failures are told by the texts here, not by the library on stderr.
+    TIFFSetErrorHandler(nullptr);
+    TIFFSetWarningHandler(nullptr);
+    // libtiff closes the descriptor it is given: it gets its own copy.
+    const int fd = ::dup(d->file.handle());
+    d->tif.reset(fd >= 0 ? TIFFFdOpen(fd, QFile::encodeName(path).constData(), "w8") : nullptr);
+    if (!d->tif) {
+        if (fd >= 0)
+            ::close(fd);
+        d->file.failWithErrno();
+        fail(d->file.error());
+    }
+    d->size = size;
+    d->setField(TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(size.width));
+    d->setField(TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(size.height));
+    d->setField(TIFFTAG_SAMPLESPERPIXEL, 3);
+    d->setField(TIFFTAG_BITSPERSAMPLE, 8);
+    d->setField(TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    d->setField(TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    d->setField(TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    d->setField(TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    d->setField(TIFFTAG_ROWSPERSTRIP, State::kRowsPerStrip);
+    d->rgb.resize(static_cast<size_t>(size.width) * 3 * State::kRowsPerStrip);
 }
 
-} // namespace
+TiffStripWriter::~TiffStripWriter() = default; // the AtomicFile discards an uncommitted file
 
-bool is_supported_image_path(const QString& path) {
-    return formatOf(path) != Format::None;
+void TiffStripWriter::append(const cv::Mat& rows) {
+    if (d->committed || rows.type() != CV_8UC3 || rows.cols != d->size.width ||
+        rows.rows > d->size.height - d->rows)
+        fail(QStringLiteral("cannot write %1: rows that do not fit the panorama").arg(d->path));
+    for (int y = 0; y < rows.rows; ++y) {
+        const uchar* s = rows.ptr<uchar>(y);
+        uchar* t = d->rgb.data() + static_cast<size_t>(d->filled) * d->size.width * 3;
+        for (int x = 0; x < rows.cols; ++x) {
+            t[3 * x] = s[3 * x + 2];
+            t[3 * x + 1] = s[3 * x + 1];
+            t[3 * x + 2] = s[3 * x];
+        }
+        ++d->rows;
+        if (++d->filled == State::kRowsPerStrip || d->rows == d->size.height)
+            d->writeStrip();
+    }
+}
+
+void TiffStripWriter::commit() {
+    if (d->committed || d->rows != d->size.height)
+        fail(QStringLiteral("cannot write %1: the panorama has %2 of its %3 rows")
+                 .arg(d->path)
+                 .arg(d->rows)
+                 .arg(d->size.height));
+    errno = 0;
+    if (!TIFFFlush(d->tif.get()))
+        d->failed();
+    d->tif.reset();
+    if (!d->file.commit())
+        fail(d->file.error());
+    d->committed = true;
 }
 
 void save_large_image(const cv::Mat& panorama, const QString& path, int jpg_quality) {
@@ -153,9 +202,12 @@ void save_large_image(const cv::Mat& panorama, const QString& path, int jpg_qual
     case Format::Png:
         writePng(img, path);
         break;
-    case Format::Tiff:
-        writeTiff(img, path);
+    case Format::Tiff: {
+        TiffStripWriter tiff(path, img.size());
+        tiff.append(img);
+        tiff.commit();
         break;
+    }
     case Format::None:
         break;
     }

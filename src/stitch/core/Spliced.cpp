@@ -12,44 +12,44 @@ void Spliced::log_step(const QString& text) {
     ++count;
 }
 
-void Spliced::run(std::vector<cv::Mat> imgs, const std::vector<std::vector<StripRect>>& rectitem,
-                  const std::vector<ManualRecord>& manual_info, int row, int col, int method,
-                  std::function<cv::Mat(size_t)> reread) {
+void Spliced::run(TileSource tiles, const std::vector<std::vector<StripRect>>& rectitem,
+                  const std::vector<ManualRecord>& manual_info, int row, int col, int method) {
+    succeeded = false;
+    panorama.release();
     try {
         const HeapReuse heap;
         methodtype = method;
         log_step(QStringLiteral("initialization"));
         log_step(QStringLiteral("Get overlapping regions"));
-        if (imgs.empty())
+        if (tiles.size() == 0)
             throw StitchError("no image to stitch");
-        if (rectitem.size() != imgs.size() || manual_info.size() != imgs.size())
+        if (rectitem.size() != tiles.size() || manual_info.size() != tiles.size())
             throw StitchError("the tiles and their records do not match");
         // The image library warps in 16-bit coordinates.
-        for (size_t k = 0; k < imgs.size(); ++k)
-            if (imgs[k].cols >= kMaxTileSide || imgs[k].rows >= kMaxTileSide)
+        for (size_t k = 0; k < tiles.size(); ++k)
+            if (tiles.sizes[k].width >= kMaxTileSide || tiles.sizes[k].height >= kMaxTileSide)
                 throw StitchError(QStringLiteral("image %1 is %2 x %3 pixels; a tile may be at "
                                                  "most %4 pixels a side")
                                       .arg(k + 1)
-                                      .arg(imgs[k].cols)
-                                      .arg(imgs[k].rows)
+                                      .arg(tiles.sizes[k].width)
+                                      .arg(tiles.sizes[k].height)
                                       .arg(kMaxTileSide - 1)
                                       .toStdString());
         const std::vector<StripRecord> masks = build_rects(rectitem);
         log_step(QStringLiteral("Start stitching the images"));
-        cv::Mat result =
-            stitch_images(std::move(imgs), masks, manual_info, row, col, std::move(reread));
+        stitch_images(std::move(tiles), masks, manual_info, row, col);
         log_step(QStringLiteral("Finish"));
-        panorama = result;
+        succeeded = true;
     } catch (const std::exception& e) {
         transforms.clear();
+        panorama.release();
         log_step(QStringLiteral("Error: ") + QString::fromLocal8Bit(e.what()));
     }
     emit finished();
 }
 
-cv::Mat Spliced::stitch_images(std::vector<cv::Mat> imgs, const std::vector<StripRecord>& masks,
-                               const std::vector<ManualRecord>& manual_info, int row, int col,
-                               std::function<cv::Mat(size_t)> reread) {
+void Spliced::stitch_images(TileSource tiles, const std::vector<StripRecord>& masks,
+                            const std::vector<ManualRecord>& manual_info, int row, int col) {
     const StepLog log = [this](const QString& text) { log_step(text); };
     const CancelCheck cancelled = [this] { return m_cancel.load(); };
     if (methodtype == METHOD_MANUAL) {
@@ -58,11 +58,14 @@ cv::Mat Spliced::stitch_images(std::vector<cv::Mat> imgs, const std::vector<Stri
             transforms.push_back(build_manual_transform(r));
     } else {
         const std::vector<Edge> edges =
-            build_grid_edges(imgs, masks, row, col, log, cancelled, refine);
-        transforms = solve_transforms(static_cast<int>(imgs.size()), edges, log);
+            build_grid_edges(tiles, masks, row, col, log, cancelled, refine);
+        transforms = solve_transforms(static_cast<int>(tiles.size()), edges, log);
     }
-    return compose_panorama(TileSource(std::move(imgs), std::move(reread)), transforms, masks,
-                            methodtype, log, cancelled);
+    if (sink.rows)
+        stream_panorama(std::move(tiles), transforms, masks, methodtype, log, sink, cancelled);
+    else
+        panorama =
+            compose_panorama(std::move(tiles), transforms, masks, methodtype, log, cancelled);
 }
 
 void Spliced::save_large_image(const QString& path, int jpg_quality) const {

@@ -6,6 +6,7 @@
 // Threads: run() executes on the worker's own QThread (or synchronously on
 // the caller's, as the command line does); it touches no widget or
 // graphics item and owns (or only reads) its inputs while it runs.
+#include "stitch/core/Composition.h"
 #include "stitch/core/StitchTypes.h"
 
 #include <QObject>
@@ -29,15 +30,15 @@ public:
 
     // One run over n tiles in tile order: crops, their strips in crop
     // coordinates, their hand placements, the grid (row x col) and the method.
-    // On success `panorama` holds the result; on failure an "Error: " line is
-    // the last message. Ends with `finished` in every case.
-    // The crops are the run's own: each is released once composed. With
-    // `reread` (crop i read again, the same pixels, callable from any
-    // thread) all crops are let go before the blend, which reads them one
-    // at a time (see TileSource).
-    void run(std::vector<cv::Mat> imgs, const std::vector<std::vector<StripRect>>& rectitem,
-             const std::vector<ManualRecord>& manual_info, int row, int col, int methodtype = 0,
-             std::function<cv::Mat(size_t)> reread = {});
+    // On success `succeeded` is set and `panorama` holds the result; on
+    // failure an "Error: " line is the last message and `panorama` is
+    // empty. Ends with `finished` in every case.
+    // The crops are the run's own: each held one is released once composed;
+    // crops that the source reads are read when a stage needs them (see
+    // TileSource). With `sink` set, the panorama goes to it band by band
+    // instead (a sink may build `panorama` itself; a failed run releases it).
+    void run(TileSource tiles, const std::vector<std::vector<StripRect>>& rectitem,
+             const std::vector<ManualRecord>& manual_info, int row, int col, int methodtype = 0);
 
     // Emits message(text, count) and counts the line.
     void log_step(const QString& text);
@@ -48,18 +49,19 @@ public:
     // always. Callable from any thread, before or during the run.
     void cancel() { m_cancel = true; }
 
-    // The transforms, then the composition; returns the panorama.
-    cv::Mat stitch_images(std::vector<cv::Mat> imgs, const std::vector<StripRecord>& masks,
-                          const std::vector<ManualRecord>& manual_info, int row, int col,
-                          std::function<cv::Mat(size_t)> reread = {});
+    // The transforms, then the composition into `sink` or `panorama`.
+    void stitch_images(TileSource tiles, const std::vector<StripRecord>& masks,
+                       const std::vector<ManualRecord>& manual_info, int row, int col);
 
     // Writes `panorama`; see save_large_image in SaveImage.h.
     void save_large_image(const QString& path, int jpg_quality = 95) const;
 
     int count = 0;
     int methodtype = 0;
-    bool refine = false; // refine every pair's translation (automatic methods); set before run()
-    cv::Mat panorama;    // empty until a run has succeeded
+    bool refine = false;    // refine every pair's translation (automatic methods); set before run()
+    RowSink sink;           // where the panorama goes instead of `panorama`; set before run()
+    bool succeeded = false; // the last run ended with "Finish"
+    cv::Mat panorama;       // empty until a run has succeeded
     std::vector<cv::Matx33d> transforms; // per tile, crop -> panorama frame, of the last run
 
 signals:

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <opencv2/core/mat.hpp>
 #include <opencv2/core/types.hpp>
 #include <optional>
 #include <stdexcept>
@@ -55,5 +57,41 @@ inline void throw_if_cancelled(const CancelCheck& cancelled) {
     if (cancelled && cancelled())
         throw StitchCancelled();
 }
+
+// The crops a run works on: held in memory, or read when they are needed.
+// With `read` (crop i read again, the same pixels; called from more than
+// one thread) held crops are let go once the reduced pass has seen them,
+// and each stage reads a crop when it comes to it: only the tiles being
+// worked on are in memory, which matters for runs over many large tiles
+// that live in files. Made from sizes alone, nothing is held from the start.
+struct TileSource {
+    TileSource(std::vector<cv::Mat> imgs, std::function<cv::Mat(size_t)> read = {})
+        : held(std::move(imgs)), read(std::move(read)) {
+        for (const cv::Mat& img : held)
+            sizes.push_back(img.size());
+    }
+    TileSource(std::initializer_list<cv::Mat> imgs) : TileSource(std::vector<cv::Mat>(imgs)) {}
+    TileSource(std::vector<cv::Size> sizes, std::function<cv::Mat(size_t)> read)
+        : sizes(std::move(sizes)), read(std::move(read)) {}
+
+    size_t size() const { return sizes.size(); }
+    cv::Mat get(size_t i) const {
+        return (i >= held.size() || held[i].empty()) && read ? read(i) : held[i];
+    }
+    // Before the blend: with a reader, every crop is let go.
+    void drop_if_readable() {
+        if (read)
+            held.clear();
+    }
+    // After a crop is warped: it is let go.
+    void release(size_t i) {
+        if (i < held.size())
+            held[i].release();
+    }
+
+    std::vector<cv::Size> sizes;
+    std::vector<cv::Mat> held;
+    std::function<cv::Mat(size_t)> read;
+};
 
 } // namespace plyscope::stitch

@@ -152,40 +152,45 @@ ContentRect build_content_mask(const cv::Mat& img, int black_thresh) {
 }
 
 TileCut cut_tile(const cv::Mat& img, const std::vector<StripRect>& strips) {
-    const int W = img.cols, H = img.rows;
+    // The content only matters to tiles with strips.
+    TileCut out =
+        cut_tile(img.size(), strips.empty() ? ContentRect{} : build_content_mask(img), strips);
+    out.crop = img(out.area);
+    return out;
+}
+
+TileCut cut_tile(cv::Size size, const ContentRect& c, const std::vector<StripRect>& strips) {
+    const int W = size.width, H = size.height;
     int x = 0, y = 0, xr = W, yb = H;
-    if (!strips.empty()) {
-        const ContentRect c = build_content_mask(img);
-        for (const StripRect& s : strips) {
-            const cv::Rect2d& r = s.rect;
-            switch (s.kind) {
-            case STRIP_LEFT:
-                if (c.left < 100)
-                    x = c.left;
-                if (x < r.x)
-                    x = static_cast<int>(r.x) + 1;
-                break;
-            case STRIP_TOP:
-                if (c.top < 100)
-                    y = c.top;
-                if (y < r.y)
-                    y = static_cast<int>(r.y) + 1;
-                break;
-            case STRIP_RIGHT:
-                if (xr - c.right < 100)
-                    xr = c.right;
-                if (xr > r.x + r.width)
-                    xr = static_cast<int>(r.x + r.width);
-                break;
-            case STRIP_BOTTOM:
-                if (yb - c.bottom < 100)
-                    yb = c.bottom;
-                if (yb > r.y + r.height)
-                    yb = static_cast<int>(r.y + r.height);
-                break;
-            default:
-                break;
-            }
+    for (const StripRect& s : strips) {
+        const cv::Rect2d& r = s.rect;
+        switch (s.kind) {
+        case STRIP_LEFT:
+            if (c.left < 100)
+                x = c.left;
+            if (x < r.x)
+                x = static_cast<int>(r.x) + 1;
+            break;
+        case STRIP_TOP:
+            if (c.top < 100)
+                y = c.top;
+            if (y < r.y)
+                y = static_cast<int>(r.y) + 1;
+            break;
+        case STRIP_RIGHT:
+            if (xr - c.right < 100)
+                xr = c.right;
+            if (xr > r.x + r.width)
+                xr = static_cast<int>(r.x + r.width);
+            break;
+        case STRIP_BOTTOM:
+            if (yb - c.bottom < 100)
+                yb = c.bottom;
+            if (yb > r.y + r.height)
+                yb = static_cast<int>(r.y + r.height);
+            break;
+        default:
+            break;
         }
     }
     // Borders and inward strips that meet leave nothing to stitch.
@@ -193,8 +198,7 @@ TileCut cut_tile(const cv::Mat& img, const std::vector<StripRect>& strips) {
         throw StitchError("Overlapping area location error.");
 
     TileCut out;
-    out.offset = {x, y};
-    out.crop = img(cv::Range(y, yb), cv::Range(x, xr));
+    out.area = cv::Rect(x, y, xr - x, yb - y);
     for (const StripRect& s : strips) {
         cv::Rect2d r = s.rect;
         const double dx = r.x < x ? x - r.x : 0;
@@ -208,9 +212,11 @@ TileCut cut_tile(const cv::Mat& img, const std::vector<StripRect>& strips) {
     return out;
 }
 
-StitchInput default_hand_over(const StitchModel& model, double rate) {
+StitchInput default_hand_over(const StitchModel& model, double rate,
+                              const std::vector<ContentRect>& contents) {
     StitchInput in;
-    for (const ImageMeta& m : model.images) {
+    for (size_t k = 0; k < model.images.size(); ++k) {
+        const ImageMeta& m = model.images[k];
         if (!m.visable)
             continue;
         std::vector<StripRect> strips;
@@ -219,11 +225,15 @@ StitchInput default_hand_over(const StitchModel& model, double rate) {
                 const QRectF r = default_strip_rect(kind, QPointF(0, 0), m.size, rate);
                 strips.push_back({kind, {r.x(), r.y(), r.width(), r.height()}});
             }
-        TileCut cut = cut_tile(m.source.image, strips);
-        in.imgs.push_back(cut.crop);
+        TileCut cut = contents.empty() ? cut_tile(m.source.image, strips)
+                                       : cut_tile(cv::Size(m.source.width, m.source.height),
+                                                  contents[k], strips);
+        if (contents.empty())
+            in.imgs.push_back(cut.crop);
         in.rectitem.push_back(std::move(cut.strips));
-        in.manual_info.push_back({m.pos.x() + cut.offset.x, m.pos.y() + cut.offset.y,
-                                  m.manual_rotation, m.manual_scale});
+        in.manual_info.push_back(
+            {m.pos.x() + cut.area.x, m.pos.y() + cut.area.y, m.manual_rotation, m.manual_scale});
+        in.areas.push_back(cut.area);
     }
     return in;
 }

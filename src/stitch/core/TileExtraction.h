@@ -31,23 +31,31 @@ ContentRect getrectmaskpoint(int left, int top, int right, int bottom, const cv:
 struct TileCut {
     cv::Mat crop;                  // a region of the tile image (shares its pixels)
     std::vector<StripRect> strips; // in crop coordinates, in the order given
-    cv::Point offset;              // the crop's top-left corner in the tile
+    cv::Rect area;                 // the crop's place in the tile
 };
 
 // Cuts `img` for stitching; `strips` are the tile's strips in tile
 // coordinates. Throws StitchError when borders and strips leave no pixel.
 TileCut cut_tile(const cv::Mat& img, const std::vector<StripRect>& strips);
 
+// The same cut of a tile of `size` whose content rectangle is `content`
+// (build_content_mask of its pixels), without the pixels: `crop` stays empty.
+TileCut cut_tile(cv::Size size, const ContentRect& content, const std::vector<StripRect>& strips);
+
 // The material of a stitching run, one entry per visible tile in tile order.
 struct StitchInput {
-    std::vector<cv::Mat> imgs;
+    std::vector<cv::Mat> imgs; // the crops (empty when handed over without pixels)
     std::vector<std::vector<StripRect>> rectitem;
     std::vector<ManualRecord> manual_info;
+    std::vector<cv::Rect> areas; // each crop's place in its tile
 };
 
 // The hand-over of the visible tiles of `model` as laid out, with every strip
 // at its default place for the overlap ratio `rate` (what the workspace hands
 // over when the user has moved nothing). No strips in manual mode.
-StitchInput default_hand_over(const StitchModel& model, double rate);
+// With `contents` (the content rectangle of every tile of the model, in
+// model order) the tiles' pixels are not looked at and `imgs` stays empty.
+StitchInput default_hand_over(const StitchModel& model, double rate,
+                              const std::vector<ContentRect>& contents = {});
 
 } // namespace plyscope::stitch
