@@ -17,6 +17,8 @@
 #include "viewer/ImageViewer.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -330,7 +330,7 @@ ImageHeader check_image(QByteArrayView bytes, qint64 budget) {
 namespace {
 
 qint64 budgetFor(const cv::MatAllocator* allocator) {
-    return allocator == layer_allocator() ? kMaxLayerPixels : kMaxImagePixels;
+    return is_layer_allocator(allocator) ? kMaxLayerPixels : kMaxImagePixels;
 }
 
 } // namespace

@@ -59,8 +59,8 @@ ImageHeader check_image(QByteArrayView bytes, qint64 budget = kMaxImagePixels);
 
 // check_image, then cv::imdecode with `flags`; the result has the declared
 // size (its sides swapped where the file's orientation turns it). `allocator`
-// (optional) allocates the result; with layer_allocator() the budget is
-// kMaxLayerPixels.
+// (optional) allocates the result; with a layer allocator (LayerMemory.h)
+// the budget is kMaxLayerPixels.
 cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocator = nullptr);
 
 // The rest of `device`, at most `limit` bytes: a stream (a pipe, a FIFO, a

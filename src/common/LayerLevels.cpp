@@ -185,7 +185,7 @@ std::shared_ptr<const Levels> levels_of(const cv::Mat& image) {
 
 cv::Mat prepare_layer(const cv::Mat& image, const std::function<void(double)>& progress) {
     cv::Mat blurred;
-    blurred.allocator = layer_allocator();
+    blurred.allocator = is_file_backed(image) ? companion_allocator() : layer_allocator();
     blurred.create(image.size(), image.type());
     if (image.empty())
         return blurred;

@@ -126,7 +126,7 @@ private:
 };
 
 bool ours(const cv::UMatData* u) {
-    return u && (u->currAllocator == layer_allocator() || u->currAllocator == companion_allocator());
+    return u && is_layer_allocator(u->currAllocator);
 }
 
 } // namespace
@@ -139,6 +139,15 @@ cv::MatAllocator* layer_allocator() {
 cv::MatAllocator* companion_allocator() {
     static auto* allocator = new LayerAllocator(size_t{8} << 20);
     return allocator;
+}
+
+bool is_layer_allocator(const cv::MatAllocator* allocator) {
+    return allocator == layer_allocator() || allocator == companion_allocator();
+}
+
+cv::MatAllocator* allocator_for_layer_set(qint64 bytes) {
+    return bytes > kLayerSetInCacheFiles && cache_files_in_use() ? companion_allocator()
+                                                                 : layer_allocator();
 }
 
 cv::MatAllocator* allocator_for(const cv::Mat& layer) {

@@ -21,6 +21,16 @@ constexpr size_t kFileBackedBytes = size_t{256} << 20;
 // The allocator of layer images and their blurred copies. Never destroyed.
 cv::MatAllocator* layer_allocator();
 
+// A set of layers (images, blurred copies, levels) larger than this lives
+// in cache files whatever the size of each layer: hundreds of tiles of a
+// panorama are as heavy as one large layer.
+constexpr qint64 kLayerSetInCacheFiles = qint64{4} << 30;
+
+// The allocator of the images of a set of layers of `bytes` in all:
+// companion_allocator() (every image file-backed) beyond
+// kLayerSetInCacheFiles while cache files are in use, else layer_allocator().
+cv::MatAllocator* allocator_for_layer_set(qint64 bytes);
+
 // The allocator of the buffers that go with a file-backed layer (its reduced
 // levels, its fill buffers): file-backed from 8 MiB on, so that what a large
 // layer brings along is paged like the layer. Never destroyed.
@@ -32,6 +42,9 @@ cv::MatAllocator* allocator_for(const cv::Mat& layer);
 // A new image of zeros from `allocator`. A file-backed one is zero as it
 // comes from its file: no page of it is touched (and made resident) here.
 cv::Mat new_zeroed(int rows, int cols, int type, cv::MatAllocator* allocator);
+
+// Whether `allocator` is layer_allocator() or companion_allocator().
+bool is_layer_allocator(const cv::MatAllocator* allocator);
 
 // Whether `image`'s memory comes from layer_allocator() or companion_allocator().
 bool is_layer_memory(const cv::Mat& image);

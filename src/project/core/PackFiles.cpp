@@ -436,9 +436,9 @@ std::vector<ImageHeader> layer_headers(const PackContents& pack) {
     return headers;
 }
 
-void check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& sizes) {
-    qint64 inMemory = 0, onDisk = 0;
-    const bool cacheFiles = cache_files_in_use();
+cv::MatAllocator* check_layers_fit(const QStringList& names,
+                                   const std::vector<ImageHeader>& sizes) {
+    qint64 total = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
         try {
             check_pixel_budget(sizes[i], kMaxLayerPixels);
@@ -447,14 +447,20 @@ void check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& 
                               visible_text(names.value(qsizetype(i))).toStdString() +
                               "\": " + e.what());
         }
-        const qint64 bytes = sizes[i].pixels() * kLoadedBytesPerPixel;
-        (cacheFiles && sizes[i].pixels() * 3 >= static_cast<qint64>(kFileBackedBytes)
-             ? onDisk
-             : inMemory) += bytes;
+        total += sizes[i].pixels() * kLoadedBytesPerPixel;
     }
+    cv::MatAllocator* allocator = allocator_for_layer_set(total);
+    const bool everyLayer = allocator == companion_allocator();
+    qint64 inMemory = 0, onDisk = 0;
+    for (const ImageHeader& size : sizes)
+        (cache_files_in_use() &&
+                 (everyLayer || size.pixels() * 3 >= static_cast<qint64>(kFileBackedBytes))
+             ? onDisk
+             : inMemory) += size.pixels() * kLoadedBytesPerPixel;
     const QString what = QStringLiteral("the %1 layers").arg(sizes.size());
     check_memory_fits(inMemory, what);
     check_cache_space_fits(onDisk, what);
+    return allocator;
 }
 
 cv::Mat to_bgr8(const cv::Mat& image) {

@@ -133,9 +133,11 @@ std::vector<ImageHeader> layer_headers(const PackContents& pack);
 // and its reduced levels, a third of the image.
 constexpr qint64 kLoadedBytesPerPixel = 7;
 // Throws FormatError when a layer is beyond the layer pixel budget or the
-// layers, once loaded, cannot fit: large ones in the cache folder's disk,
-// the others in memory. `names` name the layers in the texts.
-void check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& sizes);
+// layers, once loaded, cannot fit: those in cache files in the cache
+// folder's disk, the others in memory. `names` name the layers in the texts.
+// Answers the allocator of the layers' images (allocator_for_layer_set).
+cv::MatAllocator* check_layers_fit(const QStringList& names,
+                                   const std::vector<ImageHeader>& sizes);
 
 // Converts 1-, 3- or 4-channel images of 8 or 16 bits to 8-bit BGR (alpha
 // dropped, 16-bit values scaled by 255/65535). Throws FormatError otherwise.

@@ -192,9 +192,9 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         std::vector<ImageHeader> sizes;
         for (const QString& p : q.path)
             sizes.push_back(read_image_file_header(p));
-        check_layers_fit(q.path, sizes);
+        cv::MatAllocator* allocator = check_layers_fit(q.path, sizes);
         decodeLayers(r, [&](int i) {
-            return read_image_file(q.path[i], cv::IMREAD_COLOR, layer_allocator());
+            return read_image_file(q.path[i], cv::IMREAD_COLOR, allocator);
         });
     } else {
         const QString& path = q.path.front();
@@ -209,8 +209,9 @@ ProjectLoadResult ProjectLoaderWorker::load() {
             r.files_name << layer.name;
             r.file_list << layer.fileName;
         }
+        cv::MatAllocator* allocator = nullptr;
         try {
-            check_layers_fit(r.file_list, layer_headers(packed));
+            allocator = check_layers_fit(r.file_list, layer_headers(packed));
         } catch (const FormatError& e) {
             throw namingFile(path, e.what());
         }
@@ -220,7 +221,7 @@ ProjectLoadResult ProjectLoaderWorker::load() {
                 // Legacy packs keep the stored channels and depth, which
                 // are converted to 8-bit BGR.
                 cv::Mat image =
-                    decode_layer_image(layer.data, packed.legacy, layer_allocator());
+                    decode_layer_image(layer.data, packed.legacy, allocator);
                 layer.data = QByteArray(); // encoded or decoded, not both
                 return image;
             } catch (const FormatError& e) {
