@@ -259,11 +259,18 @@ void MainWindow::on_rotate_finish() {
         for (int i = 0; i < viewer->layerCount(); ++i)
             if (i != current)
                 layers.push_back(i);
+    const QStringList names = layer_names();
     for (int layer : layers) {
         const auto i = static_cast<size_t>(layer);
         for (std::vector<cv::Mat>* list :
              {&viewer->mask_list, &viewer->img_list, &viewer->imgBlur_list}) {
-            (*list)[i] = RotateImageWindow::apply_rotation_np((*list)[i], angle);
+            // A large layer takes a while to turn: beside the window.
+            cv::Mat turned;
+            run_beside(i18n::t(QStringLiteral("TurningLayer")).arg(names.value(layer)), [&] {
+                turned = RotateImageWindow::apply_rotation_np((*list)[i], angle);
+            });
+            (*list)[i] = turned;
+            turned.release();
             if (layer == current)
                 viewer->chang_image(current);
         }
@@ -320,15 +327,25 @@ void MainWindow::rotate_img_h() {
     if (current < 0 || current >= viewer->layerCount())
         return;
     const auto i = static_cast<size_t>(current);
-    const auto turned = RotateImageWindow::rotate_image_keep_all(viewer->img_list[i], angle);
+    RotateImageWindow::KeptAll turned;
+    cv::Mat mask, blurred;
+    // A large layer takes a while to level: beside the window.
+    run_beside(i18n::t(QStringLiteral("TurningLayer")).arg(layer_names().value(current)), [&] {
+        turned = RotateImageWindow::rotate_image_keep_all(viewer->img_list[i], angle);
+        if (!turned.crop)
+            return;
+        if (!viewer->mask_list[i].empty())
+            mask = RotateImageWindow::rotate_image_keep_all(viewer->mask_list[i], angle,
+                                                            turned.crop)
+                       .image;
+        blurred = RotateImageWindow::Gaussian_image(turned.image);
+    });
     if (!turned.crop)
         return; // nothing but black: the layer stays as it is
     if (!viewer->mask_list[i].empty())
-        viewer->mask_list[i] =
-            RotateImageWindow::rotate_image_keep_all(viewer->mask_list[i], angle, turned.crop)
-                .image;
+        viewer->mask_list[i] = mask;
     viewer->img_list[i] = turned.image;
-    viewer->imgBlur_list[i] = RotateImageWindow::Gaussian_image(turned.image);
+    viewer->imgBlur_list[i] = blurred;
     refit_fill_masks({current}, [&](int) { return cv::Matx23d(turned.transform); });
     chang_image(current);
     chang_Mask_layout();

@@ -131,6 +131,21 @@ void MainWindow::save_image() {
         tell_saved(QStringLiteral("SavedPicture"), path);
 }
 
+void MainWindow::run_beside(const QString& text, const std::function<void()>& work) {
+    QProgressDialog busy(text, QString(), 0, 0, this);
+    busy.setObjectName(QStringLiteral("busy"));
+    busy.setWindowModality(Qt::ApplicationModal);
+    busy.setMinimumDuration(500);
+    busy.setValue(0);
+    auto running = std::async(std::launch::async, work);
+    while (running.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        busy.setValue(0); // shows the dialog once its minimum duration has passed
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // last label changes
+    running.get();
+}
+
 void MainWindow::tell_saved(const QString& key, const QString& where) {
     statusBar()->showMessage(i18n::t(key).arg(QDir::toNativeSeparators(QDir::cleanPath(where))),
                              8000);
@@ -146,26 +161,20 @@ void MainWindow::save_pkg() {
     std::vector<plyscope::project::LayerToSave> layers;
     for (int i = 0; i < viewer->layerCount(); ++i)
         layers.push_back({viewer->file_list.at(i), viewer->img_list[static_cast<size_t>(i)]});
-    // Encoding large layers takes a while: it runs beside the window, which
-    // shows how far it has come and takes no input meanwhile.
+    // Encoding large layers takes a while: the window says how far it is.
     QString error;
-    QProgressDialog progress(i18n::t(QStringLiteral("SavingPkg")).arg(1).arg(layers.size()),
-                             QString(), 0, static_cast<int>(layers.size()), this);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(500);
-    std::atomic_int layer{0};
-    auto saving = std::async(std::launch::async, [&] {
-        return plyscope::project::save_pkg(path, layers, manager->PixelCalibration,
-                                           manager->unit, &error, [&](int i) { layer = i; });
+    bool saved = false;
+    run_beside(i18n::t(QStringLiteral("SavingPkg")).arg(1).arg(layers.size()), [&] {
+        saved = plyscope::project::save_pkg(
+            path, layers, manager->PixelCalibration, manager->unit, &error, [&](int i) {
+                QMetaObject::invokeMethod(this, [this, i, n = layers.size()] {
+                    if (auto* dialog = findChild<QProgressDialog*>(QStringLiteral("busy")))
+                        dialog->setLabelText(
+                            i18n::t(QStringLiteral("SavingPkg")).arg(i + 1).arg(n));
+                });
+            });
     });
-    while (saving.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-        progress.setValue(layer);
-        progress.setLabelText(
-            i18n::t(QStringLiteral("SavingPkg")).arg(layer + 1).arg(layers.size()));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    progress.close();
-    if (!saving.get()) {
+    if (!saved) {
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
                           i18n::t(QStringLiteral("PkgNotSaved")) + QLatin1Char('\n') + error);
         save_temp();
