@@ -48,6 +48,16 @@ QRectF ImageTileItem::boundingRect() const {
 
 void ImageTileItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
     const QRectF exposed = option->exposedRect.isEmpty() ? boundingRect() : option->exposedRect;
+    // Far zoomed out, the eighth-size copy draws the whole image.
+    const QTransform& t = painter->worldTransform();
+    if (std::hypot(t.m11(), t.m12()) <= 1.0 / TileManager::REDUCTION) {
+        const QImage reduced = m_tiles->get_reduced(m_source);
+        if (!reduced.isNull())
+            painter->drawImage(QRectF(0, 0, reduced.width() * TileManager::REDUCTION,
+                                      reduced.height() * TileManager::REDUCTION),
+                               reduced);
+        return;
+    }
     const int T = TileManager::TILE_SIZE;
     const int c0 = static_cast<int>(std::floor(exposed.left() / T));
     const int c1 = static_cast<int>(std::ceil(exposed.right() / T)) - 1;

@@ -350,4 +350,10 @@ TEST(TileManagerTest, PiecesAreKeptPerSourceUpToTheLimit) {
     EXPECT_NE(tiles.get_tile(blue, 0, 0).cacheKey(), blue00.cacheKey()); // read again...
     EXPECT_NE(tiles.get_tile(red, 0, 0).cacheKey(), red00.cacheKey());   // ...pushing out red00
     EXPECT_EQ(tiles.cached(), static_cast<size_t>(TileManager::CACHE_LIMIT));
+
+    // Far zoomed out, an eighth-size copy made once per source.
+    const QImage small = tiles.get_reduced(red);
+    EXPECT_EQ(small.size(), QSize(65, 75));
+    EXPECT_EQ(small.pixel(30, 30), qRgb(255, 0, 0));
+    EXPECT_EQ(tiles.get_reduced(red).cacheKey(), small.cacheKey());
 }
