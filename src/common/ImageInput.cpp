@@ -428,24 +428,48 @@ int ignoreTiffWarning(TIFF*, void*, const char*, const char*, va_list) {
 // to fit.
 constexpr tmsize_t kMaxTiffAllocation = tmsize_t{256} << 20;
 
-// A TIFF of 8-bit grey or RGB samples (any compression libtiff decodes,
-// stored in rows or tiles, classic or BigTIFF) straight into a BGR image of
-// its size: only a row or a tile is held besides the result. Other layouts
-// answer nothing, for the whole-file decoder.
-std::optional<cv::Mat> read_tiff_by_parts(const QString& path, cv::MatAllocator* allocator) {
-    TiffComplaints complaints;
+// The TIFF file at `path` opened for reading within kMaxTiffAllocation, its
+// complaints kept in `complaints`; null when libtiff cannot open it.
+std::unique_ptr<TIFF, void (*)(TIFF*)> openTiff(const QString& path, TiffComplaints& complaints) {
     const std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)> options(
         TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxTiffAllocation);
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), keepTiffError, &complaints);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), ignoreTiffWarning, nullptr);
     // "m": read with read(), not through a mapping of the whole file.
-    const std::unique_ptr<TIFF, void (*)(TIFF*)> tif(
-        TIFFOpenExt(QFile::encodeName(path).constData(), "rm", options.get()), TIFFClose);
-    const auto damaged = [&] {
-        fail("the TIFF image is damaged" +
-             (complaints.last.empty() ? std::string() : " (" + complaints.last + ")"));
-    };
+    return {TIFFOpenExt(QFile::encodeName(path).constData(), "rm", options.get()), TIFFClose};
+}
+
+[[noreturn]] void failDamagedTiff(const TiffComplaints& complaints) {
+    fail("the TIFF image is damaged" +
+         (complaints.last.empty() ? std::string() : " (" + complaints.last + ")"));
+}
+
+// The size of the TIFF file at `path`, from its first directory wherever it
+// lies (a panorama written in strips has it at the end): the file is not
+// read whole for it.
+ImageHeader tiffFileHeader(const QString& path) {
+    TiffComplaints complaints;
+    const std::unique_ptr<TIFF, void (*)(TIFF*)> tif = openTiff(path, complaints);
+    uint32_t width = 0, height = 0;
+    if (!tif || !TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width) ||
+        !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height))
+        failDamagedTiff(complaints);
+    ImageHeader header;
+    header.format = ImageFormat::Tiff;
+    header.width = checkedSide(width, "TIFF");
+    header.height = checkedSide(height, "TIFF");
+    return header;
+}
+
+// A TIFF of 8-bit grey or RGB samples (any compression libtiff decodes,
+// stored in rows or tiles, classic or BigTIFF) straight into a BGR image of
+// its size: only a row or a tile is held besides the result. Other layouts
+// answer nothing, for the whole-file decoder.
+std::optional<cv::Mat> read_tiff_by_parts(const QString& path, cv::MatAllocator* allocator) {
+    TiffComplaints complaints;
+    const std::unique_ptr<TIFF, void (*)(TIFF*)> tif = openTiff(path, complaints);
+    const auto damaged = [&] { failDamagedTiff(complaints); };
     if (!tif)
         damaged();
     uint32_t width = 0, height = 0;
@@ -557,9 +581,12 @@ ImageHeader read_image_file_header(const QString& path) {
     if (!f.open(QIODevice::ReadOnly))
         fail("cannot open " + path.toStdString() + ": " + f.errorString().toStdString());
     // Headers sit near the start, after metadata segments of at most a few
-    // hundred kilobytes; only an unusual file needs to be read whole.
+    // hundred kilobytes; only an unusual file needs to be read whole. A
+    // TIFF's directory may lie anywhere: libtiff finds it.
     QByteArray head = f.read(qint64{1} << 20);
     try {
+        if (isTiff(Bytes(head)))
+            return tiffFileHeader(path);
         try {
             return read_image_header(head);
         } catch (const InputError&) {

@@ -96,6 +96,20 @@ TEST(TiffLayers, EveryCommonLayoutReadsBackExactly) {
     }
 }
 
+// A panorama written in strips has its directory at the end, past the first
+// mebibyte: its size is found there, not by reading the whole file.
+TEST(TiffLayers, TheSizeIsFoundWhereverTheDirectoryLies) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pano.tif");
+    cv::Mat wide(700, 1000, CV_8UC3); // 2.1 MB of rows before the directory
+    cv::randu(wide, 0, 256);
+    writeTiff(path, wide, {"BigTIFF rows", true, false, COMPRESSION_NONE, 3, 64});
+    const plyscope::ImageHeader h = plyscope::read_image_file_header(path);
+    EXPECT_EQ(h.format, plyscope::ImageFormat::Tiff);
+    EXPECT_EQ(h.width, 1000);
+    EXPECT_EQ(h.height, 700);
+}
+
 TEST(TiffLayers, ACutShortFileIsRefusedWithItsName) {
     QTemporaryDir dir;
     const QString path = dir.filePath("cut.tif");
