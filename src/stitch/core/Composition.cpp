@@ -354,6 +354,7 @@ void stream_panorama(TileSource tiles, const std::vector<cv::Matx33d>& transform
                                 cv::Scalar::all(0));
             mask = nonBlack(warped);
         }
+        plyscope::page_out(crop); // a tile in a cache file goes back to it
         // Gains and seams only look where masks meet, so every method works
         // on the tiles' boxes: the seam finder then compares true neighbours
         // only, instead of every pair over the whole canvas.

@@ -1,5 +1,7 @@
 #include "stitch/core/Registration.h"
 
+#include "common/LayerMemory.h"
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -281,8 +283,10 @@ public:
     void done(int tile) {
         Slot& s = m_slots[static_cast<size_t>(tile)];
         std::lock_guard lock(s.mutex);
-        if (--s.uses == 0)
+        if (--s.uses == 0) {
+            plyscope::page_out(s.crop); // a tile in a cache file goes back to it
             s.crop.release();
+        }
     }
 
 private:

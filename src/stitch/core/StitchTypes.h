@@ -1,5 +1,7 @@
 #pragma once
 // Types shared by the stages of a stitching run.
+#include "common/LayerMemory.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -85,8 +87,10 @@ struct TileSource {
     }
     // After a crop is warped: it is let go.
     void release(size_t i) {
-        if (i < held.size())
+        if (i < held.size()) {
+            plyscope::page_out(held[i]); // a tile in a cache file goes back to it
             held[i].release();
+        }
     }
 
     std::vector<cv::Size> sizes;
