@@ -332,6 +332,7 @@ void SplicedWindow::saveimg() {
                               : why,
                           QMessageBox::Ok);
     }
+    plyscope::page_out(m_panorama); // a large panorama goes back to its cache file
 }
 
 void SplicedWindow::closeEvent(QCloseEvent* event) {
