@@ -255,7 +255,7 @@ std::vector<BlendStrip> blend_strips(cv::Size canvas, int num_bands, int rows) {
     if (rows <= 0) {
         // The strip's pyramids (bands, weights, the restored image) take
         // about 24 bytes a pixel.
-        constexpr double kStripBytes = 64.0 * (1 << 20);
+        constexpr double kStripBytes = 32.0 * (1 << 20);
         rows = static_cast<int>(
             std::min<double>(canvas.height, kStripBytes / (24.0 * std::max(1, canvas.width))));
         rows = std::max(rows, 4 * margin);

@@ -36,6 +36,15 @@ public:
         }
 #endif
     }
+    // Gives the free pages of every thread's heap back to the system: after
+    // a stage whose helper threads leave their heaps full of freed blocks
+    // that the next stage's threads would not take.
+    static void give_back() {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+
     HeapReuse(const HeapReuse&) = delete;
     HeapReuse& operator=(const HeapReuse&) = delete;
 

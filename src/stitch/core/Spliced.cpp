@@ -60,6 +60,7 @@ void Spliced::stitch_images(TileSource tiles, const std::vector<StripRecord>& ma
         const std::vector<Edge> edges =
             build_grid_edges(tiles, masks, row, col, log, cancelled, refine);
         transforms = solve_transforms(static_cast<int>(tiles.size()), edges, log);
+        HeapReuse::give_back(); // registration's threads are done with theirs
     }
     if (sink.rows)
         stream_panorama(std::move(tiles), transforms, masks, methodtype, log, sink, cancelled);
