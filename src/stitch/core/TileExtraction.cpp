@@ -93,6 +93,18 @@ ContentRect build_content_mask(const cv::Mat& img, int black_thresh) {
     const int w = img.cols, h = img.rows;
     if (img.empty())
         return {0, 0, w, h};
+    // A border is what is dark and reached from a dark corner. Without one,
+    // the content is the whole image: found here from four pixels instead
+    // of through a dozen full-size buffers for every tile.
+    bool darkCorner = false;
+    for (const cv::Point corner :
+         {cv::Point(0, 0), cv::Point(w - 1, 0), cv::Point(0, h - 1), cv::Point(w - 1, h - 1)}) {
+        cv::Mat pixel;
+        cv::cvtColor(img(cv::Rect(corner, cv::Size(1, 1))), pixel, cv::COLOR_BGR2GRAY);
+        darkCorner = darkCorner || pixel.at<uchar>(0, 0) <= black_thresh;
+    }
+    if (!darkCorner)
+        return {0, 0, w, h};
     cv::Mat grey, dark;
     cv::cvtColor(img, grey, cv::COLOR_BGR2GRAY);
     cv::threshold(grey, dark, black_thresh, 255, cv::THRESH_BINARY_INV);
