@@ -131,18 +131,19 @@ void MainWindow::save_image() {
         tell_saved(QStringLiteral("SavedPicture"), path);
 }
 
-void MainWindow::run_beside(const QString& text, const std::function<void()>& work) {
+void MainWindow::run_beside(const QString& text, const std::function<void()>& work,
+                            const std::function<QString()>& label) {
     QProgressDialog busy(text, QString(), 0, 0, this);
-    busy.setObjectName(QStringLiteral("busy"));
     busy.setWindowModality(Qt::ApplicationModal);
     busy.setMinimumDuration(500);
     busy.setValue(0);
     auto running = std::async(std::launch::async, work);
     while (running.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        if (label)
+            busy.setLabelText(label());
         busy.setValue(0); // shows the dialog once its minimum duration has passed
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // last label changes
     running.get();
 }
 
@@ -164,16 +165,17 @@ void MainWindow::save_pkg() {
     // Encoding large layers takes a while: the window says how far it is.
     QString error;
     bool saved = false;
-    run_beside(i18n::t(QStringLiteral("SavingPkg")).arg(1).arg(layers.size()), [&] {
-        saved = plyscope::project::save_pkg(
-            path, layers, manager->PixelCalibration, manager->unit, &error, [&](int i) {
-                QMetaObject::invokeMethod(this, [this, i, n = layers.size()] {
-                    if (auto* dialog = findChild<QProgressDialog*>(QStringLiteral("busy")))
-                        dialog->setLabelText(
-                            i18n::t(QStringLiteral("SavingPkg")).arg(i + 1).arg(n));
-                });
-            });
-    });
+    std::atomic_int layer{0};
+    const auto saying = [&] {
+        return i18n::t(QStringLiteral("SavingPkg")).arg(layer + 1).arg(layers.size());
+    };
+    run_beside(
+        saying(),
+        [&] {
+            saved = plyscope::project::save_pkg(path, layers, manager->PixelCalibration,
+                                                manager->unit, &error, [&](int i) { layer = i; });
+        },
+        saying);
     if (!saved) {
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
                           i18n::t(QStringLiteral("PkgNotSaved")) + QLatin1Char('\n') + error);
