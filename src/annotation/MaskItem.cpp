@@ -104,13 +104,9 @@ std::optional<MaskItem::Fill> MaskItem::add_mask_at(int x, int y, const cv::Vec3
                 fill.runs.push_back({r, start, c - start});
             }
         }
-        plyscope::reduce_into(m_displayLevels, m_display,
-                              cv::Rect(rect.x, rect.y + top, rect.width, end - top), banded);
-        if (banded) {
+        settle(cv::Rect(rect.x, rect.y + top, rect.width, end - top), banded);
+        if (banded)
             plyscope::page_out_rows(m_flood, rect.y + 1 + top, rect.y + 1 + end);
-            plyscope::page_out_rows(accumulated_mask, rect.y + top, rect.y + end);
-            plyscope::page_out_rows(m_display, rect.y + top, rect.y + end);
-        }
     }
     if (banded)
         plyscope::page_out(base_img);
@@ -168,14 +164,17 @@ void MaskItem::redraw(const QRect& region, bool blank) {
                     shown[x] = cv::Vec4b(m[2], m[1], m[0], filled ? 255 : 0);
             }
         }
-        plyscope::reduce_into(m_displayLevels, m_display,
-                              cv::Rect(r.left(), top, r.width(), end - top), banded);
-        if (banded) {
-            plyscope::page_out_rows(accumulated_mask, top, end);
-            plyscope::page_out_rows(m_display, top, end);
-        }
+        settle(cv::Rect(r.left(), top, r.width(), end - top), banded);
     }
     update(QRectF(r));
+}
+
+void MaskItem::settle(const cv::Rect& band, bool pageOut) {
+    plyscope::reduce_into(m_displayLevels, m_display, band, pageOut);
+    if (pageOut) {
+        plyscope::page_out_rows(accumulated_mask, band.y, band.br().y);
+        plyscope::page_out_rows(m_display, band.y, band.br().y);
+    }
 }
 
 void MaskItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {

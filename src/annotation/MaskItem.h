@@ -80,6 +80,10 @@ private:
     // Redraws `region` of the display; with `blank`, the display is known to
     // be empty there and only filled pixels are touched.
     void redraw(const QRect& region, bool blank);
+    // After `band` of the display was drawn: its levels follow; with
+    // `pageOut`, the band's rows of the mask and the display (and of the
+    // levels) go back to their cache files.
+    void settle(const cv::Rect& band, bool pageOut);
 
     cv::Mat m_flood;
     cv::Rect m_floodDirty; // flood-buffer area the last fill set
