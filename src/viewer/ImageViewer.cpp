@@ -288,7 +288,8 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
     QImage out(pixels.data, width, height, static_cast<qsizetype>(pixels.step),
                QImage::Format_ARGB32);
     const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
-    out.fill(jpeg ? Qt::white : Qt::transparent);
+    // White or transparent, laid band by band below as the bands are drawn.
+    const cv::Scalar background = cv::Scalar::all(jpeg ? 255 : 0);
     // The picture shows the annotations, not which of them are selected;
     // the selection comes back unannounced afterwards.
     const QList<QGraphicsItem*> selected = scene->selectedItems();
@@ -302,6 +303,8 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
         const double right = area.left() + width;
         const double bottom = area.top() + height;
         for (double y = area.top(); y < bottom; y += kExportTile) {
+            const int top = static_cast<int>(y - area.top());
+            pixels.rowRange(top, std::min(height, top + kExportTile)).setTo(background);
             for (double x = area.left(); x < right; x += kExportTile) {
                 const QRectF tile(x, y, std::min<double>(kExportTile, right - x),
                                   std::min<double>(kExportTile, bottom - y));
@@ -310,7 +313,6 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
             }
             // Rows drawn, and the layer's pages they read, go back to
             // their cache files.
-            const int top = static_cast<int>(y - area.top());
             plyscope::page_out_rows(pixels, 0, std::min(height, top + kExportTile));
             plyscope::page_out(pixmap_item->img);
         }
