@@ -8,6 +8,7 @@
 //
 // Usage: bench_large_layers [LAYERS] [WIDTH] [HEIGHT]   (defaults 4 12000 9000)
 #include "BenchSupport.h"
+#include "LayerBench.h"
 #include "common/LayerMemory.h"
 #include "project/core/ClassUtility.h"
 #include "project/core/ProjectLoaderWorker.h"
@@ -28,35 +29,6 @@
 using namespace plyscope::project;
 
 namespace {
-
-// A field of /proc/self/status, in MiB.
-double statusMiB(const char* field) {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(static_cast<int>(strlen(field))).trimmed().split(' ').value(0)
-                       .toDouble() / 1024.0;
-    return -1;
-}
-
-// A chip-like layer: metal rectangles on a shaded ground, with noise.
-cv::Mat syntheticLayer(int w, int h, int seed) {
-    cv::Mat img(h, w, CV_8UC3, cv::Scalar(60, 70, 50 + seed * 9));
-    cv::RNG rng(static_cast<uint64_t>(seed) * 7919 + 1);
-    for (int i = 0; i < w * h / 40000; ++i) {
-        const cv::Point a(rng.uniform(0, w), rng.uniform(0, h));
-        cv::rectangle(img, a, a + cv::Point(rng.uniform(8, 400), rng.uniform(4, 60)),
-                      cv::Scalar(rng.uniform(120, 230), rng.uniform(120, 230),
-                                 rng.uniform(90, 200)),
-                      cv::FILLED);
-    }
-    cv::Mat noise(h, w, CV_8UC3);
-    rng.fill(noise, cv::RNG::NORMAL, 0, 6);
-    cv::add(img, noise, img);
-    return img;
-}
 
 // The child: loads and holds the layers, prints "seconds peak held".
 int loadAndReport(const QStringList& paths) {

@@ -9,7 +9,9 @@
 // Usage: bench_layer_view [LAYERS WIDTH HEIGHT] [--keep DIR]
 //        (defaults 8 30000 20000; with --keep the layer files are made in
 //        DIR once and reused)
+#include "LayerBench.h"
 #include "app/Application.h"
+#include "app/CollapsiblePanel.h"
 #include "app/MainWindow.h"
 #include "rotation/RotateImageWindow.h"
 #include "viewer/ImageViewer.h"
@@ -34,43 +36,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "annotation/AnnotationManager.h"
-#include "app/CollapsiblePanel.h"
-
 namespace {
-
-double statusMiB(const char* field) {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-
-void resetPeak() {
-    QFile f("/proc/self/clear_refs");
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-// A chip-like layer: metal rectangles on a shaded ground, with noise.
-cv::Mat syntheticLayer(int w, int h) {
-    cv::Mat img(h, w, CV_8UC3, cv::Scalar(60, 70, 50));
-    cv::RNG rng(7919);
-    for (int i = 0; i < w / 200 * (h / 200); ++i) {
-        const cv::Point a(rng.uniform(0, w), rng.uniform(0, h));
-        cv::rectangle(img, a, a + cv::Point(rng.uniform(8, 400), rng.uniform(4, 60)),
-                      cv::Scalar(rng.uniform(120, 230), rng.uniform(120, 230),
-                                 rng.uniform(90, 200)),
-                      cv::FILLED);
-    }
-    cv::Mat noise(h, w, CV_8UC3);
-    rng.fill(noise, cv::RNG::NORMAL, 0, 6);
-    cv::add(img, noise, img);
-    return img;
-}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -184,7 +150,7 @@ int main(int argc, char** argv) {
         if (QFile::exists(paths.last()))
             continue;
         if (base.empty())
-            base = syntheticLayer(w, h);
+            base = syntheticLayer(w, h, 0);
         // Each layer a shade of its own.
         cv::Mat layer = base + cv::Scalar(i * 6, 0, 0);
         if (!cv::imwrite(paths.last().toStdString(), layer, {cv::IMWRITE_JPEG_QUALITY, 90}))
