@@ -152,6 +152,7 @@ int stitch_command(const QStringList& args, QTextStream& err) {
     const Options o = parse(args);
     // The tiles are decoded, stitched and the panorama written in one go:
     // their buffers are reused all along.
+    HeapReuse::share_between_threads(); // no worker thread has run yet
     const HeapReuse heap;
     // Outputs that cannot be written (a link, a folder that does not exist
     // or takes no file) fail now rather than after the whole run.

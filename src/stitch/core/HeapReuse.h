@@ -45,6 +45,18 @@ public:
 #endif
     }
 
+    // Makes every thread allocate from one heap, so that a buffer one
+    // thread frees serves the next allocation of any other. With a heap per
+    // thread, each keeps its own freed tiles and strips, and the process
+    // holds several runs' worth of them (a 3 x 3 stitch: 290 MiB against
+    // 235 MiB). Takes effect only for threads that have not allocated yet:
+    // call it before the first worker thread starts.
+    static void share_between_threads() {
+#if defined(__GLIBC__)
+        mallopt(M_ARENA_MAX, 1);
+#endif
+    }
+
     HeapReuse(const HeapReuse&) = delete;
     HeapReuse& operator=(const HeapReuse&) = delete;
 
