@@ -14,6 +14,8 @@
 #include "PointMarkerItem.h"
 #include "RotateDialog.h"
 #include "UnitDialog.h"
+#include "common/I18n.h"
+#include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/OverlayItems.h"
@@ -442,17 +444,21 @@ void AnnotationManager::fill_at(const QPointF& pos) {
     }
     mask_item->threshold = mask_Threshold;
 
+    const int x = static_cast<int>(pos.x()), y = static_cast<int>(pos.y());
+    if (x < 0 || y < 0 || x >= mask_item->w || y >= mask_item->h)
+        return; // outside the image: nothing recorded
     QWidget* viewport = viewer->view->viewport();
     viewport->setCursor(Qt::WaitCursor);
     const QColor c = pen.color();
-    auto fill =
-        mask_item->add_mask_at(static_cast<int>(pos.x()), static_cast<int>(pos.y()),
-                               cv::Vec3b(uchar(c.blue()), uchar(c.green()), uchar(c.red())));
+    // The region of a large layer may take seconds to grow: beside the window.
+    MaskItem::Fill fill;
+    run_beside(viewport->window(), i18n::t(QStringLiteral("FillingRegion")), [&] {
+        fill = mask_item->grow(x, y, cv::Vec3b(uchar(c.blue()), uchar(c.green()), uchar(c.red())));
+    });
+    mask_item->record(fill);
     viewport->setCursor(Qt::CrossCursor);
-    if (!fill)
-        return; // outside the image: nothing recorded
     if (undo_stack)
-        undo_stack->push(new MaskRoiCommand(mask_item, std::move(*fill), mask_host));
+        undo_stack->push(new MaskRoiCommand(mask_item, std::move(fill), mask_host));
 
     viewer->mask_item = mask_item->accumulated_mask;
     if (mask_layout_index >= 0 && mask_layout_index < viewer->layerCount())

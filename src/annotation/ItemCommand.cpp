@@ -234,19 +234,19 @@ void MaskRoiCommand::paint(bool newValue) {
 
 void MaskRoiCommand::redo() {
     const StepRunning running;
-    if (!m_first && outdated())
+    if (m_first) { // the fill is on the canvas already
+        m_first = false;
+        return;
+    }
+    if (outdated())
         return;
     auto* mask = static_cast<MaskItem*>(m_mask.get());
     paint(true);
-    if (!m_first) {
-        auto& seeds = mask->mask_list;
-        seeds.insert(seeds.begin() +
-                         static_cast<std::ptrdiff_t>(std::min(m_seedIndex, seeds.size())),
-                     m_fill.seed);
-        if (m_host)
-            m_host->save_mask(mask->layout_name, seeds);
-    }
-    m_first = false;
+    auto& seeds = mask->mask_list;
+    seeds.insert(seeds.begin() + static_cast<std::ptrdiff_t>(std::min(m_seedIndex, seeds.size())),
+                 m_fill.seed);
+    if (m_host)
+        m_host->save_mask(mask->layout_name, seeds);
 }
 
 void MaskRoiCommand::undo() {

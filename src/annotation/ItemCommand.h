@@ -120,8 +120,10 @@ private:
     Apply m_apply;
 };
 
-// One fill: undo puts back the previous colours of the filled pixels and
-// withdraws the seed from the mask's entry list; redo restores both. The
+// One fill, as MaskItem::add_mask_at just made and showed it (the first redo,
+// on the push, has nothing to do): undo puts back the previous colours of the
+// filled pixels and withdraws the seed from the mask's entry list; redo
+// restores both. The
 // layer's mask file is rewritten each time, so it always replays to what
 // the canvas shows. Once the layer was turned, levelled or aligned, the
 // recorded pixels are elsewhere, and once another project was opened they

@@ -60,10 +60,20 @@ MaskItem::MaskItem(const cv::Mat& image, const cv::Mat& initial_mask) {
 std::optional<MaskItem::Fill> MaskItem::add_mask_at(int x, int y, const cv::Vec3b& colour) {
     if (x < 0 || y < 0 || x >= w || y >= h)
         return std::nullopt;
+    Fill fill = grow(x, y, colour);
+    record(fill);
+    return fill;
+}
+
+void MaskItem::record(const Fill& fill) {
+    mask_list.push_back(fill.seed);
+    update(QRectF(fill.region));
+}
+
+MaskItem::Fill MaskItem::grow(int x, int y, const cv::Vec3b& colour) {
     Fill fill;
     fill.colour = colour;
     fill.seed = {x, y, colour[0], colour[1], colour[2], threshold, base_img_name, layout_name};
-    mask_list.push_back(fill.seed);
 
     const double d = threshold * 10.0;
     if (!m_floodDirty.empty())
@@ -110,7 +120,6 @@ std::optional<MaskItem::Fill> MaskItem::add_mask_at(int x, int y, const cv::Vec3
     }
     if (banded)
         plyscope::page_out(base_img);
-    update(QRectF(fill.region));
     return fill;
 }
 

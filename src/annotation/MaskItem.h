@@ -52,6 +52,13 @@ public:
     // whose three channels each lie within threshold x 10 of the seed pixel.
     // A seed outside the image records and changes nothing (no value).
     std::optional<Fill> add_mask_at(int x, int y, const cv::Vec3b& colour);
+    // add_mask_at in two halves, for a fill of a large layer made beside
+    // the window. `grow` (a seed inside the image) changes only the pixels of
+    // the mask, the display and its levels, so it may run on another thread
+    // while the GUI thread does nothing with this item but paint it;
+    // `record` then keeps the fill's seed and repaints (GUI thread).
+    Fill grow(int x, int y, const cv::Vec3b& colour);
+    void record(const Fill& fill);
 
     cv::Mat get_final_mask() const { return accumulated_mask; }
     // Shares `mask` (or a new empty mask when it is empty); no repaint.

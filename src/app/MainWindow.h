@@ -260,12 +260,6 @@ private:
     void init_load_data(const QStringList& files_name);
     void finish_loading();
     bool refuse_while_loading();
-    // Runs `work` beside the window, which meanwhile takes no input and,
-    // after half a second, shows `text` over a busy bar; events go on.
-    // `label` (optional, any thread may change what it answers) gives the
-    // text as the work goes on.
-    void run_beside(const QString& text, const std::function<void()>& work,
-                    const std::function<QString()>& label = {});
     // Screen-sized margins, handles and labels follow a new view scale.
     void refresh_after_zoom();
     // Layer tools.

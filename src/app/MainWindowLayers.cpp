@@ -8,6 +8,7 @@
 #include "annotation/ItemPoints.h"
 #include "annotation/MaskItem.h"
 #include "common/I18n.h"
+#include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
 #include "overlay/OverlayWindow.h"
 #include "rotation/RotateImageWindow.h"
@@ -266,7 +267,7 @@ void MainWindow::on_rotate_finish() {
              {&viewer->mask_list, &viewer->img_list, &viewer->imgBlur_list}) {
             // A large layer takes a while to turn: beside the window.
             cv::Mat turned;
-            run_beside(i18n::t(QStringLiteral("TurningLayer")).arg(names.value(layer)), [&] {
+            run_beside(this, i18n::t(QStringLiteral("TurningLayer")).arg(names.value(layer)), [&] {
                 turned = RotateImageWindow::apply_rotation_np((*list)[i], angle);
             });
             (*list)[i] = turned;
@@ -330,7 +331,7 @@ void MainWindow::rotate_img_h() {
     RotateImageWindow::KeptAll turned;
     cv::Mat mask, blurred;
     // A large layer takes a while to level: beside the window.
-    run_beside(i18n::t(QStringLiteral("TurningLayer")).arg(layer_names().value(current)), [&] {
+    run_beside(this, i18n::t(QStringLiteral("TurningLayer")).arg(layer_names().value(current)), [&] {
         turned = RotateImageWindow::rotate_image_keep_all(viewer->img_list[i], angle);
         if (!turned.crop)
             return;

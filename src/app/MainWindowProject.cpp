@@ -8,6 +8,7 @@
 #include "annotation/MaskItem.h"
 #include "annotation/MeasurementText.h"
 #include "common/I18n.h"
+#include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
 #include "project/LoadingDialog.h"
 #include "project/core/ClassUtility.h"
@@ -24,13 +25,11 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
 #include <atomic>
 #include <chrono>
-#include <future>
 
 namespace {
 
@@ -131,22 +130,6 @@ void MainWindow::save_image() {
         tell_saved(QStringLiteral("SavedPicture"), path);
 }
 
-void MainWindow::run_beside(const QString& text, const std::function<void()>& work,
-                            const std::function<QString()>& label) {
-    QProgressDialog busy(text, QString(), 0, 0, this);
-    busy.setWindowModality(Qt::ApplicationModal);
-    busy.setMinimumDuration(500);
-    busy.setValue(0);
-    auto running = std::async(std::launch::async, work);
-    while (running.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-        if (label)
-            busy.setLabelText(label());
-        busy.setValue(0); // shows the dialog once its minimum duration has passed
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    running.get();
-}
-
 void MainWindow::tell_saved(const QString& key, const QString& where) {
     statusBar()->showMessage(i18n::t(key).arg(QDir::toNativeSeparators(QDir::cleanPath(where))),
                              8000);
@@ -170,7 +153,7 @@ void MainWindow::save_pkg() {
         return i18n::t(QStringLiteral("SavingPkg")).arg(layer + 1).arg(layers.size());
     };
     run_beside(
-        saying(),
+        this, saying(),
         [&] {
             saved = plyscope::project::save_pkg(path, layers, manager->PixelCalibration,
                                                 manager->unit, &error, [&](int i) { layer = i; });

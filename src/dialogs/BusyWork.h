@@ -1,0 +1,14 @@
+#pragma once
+// Slow work beside the window: the window meanwhile takes no input and,
+// after half a second, shows a text over a busy bar; paint events and
+// timers go on. GUI thread only.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Runs `work` on another thread and returns when it is done (rethrowing
+// what it threw). `label` (optional, any thread may change what it
+// answers) gives the text as the work goes on.
+void run_beside(QWidget* parent, const QString& text, const std::function<void()>& work,
+                const std::function<QString()>& label = {});
