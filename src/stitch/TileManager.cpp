@@ -44,10 +44,21 @@ QImage TileManager::get_reduced(const plyscope::stitch::ImageSource& source) {
                         std::max(1, source.image.rows / REDUCTION));
     QImage image;
     if (!source.image.empty()) {
-        cv::Mat small;
-        cv::resize(source.image, small, size, 0, 0, cv::INTER_AREA);
+        // Whole blocks of REDUCTION pixels, band by band: of a panorama in a
+        // cache file, only the band being reduced is resident.
+        cv::Mat small(size, source.image.type());
+        const int whole = std::min(source.image.cols, size.width * REDUCTION);
+        constexpr int kBand = 64; // rows of the copy
+        for (int top = 0; top < size.height; top += kBand) {
+            const int end = std::min(top + kBand, size.height);
+            const int first = top * REDUCTION;
+            const int last = std::min(source.image.rows, end * REDUCTION);
+            cv::resize(source.image(cv::Range(first, last), cv::Range(0, whole)),
+                       small.rowRange(top, end), cv::Size(size.width, end - top), 0, 0,
+                       cv::INTER_AREA);
+            plyscope::page_out_rows(source.image, first, last);
+        }
         image = toQImage(small);
-        plyscope::page_out(source.image);
     }
     m_reduced.emplace(source.id, image);
     return image;

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 using plyscope::stitch::testing::raster_tiles;
 using plyscope::stitch::testing::scene;
@@ -356,4 +357,17 @@ TEST(TileManagerTest, PiecesAreKeptPerSourceUpToTheLimit) {
     EXPECT_EQ(small.size(), QSize(65, 75));
     EXPECT_EQ(small.pixel(30, 30), qRgb(255, 0, 0));
     EXPECT_EQ(tiles.get_reduced(red).cacheKey(), small.cacheKey());
+
+    // Made band by band, it is the average of whole 8 x 8 blocks all the
+    // same (here over several bands, and with a partial block at the edges).
+    cv::Mat noise(1203, 331, CV_8UC3);
+    cv::randu(noise, 0, 256);
+    const QImage reduced = tiles.get_reduced(ImageSource::make(noise, "n"));
+    cv::Mat blocks, rgb;
+    cv::resize(noise(cv::Rect(0, 0, 328, 1200)), blocks, cv::Size(41, 150), 0, 0, cv::INTER_AREA);
+    cv::cvtColor(blocks, rgb, cv::COLOR_BGR2RGB);
+    ASSERT_EQ(reduced.size(), QSize(41, 150));
+    const cv::Mat shown(150, 41, CV_8UC3, const_cast<uchar*>(reduced.constBits()),
+                        static_cast<size_t>(reduced.bytesPerLine()));
+    EXPECT_EQ(cv::norm(shown, rgb, cv::NORM_INF), 0);
 }
