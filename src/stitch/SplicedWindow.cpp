@@ -2,6 +2,7 @@
 
 #include "common/I18n.h"
 #include "common/LayerMemory.h"
+#include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
 #include "stitch/core/LayoutManager.h"
 #include "stitch/core/SaveImage.h"
@@ -321,7 +322,9 @@ void SplicedWindow::saveimg() {
     if (path.isEmpty() || m_panorama.empty())
         return;
     try {
-        st::save_large_image(m_panorama, path);
+        // A large panorama takes a while to encode: beside the window.
+        run_beside(this, i18n::t(QStringLiteral("SavingPanorama")),
+                   [&] { st::save_large_image(m_panorama, path); });
         ui->plainTextEdit->appendPlainText(
             i18n::t(QStringLiteral("SavedPanorama")).arg(QDir::toNativeSeparators(path)));
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include "stitch/core/StitchTypes.h"
 
 #include "common/AtomicFile.h"
+#include "common/LayerMemory.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -203,8 +204,15 @@ void save_large_image(const cv::Mat& panorama, const QString& path, int jpg_qual
         writePng(img, path);
         break;
     case Format::Tiff: {
+        // Band by band: of a panorama in a cache file, only the band being
+        // written is resident.
         TiffStripWriter tiff(path, img.size());
-        tiff.append(img);
+        constexpr int kBandRows = 512;
+        for (int top = 0; top < img.rows; top += kBandRows) {
+            const int end = std::min(top + kBandRows, img.rows);
+            tiff.append(img.rowRange(top, end));
+            plyscope::page_out_rows(img, top, end);
+        }
         tiff.commit();
         break;
     }
