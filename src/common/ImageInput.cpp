@@ -348,8 +348,16 @@ cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocato
     // and its pages go back to the file as soon as it is done.
     static std::mutex largeDecodes;
     std::unique_lock<std::mutex> gate(largeDecodes, std::defer_lock);
-    if (allocator && static_cast<size_t>(h.pixels()) * 3 >= kFileBackedBytes)
+    if (allocator && static_cast<size_t>(h.pixels()) * 3 >= kFileBackedBytes) {
         gate.lock();
+        if (flags == cv::IMREAD_COLOR) {
+            // The codec decodes into an image of the declared size (it makes
+            // a new one only for a picture it turns upright), whose pages
+            // come in at once rather than one fault at a time.
+            image.create(h.height, h.width, CV_8UC3);
+            page_in_rows(image, 0, image.rows, true);
+        }
+    }
     try {
         const cv::Mat raw(1, static_cast<int>(bytes.size()), CV_8U,
                           const_cast<char*>(bytes.data()));
@@ -543,6 +551,8 @@ std::optional<cv::Mat> read_tiff_by_parts(const QString& path, cv::MatAllocator*
         for (uint32_t y = 0; y < height; ++y) {
             if (TIFFReadScanline(tif.get(), row.data(), y, 0) < 0)
                 damaged();
+            if (y % pageOutRows == 0)
+                page_in_rows(out, static_cast<int>(y), static_cast<int>(y) + pageOutRows, true);
             put(row.data(), rowBytes, 0, static_cast<int>(y), header.width, 1);
             if ((y + 1) % pageOutRows == 0)
                 page_out_rows(out, 0, static_cast<int>(y + 1));

@@ -75,6 +75,8 @@ void reduce_into(Levels& levels, const cv::Mat& image, const cv::Rect& region, b
         if (r.empty())
             break;
         cv::Mat to = level(r);
+        if (r.width == level.cols) // whole rows
+            page_in_rows(level, r.y, r.br().y, true);
         cv::resize(from(cv::Rect(r.x * 2, r.y * 2, r.width * 2, r.height * 2)), to, r.size(), 0,
                    0, cv::INTER_AREA);
         made.push_back(r);
@@ -134,6 +136,7 @@ cv::Mat turnedInBands(const cv::Mat& image, int rotateCode) {
         else
             from = image.rowRange(image.rows - end, image.rows - y);
         cv::Mat to = out.rowRange(y, end);
+        page_in_rows(out, y, end, true);
         cv::rotate(from, to, rotateCode);
         page_out_rows(out, y, end);
         if (quarter)
@@ -200,8 +203,10 @@ cv::Mat prepare_layer(const cv::Mat& image, const std::function<void(double)>& p
     for (int y = 0; y < image.rows; y += kBandRows) {
         const int end = std::min(y + kBandRows, image.rows);
         const int from = std::max(0, y - kBlurReach), to = std::min(image.rows, end + kBlurReach);
+        page_in_rows(image, from, to, false);
         image.rowRange(from, to).copyTo(band);
         cv::GaussianBlur(band, out, cv::Size(5, 5), 11);
+        page_in_rows(blurred, y, end, true);
         out.rowRange(y - from, end - from).copyTo(blurred.rowRange(y, end));
         reduce_into(levels, image, cv::Rect(0, y, image.cols, end - y), true);
         page_out_rows(blurred, y, end);

@@ -179,16 +179,40 @@ void page_out(const cv::Mat& image) {
     madvise(image.u->origdata, image.u->size, MADV_DONTNEED);
 }
 
+namespace {
+
+// The bytes of rows [first, end) of `image`, [from, to).
+std::pair<uintptr_t, uintptr_t> rowBytes(const cv::Mat& image, int first, int end) {
+    return {reinterpret_cast<uintptr_t>(image.ptr(std::max(first, 0))),
+            reinterpret_cast<uintptr_t>(image.ptr(std::min(end, image.rows) - 1)) +
+                image.step[0]};
+}
+
+const uintptr_t kPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+
+} // namespace
+
 void page_out_rows(const cv::Mat& image, int first, int end) {
     if (!is_file_backed(image) || end <= first)
         return;
-    static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto from = reinterpret_cast<uintptr_t>(image.ptr(std::max(first, 0)));
-    const auto to = reinterpret_cast<uintptr_t>(image.ptr(std::min(end, image.rows) - 1)) +
-                    image.step[0];
-    const uintptr_t a = (from + page - 1) / page * page, b = to / page * page;
+    const auto [from, to] = rowBytes(image, first, end);
+    const uintptr_t a = (from + kPage - 1) / kPage * kPage, b = to / kPage * kPage;
     if (b > a)
         madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+}
+
+void page_in_rows(const cv::Mat& image, int first, int end, bool forWriting) {
+#if defined(MADV_POPULATE_READ) && defined(MADV_POPULATE_WRITE)
+    if (!is_file_backed(image) || end <= first || first >= image.rows)
+        return;
+    const auto [from, to] = rowBytes(image, first, end);
+    const uintptr_t a = from / kPage * kPage, b = (to + kPage - 1) / kPage * kPage;
+    // A hint: an older system without it faults the pages in one by one.
+    madvise(reinterpret_cast<void*>(a), b - a,
+            forWriting ? MADV_POPULATE_WRITE : MADV_POPULATE_READ);
+#else
+    (void)image, (void)first, (void)end, (void)forWriting;
+#endif
 }
 
 bool cache_files_in_use() {

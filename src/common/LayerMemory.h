@@ -65,6 +65,13 @@ void page_out(const cv::Mat& image);
 // must be a whole image (not a view of part of its columns).
 void page_out_rows(const cv::Mat& image, int first, int end);
 
+// Brings rows [first, end) of a file-backed image into the process's memory
+// in one call, before they are read or (`forWriting`) written: a page fault
+// for every page costs dearly on some machines (a 600 MP layer's blurred
+// copy took 450,000 of them). Same condition on `image` as page_out_rows.
+// Does nothing for other images.
+void page_in_rows(const cv::Mat& image, int first, int end, bool forWriting);
+
 // Whether large images go to cache files: the cache folder exists and
 // PLYSCOPE_LAYERS_IN_HEAP is not set.
 bool cache_files_in_use();
