@@ -5,8 +5,12 @@
 #include "DiameterCircleItem.h"
 #include "MaskHost.h"
 #include "MeasurementText.h"
+#include "common/I18n.h"
+#include "common/LayerMemory.h"
+#include "dialogs/BusyWork.h"
 
 #include <QAbstractGraphicsShapeItem>
+#include <QApplication>
 #include <QGraphicsItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
@@ -31,6 +35,12 @@ struct StepRunning {
     StepRunning(const StepRunning&) = delete;
     StepRunning& operator=(const StepRunning&) = delete;
 };
+
+// The pixel work of a fill step: over a large layer it takes seconds, so it
+// runs beside the window (it touches only the masks' pixels).
+void fillWork(const std::function<void()>& work) {
+    run_beside(QApplication::activeWindow(), i18n::t(QStringLiteral("RedrawingFills")), work);
+}
 
 } // namespace
 
@@ -228,8 +238,11 @@ bool MaskRoiCommand::outdated() {
 
 void MaskRoiCommand::paint(bool newValue) {
     auto* mask = static_cast<MaskItem*>(m_mask.get());
-    m_fill.apply(mask->accumulated_mask, newValue);
-    mask->refresh_region(m_fill.region);
+    fillWork([&] {
+        m_fill.apply(mask->accumulated_mask, newValue);
+        mask->redraw_region(m_fill.region);
+    });
+    mask->update(QRectF(m_fill.region));
 }
 
 void MaskRoiCommand::redo() {
@@ -265,8 +278,13 @@ void MaskRoiCommand::undo() {
 DeleteAllMaskCommand::DeleteAllMaskCommand(MaskHost* host, const QList<MaskItem*>& masks)
     : m_host(host) {
     for (MaskItem* mask : masks)
-        m_snapshots.append({ItemRef(mask), mask->accumulated_mask.clone(), mask->mask_list,
-                            mask->layout_name, host->layer_geometry(mask->layout_name)});
+        m_snapshots.append({ItemRef(mask), cv::Mat(), mask->mask_list, mask->layout_name,
+                            host->layer_geometry(mask->layout_name)});
+    // The copies of large masks go to cache files like the masks.
+    fillWork([&] {
+        for (Snapshot& s : m_snapshots)
+            s.mask = plyscope::clone_in_bands(static_cast<MaskItem*>(s.item.get())->accumulated_mask);
+    });
     setText(QStringLiteral("Delete All Masks"));
 }
 
@@ -285,12 +303,13 @@ namespace {
 // shares its pixels) and shows them.
 void setFills(MaskItem* mask, const cv::Mat& pixels, std::vector<MaskItem::FillEntry> seeds) {
     cv::Mat& acc = mask->accumulated_mask;
-    if (pixels.empty() || pixels.size() != acc.size())
-        acc.setTo(cv::Scalar::all(0));
-    else
-        pixels.copyTo(acc);
+    const bool same = pixels.size() == acc.size() && pixels.type() == acc.type();
+    fillWork([&] {
+        plyscope::copy_in_bands(same ? pixels : cv::Mat(), acc);
+        mask->redraw_region(QRect(0, 0, acc.cols, acc.rows));
+    });
     mask->mask_list = std::move(seeds);
-    mask->refresh_region(QRect(0, 0, acc.cols, acc.rows));
+    mask->update();
 }
 
 } // namespace

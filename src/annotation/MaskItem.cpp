@@ -23,7 +23,12 @@ void MaskItem::Fill::apply(cv::Mat& mask, bool filled) const {
         return;
     size_t colour = 0;
     int left = old_colours.empty() ? 0 : old_colours[0].first;
+    int band = 0; // rows of the region before this band went back to the file
     for (const Run& run : runs) {
+        if (run.row >= band + kRefreshRows) {
+            plyscope::page_out_rows(mask, region.y() + band, region.y() + run.row);
+            band = run.row;
+        }
         cv::Vec3b* px = mask.ptr<cv::Vec3b>(region.y() + run.row) + region.x() + run.col;
         for (int c = 0; c < run.length; ++c) {
             if (filled) {
@@ -36,6 +41,7 @@ void MaskItem::Fill::apply(cv::Mat& mask, bool filled) const {
             --left;
         }
     }
+    plyscope::page_out_rows(mask, region.y() + band, region.y() + region.height());
 }
 
 MaskItem::MaskItem(const cv::Mat& image, const cv::Mat& initial_mask) {
@@ -150,6 +156,7 @@ void MaskItem::init_display_buffer() {
 
 void MaskItem::refresh_region(const QRect& region) {
     redraw(region, false);
+    update(QRectF(region));
 }
 
 void MaskItem::redraw(const QRect& region, bool blank) {
@@ -175,7 +182,6 @@ void MaskItem::redraw(const QRect& region, bool blank) {
         }
         settle(cv::Rect(r.left(), top, r.width(), end - top), banded);
     }
-    update(QRectF(r));
 }
 
 void MaskItem::settle(const cv::Rect& band, bool pageOut) {

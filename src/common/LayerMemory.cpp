@@ -215,6 +215,30 @@ void page_in_rows(const cv::Mat& image, int first, int end, bool forWriting) {
 #endif
 }
 
+void copy_in_bands(const cv::Mat& from, cv::Mat& to) {
+    const int bandRows = std::max(1, (32 << 20) / std::max<int>(1, static_cast<int>(to.step[0])));
+    for (int y = 0; y < to.rows; y += bandRows) {
+        const int end = std::min(y + bandRows, to.rows);
+        cv::Mat band = to.rowRange(y, end);
+        page_in_rows(to, y, end, true);
+        if (from.empty()) {
+            band.setTo(cv::Scalar::all(0));
+        } else {
+            from.rowRange(y, end).copyTo(band);
+            page_out_rows(from, y, end);
+        }
+        page_out_rows(to, y, end);
+    }
+}
+
+cv::Mat clone_in_bands(const cv::Mat& image) {
+    cv::Mat copy;
+    copy.allocator = allocator_for(image);
+    copy.create(image.size(), image.type());
+    copy_in_bands(image, copy);
+    return copy;
+}
+
 bool cache_files_in_use() {
     return !heapOnly() && !cacheFolder().isEmpty();
 }

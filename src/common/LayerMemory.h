@@ -72,6 +72,14 @@ void page_out_rows(const cv::Mat& image, int first, int end);
 // Does nothing for other images.
 void page_in_rows(const cv::Mat& image, int first, int end, bool forWriting);
 
+// Copies `from` into `to` (a whole image of the same size and type), or
+// zeroes `to` when `from` is empty, band by band: of file-backed images only
+// a band is resident at a time.
+void copy_in_bands(const cv::Mat& from, cv::Mat& to);
+// A copy of `image` in memory from allocator_for(image), made as
+// copy_in_bands makes it.
+cv::Mat clone_in_bands(const cv::Mat& image);
+
 // Whether large images go to cache files: the cache folder exists and
 // PLYSCOPE_LAYERS_IN_HEAP is not set.
 bool cache_files_in_use();

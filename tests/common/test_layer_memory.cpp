@@ -49,6 +49,20 @@ TEST(LayerMemory, ALargeLayerIsPagedFromAnUnnamedCacheFile) {
     plyscope::page_out(layer);
     EXPECT_LT(resident(), filled - (qint64{200} << 20)) << "the pages left the process";
     EXPECT_EQ(cv::sum(layer), sum) << "and come back unchanged";
+
+    // Rows come in at once; whole-image copies go band by band, so that
+    // neither image is resident whole.
+    plyscope::page_out(layer);
+    const qint64 out = resident();
+    plyscope::page_in_rows(layer, 1000, 5000, false);
+    EXPECT_GT(resident() - out, qint64{100} << 20);
+    plyscope::page_out(layer);
+    cv::Mat copy = plyscope::clone_in_bands(layer);
+    ASSERT_TRUE(plyscope::is_file_backed(copy));
+    EXPECT_LT(resident(), out + (qint64{100} << 20));
+    EXPECT_EQ(cv::norm(copy, layer, cv::NORM_INF), 0);
+    plyscope::copy_in_bands(cv::Mat(), copy);
+    EXPECT_EQ(cv::countNonZero(copy.reshape(1)), 0);
     qunsetenv("XDG_CACHE_HOME");
 }
 
