@@ -2,8 +2,10 @@
 #include "annotation/ItemCommand.h"
 #include "annotation/MaskHost.h"
 #include "annotation/MaskItem.h"
+#include "common/LayerMemory.h"
 
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
@@ -128,4 +130,39 @@ TEST(MaskItem, ANewMaskShowsExistingMaskPixelsAndReplaysTheSame) {
     EXPECT_EQ(out.pixelColor(7, 7), QColor(255, 0, 0));
     EXPECT_EQ(out.pixelColor(25, 25), QColor(0, 0, 255));
     EXPECT_EQ(out.pixelColor(7, 7 + 20).alpha(), 255) << "the background fill is blue too";
+}
+
+// A fill over a large layer is grown, undone and redone band by band (and
+// beside the window); what is shown, whole or zoomed out, follows each step.
+TEST(MaskItem, ALargeFillIsShownUndoneAndRedone) {
+    cv::Mat img;
+    img.allocator = plyscope::companion_allocator();
+    img.create(3000, 6000, CV_8UC3);
+    img.setTo(cv::Scalar(40, 40, 40));
+    auto* mask = new MaskItem(img);
+    RecordingHost host;
+    QUndoStack stack;
+    const auto shown = [&](double scale, int x, int y) {
+        QImage out(64, 64, QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        p.scale(scale, scale);
+        p.translate(-x, -y);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = QRectF(x, y, 64 / scale, 64 / scale);
+        mask->paint(&p, &option);
+        p.end();
+        return out.pixelColor(32, 32);
+    };
+    stack.push(new MaskRoiCommand(mask, *mask->add_mask_at(10, 10, kRed), &host));
+    for (double scale : {1.0, 1.0 / 16})
+        EXPECT_EQ(shown(scale, 2500, 1500), QColor(255, 0, 0)) << scale;
+    stack.undo();
+    EXPECT_EQ(cv::countNonZero(mask->accumulated_mask.reshape(1)), 0);
+    for (double scale : {1.0, 1.0 / 16})
+        EXPECT_EQ(shown(scale, 2500, 1500).alpha(), 0) << scale;
+    stack.redo();
+    for (double scale : {1.0, 1.0 / 16})
+        EXPECT_EQ(shown(scale, 2500, 1500), QColor(255, 0, 0)) << scale;
+    stack.clear();
 }
