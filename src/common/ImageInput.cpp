@@ -348,15 +348,11 @@ cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocato
     // and its pages go back to the file as soon as it is done.
     static std::mutex largeDecodes;
     std::unique_lock<std::mutex> gate(largeDecodes, std::defer_lock);
+    // Its pages come in at once rather than one fault at a time.
+    std::optional<PagedInAllocations> pagedIn;
     if (allocator && static_cast<size_t>(h.pixels()) * 3 >= kFileBackedBytes) {
         gate.lock();
-        if (flags == cv::IMREAD_COLOR) {
-            // The codec decodes into an image of the declared size (it makes
-            // a new one only for a picture it turns upright), whose pages
-            // come in at once rather than one fault at a time.
-            image.create(h.height, h.width, CV_8UC3);
-            page_in_rows(image, 0, image.rows, true);
-        }
+        pagedIn.emplace();
     }
     try {
         const cv::Mat raw(1, static_cast<int>(bytes.size()), CV_8U,

@@ -61,6 +61,8 @@ void* mapCacheFile(size_t bytes) {
     return p == MAP_FAILED ? nullptr : p;
 }
 
+thread_local int t_pagedIn = 0; // PagedInAllocations alive on this thread
+
 class LayerAllocator final : public cv::MatAllocator {
 public:
     explicit LayerAllocator(size_t fileBackedFrom) : m_fileBackedFrom(fileBackedFrom) {}
@@ -82,6 +84,10 @@ public:
         if (!data && total >= m_fileBackedFrom && !heapOnly()) {
             data = static_cast<uchar*>(mapCacheFile(total));
             kind = data ? kFileBacked : 0;
+#ifdef MADV_POPULATE_WRITE
+            if (data && t_pagedIn > 0)
+                madvise(data, total, MADV_POPULATE_WRITE); // a hint, as in page_in_rows
+#endif
         }
         if (!data && total >= kLarge) {
             const size_t rounded = (total + kHugePage - 1) / kHugePage * kHugePage;
@@ -213,6 +219,14 @@ void page_in_rows(const cv::Mat& image, int first, int end, bool forWriting) {
 #else
     (void)image, (void)first, (void)end, (void)forWriting;
 #endif
+}
+
+PagedInAllocations::PagedInAllocations() {
+    ++t_pagedIn;
+}
+
+PagedInAllocations::~PagedInAllocations() {
+    --t_pagedIn;
 }
 
 void copy_in_bands(const cv::Mat& from, cv::Mat& to) {

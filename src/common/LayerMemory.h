@@ -72,6 +72,17 @@ void page_out_rows(const cv::Mat& image, int first, int end);
 // Does nothing for other images.
 void page_in_rows(const cv::Mat& image, int first, int end, bool forWriting);
 
+// While one lives on a thread, the file-backed memory that the thread
+// allocates comes into the process at once (page_in_rows), for a writer
+// such as an image codec that is about to fill all of it.
+class PagedInAllocations {
+public:
+    PagedInAllocations();
+    ~PagedInAllocations();
+    PagedInAllocations(const PagedInAllocations&) = delete;
+    PagedInAllocations& operator=(const PagedInAllocations&) = delete;
+};
+
 // Copies `from` into `to` (a whole image of the same size and type), or
 // zeroes `to` when `from` is empty, band by band: of file-backed images only
 // a band is resident at a time.
