@@ -202,3 +202,26 @@ TEST(PkgFile, AFailedWriteKeepsThePreviousFile) {
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"project.pkg"}));
 }
+
+// Read without its images, a package holds only where they lie; they come
+// from the very file that was read, even once another file took its name.
+TEST(PkgFile, ImagesReadLaterComeFromTheFileThatWasRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project.pkg"), other = dir.filePath("other.pkg");
+    QString error;
+    ASSERT_TRUE(save_pkg(path, {{"a.png", gradient(16, 8)}, {"b.png", gradient(5, 9)}}, 1, "",
+                         &error));
+    ASSERT_TRUE(save_pkg(other, {{"a.png", gradient(7, 7)}, {"b.png", gradient(3, 3)}}, 1, "",
+                         &error));
+    const PackContents held = read_pack(path);
+    const PackContents pack = read_pack(path, false);
+    ASSERT_EQ(pack.layers.size(), 2u);
+    for (const PackedLayer& layer : pack.layers)
+        EXPECT_TRUE(layer.data.isEmpty());
+
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(other, path));
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(layer_bytes(pack, pack.layers[i]), held.layers[i].data) << i;
+    EXPECT_EQ(layer_headers(pack)[1].width, 5);
+}

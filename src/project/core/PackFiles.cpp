@@ -1,7 +1,5 @@
 #include "PackFiles.h"
 
-#include "common/LayerMemory.h"
-
 #include "ClassUtility.h"
 #include "LiteralNotation.h"
 #include "SafeFiles.h"
@@ -17,6 +15,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numeric>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -137,6 +136,7 @@ QString checkedFormat(const QString& format, const std::string& what) {
 struct PkgRecord {
     QJsonObject meta;
     QByteArray data;
+    quint64 dataOffset = 0, dataLength = 0;
 };
 
 PkgRecord readPkgRecord(DeviceReader& r, bool withData) {
@@ -145,11 +145,12 @@ PkgRecord readPkgRecord(DeviceReader& r, bool withData) {
     const quint64 metaLength = r.bigEndian(8, "a meta length");
     PkgRecord rec;
     rec.meta = parseMeta(r.bytes(metaLength, "a layer description"), r.what);
-    const quint64 dataLength = r.bigEndian(8, "an image data length");
+    rec.dataLength = r.bigEndian(8, "an image data length");
+    rec.dataOffset = r.pos();
     if (withData)
-        rec.data = r.bytes(dataLength, "an image");
+        rec.data = r.bytes(rec.dataLength, "an image");
     else
-        r.skip(dataLength, "an image");
+        r.skip(rec.dataLength, "an image");
     return rec;
 }
 
@@ -310,19 +311,21 @@ std::optional<QStringList> load_pkg_file(QIODevice& file) {
     return names;
 }
 
-std::optional<PackContents> read_pkg(QIODevice& file) {
+std::optional<PackContents> read_pkg(QIODevice& file, bool withImages) {
     DeviceReader r(file, kPkgWhat);
     const std::optional<quint64> n = readPkgHeader(r);
     if (!n)
         return std::nullopt;
     PackContents out;
     for (quint64 i = 0; i < *n; ++i) {
-        PkgRecord rec = readPkgRecord(r, true);
+        PkgRecord rec = readPkgRecord(r, withImages);
         PackedLayer layer;
         layer.name = checked_file_name(metaString(rec.meta, "filename", r.what));
         layer.fileName =
             layer.name + checkedFormat(metaString(rec.meta, "file_format", r.what), r.what);
         layer.data = std::move(rec.data);
+        layer.offset = rec.dataOffset;
+        layer.length = rec.dataLength;
         const QJsonValue size = rec.meta.value(QStringLiteral("pixel_size"));
         const QString unit = metaString(rec.meta, "pixel_unit", r.what);
         if (!size.isDouble() || !std::isfinite(size.toDouble()) || size.toDouble() <= 0)
@@ -345,7 +348,7 @@ QStringList load_old_pack_file(QIODevice& file) {
     return names;
 }
 
-PackContents read_old_pack(QIODevice& file) {
+PackContents read_old_pack(QIODevice& file, bool withImages) {
     DeviceReader r(file, kLegacyWhat);
     PackContents out;
     out.legacy = true;
@@ -355,7 +358,12 @@ PackContents read_old_pack(QIODevice& file) {
         layer.fileName = readLegacyFileName(r, e.end);
         layer.name = layer_name_of(layer.fileName);
         r.skip(1, "a record");
-        layer.data = r.bytes(e.end - r.pos(), "an image");
+        layer.offset = r.pos();
+        layer.length = e.end - r.pos();
+        if (withImages)
+            layer.data = r.bytes(layer.length, "an image");
+        else
+            r.skip(layer.length, "an image");
         out.layers.push_back(std::move(layer));
     }
     return out;
@@ -363,10 +371,11 @@ PackContents read_old_pack(QIODevice& file) {
 
 namespace {
 
-// Runs `read` on the open file, naming the file in its failures.
-template <typename Read> auto readNamingFile(const QString& path, Read read) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+// Runs `read` on the file (opened for reading if it is not open), naming
+// the file in its failures.
+template <typename Read> auto readNamingFile(QFile& f, Read read) {
+    const QString path = f.fileName();
+    if (!f.isOpen() && !f.open(QIODevice::ReadOnly))
         throw FormatError("cannot open " + path.toStdString() + ": " +
                           f.errorString().toStdString());
     try {
@@ -378,7 +387,17 @@ template <typename Read> auto readNamingFile(const QString& path, Read read) {
     }
 }
 
+template <typename Read> auto readNamingFile(const QString& path, Read read) {
+    QFile f(path);
+    return readNamingFile(f, read);
+}
+
 } // namespace
+
+struct PackSource {
+    QFile file;
+    std::mutex lock; // one reader at a time: a read is a seek and a read
+};
 
 QStringList scan_pack_names(const QString& path) {
     return readNamingFile(path, [](QFile& f) {
@@ -389,17 +408,37 @@ QStringList scan_pack_names(const QString& path) {
     });
 }
 
-PackContents read_pack(const QString& path) {
-    return readNamingFile(path, [](QFile& f) {
-        if (std::optional<PackContents> pkg = read_pkg(f))
+PackContents read_pack(const QString& path, bool withImages) {
+    auto source = std::make_shared<PackSource>();
+    source->file.setFileName(path);
+    PackContents pack = readNamingFile(source->file, [withImages](QFile& f) {
+        if (std::optional<PackContents> pkg = read_pkg(f, withImages))
             return std::move(*pkg);
         f.seek(0);
-        return read_old_pack(f);
+        return read_old_pack(f, withImages);
+    });
+    if (!withImages)
+        pack.source = std::move(source);
+    return pack;
+}
+
+QByteArray layer_bytes(const PackContents& pack, const PackedLayer& layer, bool headOnly) {
+    const quint64 length =
+        headOnly ? std::min<quint64>(layer.length, quint64{1} << 20) : layer.length;
+    if (!layer.data.isEmpty() || !pack.source)
+        return headOnly ? layer.data.left(static_cast<qsizetype>(length)) : layer.data;
+    std::lock_guard lock(pack.source->lock);
+    return readNamingFile(pack.source->file, [&](QFile& f) {
+        DeviceReader r(f, pack.legacy ? kLegacyWhat : kPkgWhat);
+        r.seek(layer.offset, "an image");
+        return r.bytes(length, "an image");
     });
 }
 
 LoadedProject load_pack(const QString& path, const std::function<void(int, int)>& progress) {
-    PackContents packed = read_pack(path);
+    // Each image is read when it is decoded: of a large package, only one
+    // encoded image is held at a time.
+    PackContents packed = read_pack(path, false);
     QStringList names;
     for (const PackedLayer& layer : packed.layers)
         names << layer.fileName;
@@ -407,9 +446,8 @@ LoadedProject load_pack(const QString& path, const std::function<void(int, int)>
     LoadedProject out;
     out.calibration = packed.calibration;
     const int total = static_cast<int>(packed.layers.size());
-    for (PackedLayer& layer : packed.layers) {
-        cv::Mat image = decode_layer_image(layer.data, packed.legacy);
-        layer.data = QByteArray(); // keep the peak low: encoded or decoded, not both
+    for (const PackedLayer& layer : packed.layers) {
+        cv::Mat image = decode_layer_image(layer_bytes(packed, layer), packed.legacy);
         out.layers.push_back({layer.name, layer.fileName, std::move(image)});
         if (progress)
             progress(static_cast<int>(out.layers.size()), total);
@@ -427,7 +465,17 @@ std::vector<ImageHeader> layer_headers(const PackContents& pack) {
     std::vector<ImageHeader> headers;
     for (const PackedLayer& layer : pack.layers) {
         try {
-            headers.push_back(read_image_header(layer.data));
+            // Headers sit near the start; only an unusual image needs the
+            // rest of its bytes to find it.
+            const QByteArray head = layer_bytes(pack, layer, true);
+            try {
+                headers.push_back(read_image_header(head));
+                continue;
+            } catch (const FormatError&) {
+                if (static_cast<quint64>(head.size()) == layer.length)
+                    throw;
+            }
+            headers.push_back(read_image_header(layer_bytes(pack, layer)));
         } catch (const FormatError& e) {
             throw FormatError("the layer \"" + visible_text(layer.fileName).toStdString() +
                               "\": " + e.what());

@@ -28,6 +28,7 @@
 #include <functional>
 #include <opencv2/core/mat.hpp>
 #include <optional>
+#include <memory>
 #include <vector>
 
 class QIODevice;
@@ -51,13 +52,21 @@ struct Calibration {
 struct PackedLayer {
     QString name;
     QString fileName;
-    QByteArray data;
+    QByteArray data; // the encoded image, unless the pack was read without them
+    // Where the encoded image lies in the pack file.
+    quint64 offset = 0;
+    quint64 length = 0;
 };
+
+struct PackSource;
 
 struct PackContents {
     std::vector<PackedLayer> layers;
     Calibration calibration;
     bool legacy = false;
+    // The pack file, held open while the images are not held: the very file
+    // that was read, even if another takes its name meanwhile.
+    std::shared_ptr<PackSource> source;
 };
 
 // One decoded layer: an 8-bit, 3-channel BGR image.
@@ -100,19 +109,24 @@ std::optional<QStringList> load_pkg_file(QIODevice& file);
 // The whole PKG file, with the calibration of its last record whose pixel
 // size is not 1; nothing when the magic number is not the PKG one. A pixel
 // size that is not a positive number is refused.
-std::optional<PackContents> read_pkg(QIODevice& file);
+std::optional<PackContents> read_pkg(QIODevice& file, bool withImages = true);
 
 // ---- legacy pack ----
 
 QStringList load_old_pack_file(QIODevice& file);
-PackContents read_old_pack(QIODevice& file);
+PackContents read_old_pack(QIODevice& file, bool withImages = true);
 
 // ---- either kind, by path ----
 
 // Layer names of a pack file of either kind (the pre-scan before loading).
 QStringList scan_pack_names(const QString& path);
-// The stored layers of a pack file of either kind, images still encoded.
-PackContents read_pack(const QString& path);
+// The stored layers of a pack file of either kind, images still encoded;
+// without `withImages`, only where each image lies (layer_bytes reads it).
+PackContents read_pack(const QString& path, bool withImages = true);
+// A layer's encoded image: its data, or read from the pack file; with
+// `headOnly`, at most its first megabyte.
+QByteArray layer_bytes(const PackContents& pack, const PackedLayer& layer,
+                       bool headOnly = false);
 // Reads and decodes a pack file of either kind; `progress(done, total)` is
 // called after each decoded layer. Legacy images of 1 or 4 channels or 16
 // bits are converted to 8-bit BGR.
@@ -126,7 +140,8 @@ LoadedProject load_pack(const QString& path,
 cv::Mat decode_layer_image(const QByteArray& data, bool legacy,
                            cv::MatAllocator* allocator = nullptr);
 
-// The declared sizes of the stored layer images, from their headers alone.
+// The declared sizes of the stored layer images, from their headers alone
+// (read from the pack file as far as they go when the images are not held).
 std::vector<ImageHeader> layer_headers(const PackContents& pack);
 
 // A loaded layer holds its image and its blurred copy, 3 bytes a pixel each,

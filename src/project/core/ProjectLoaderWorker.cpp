@@ -200,7 +200,7 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         const QString& path = q.path.front();
         PackContents packed;
         try {
-            packed = read_pack(path);
+            packed = read_pack(path, false); // each image is read as it is decoded
         } catch (const FormatError& e) {
             throw namingFile(path, e.what());
         }
@@ -216,14 +216,11 @@ ProjectLoadResult ProjectLoaderWorker::load() {
             throw namingFile(path, e.what());
         }
         decodeLayers(r, [&](int i) {
-            PackedLayer& layer = packed.layers[i];
+            const PackedLayer& layer = packed.layers[i];
             try {
                 // Legacy packs keep the stored channels and depth, which
                 // are converted to 8-bit BGR.
-                cv::Mat image =
-                    decode_layer_image(layer.data, packed.legacy, allocator);
-                layer.data = QByteArray(); // encoded or decoded, not both
-                return image;
+                return decode_layer_image(layer_bytes(packed, layer), packed.legacy, allocator);
             } catch (const FormatError& e) {
                 throw FormatError("cannot decode the layer \"" + layer.fileName.toStdString() +
                                   "\" of " + path.toStdString() + ": " + e.what());
