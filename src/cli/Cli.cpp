@@ -144,7 +144,7 @@ QString calibrationValue(const pj::Calibration& c) {
 int pkgList(Context& ctx) {
     expectArgs(ctx, 2, 2, "pkg list FILE");
     // Sizes come from the image headers: nothing is decoded.
-    const pj::PackContents pack = pj::read_pack(ctx.args[1]);
+    const pj::PackContents pack = pj::read_pack(ctx.args[1], false);
     const std::vector<plyscope::ImageHeader> sizes = pj::layer_headers(pack);
     QByteArray out;
     // Names and units are escaped: a tab or line break in them cannot forge
@@ -198,9 +198,15 @@ int pkgPack(Context& ctx) {
                      .arg(plyscope::visible_text(name), image));
         names.insert(name);
     }
+    // Layers as the window opens them: within the layer budget, and in
+    // cache files when large.
+    std::vector<plyscope::ImageHeader> sizes;
+    for (const QString& image : images)
+        sizes.push_back(plyscope::read_image_file_header(image));
+    cv::MatAllocator* allocator = pj::check_layers_fit(images, sizes);
     std::vector<pj::LayerToSave> layers;
     for (const QString& image : images) {
-        cv::Mat m = plyscope::read_image_file(image, cv::IMREAD_COLOR);
+        cv::Mat m = plyscope::read_image_file(image, cv::IMREAD_COLOR, allocator);
         // A layer opened from an image file keeps its full source path.
         layers.push_back({QFileInfo(image).absoluteFilePath(), std::move(m)});
     }
@@ -212,7 +218,7 @@ int pkgPack(Context& ctx) {
 
 int pkgUnpack(Context& ctx) {
     expectArgs(ctx, 3, 3, "pkg unpack FILE DIR");
-    const pj::PackContents pack = pj::read_pack(ctx.args[1]);
+    const pj::PackContents pack = pj::read_pack(ctx.args[1], false);
     QSet<QString> seen;
     for (const pj::PackedLayer& layer : pack.layers)
         seen.insert(layer.fileName);
@@ -224,7 +230,8 @@ int pkgUnpack(Context& ctx) {
     // The stored bytes as they are: no re-encoding.
     for (const pj::PackedLayer& layer : pack.layers) {
         QString why;
-        if (!pj::write_file_atomically(dir.filePath(layer.fileName), layer.data, &why))
+        if (!pj::write_file_atomically(dir.filePath(layer.fileName), pj::layer_bytes(pack, layer),
+                                       &why))
             fail(why);
     }
     return kOk;

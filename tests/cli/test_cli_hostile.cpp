@@ -171,7 +171,8 @@ TEST(CliHostile, ImagesAreCheckedBeforeAndAfterDecoding) {
         const char* mentions;
     };
     const Case cases[] = {
-        {"huge.png", crafted::png1bit(60000, 60000, false), "more than the 536 million pixels"},
+        // Beyond the layer budget (pkg) and the tile budget (stitch) alike.
+        {"huge.png", crafted::png1bit(60000, 60000, false), "million pixels an image may have"},
         // Rows of a size whose product overflows 64 bits (found by fuzzing).
         {"huge.bmp", QByteArray::fromBase64("Qk1GAAAAAAAAADYAAAAoAAAAAv//fvy4KnW0ABgAAAAAADQ="),
          "is 2130706178 x 1965734140 pixels"},
