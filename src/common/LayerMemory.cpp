@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <new>
+#include <optional>
 #include <sys/mman.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -187,11 +188,15 @@ void page_out(const cv::Mat& image) {
 
 namespace {
 
-// The bytes of rows [first, end) of `image`, [from, to).
-std::pair<uintptr_t, uintptr_t> rowBytes(const cv::Mat& image, int first, int end) {
-    return {reinterpret_cast<uintptr_t>(image.ptr(std::max(first, 0))),
-            reinterpret_cast<uintptr_t>(image.ptr(std::min(end, image.rows) - 1)) +
-                image.step[0]};
+// The bytes [from, to) of rows [first, end) of `image`, clipped to its rows;
+// nothing when no row is left.
+std::optional<std::pair<uintptr_t, uintptr_t>> rowBytes(const cv::Mat& image, int first, int end) {
+    first = std::max(first, 0);
+    end = std::min(end, image.rows);
+    if (!is_file_backed(image) || end <= first)
+        return std::nullopt;
+    return std::pair{reinterpret_cast<uintptr_t>(image.ptr(first)),
+                     reinterpret_cast<uintptr_t>(image.ptr(end - 1)) + image.step[0]};
 }
 
 const uintptr_t kPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -199,9 +204,10 @@ const uintptr_t kPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
 } // namespace
 
 void page_out_rows(const cv::Mat& image, int first, int end) {
-    if (!is_file_backed(image) || end <= first)
+    const auto bytes = rowBytes(image, first, end);
+    if (!bytes)
         return;
-    const auto [from, to] = rowBytes(image, first, end);
+    const auto [from, to] = *bytes;
     const uintptr_t a = (from + kPage - 1) / kPage * kPage, b = to / kPage * kPage;
     if (b > a)
         madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
@@ -209,9 +215,10 @@ void page_out_rows(const cv::Mat& image, int first, int end) {
 
 void page_in_rows(const cv::Mat& image, int first, int end, bool forWriting) {
 #if defined(MADV_POPULATE_READ) && defined(MADV_POPULATE_WRITE)
-    if (!is_file_backed(image) || end <= first || first >= image.rows)
+    const auto bytes = rowBytes(image, first, end);
+    if (!bytes)
         return;
-    const auto [from, to] = rowBytes(image, first, end);
+    const auto [from, to] = *bytes;
     const uintptr_t a = from / kPage * kPage, b = (to + kPage - 1) / kPage * kPage;
     // A hint: an older system without it faults the pages in one by one.
     madvise(reinterpret_cast<void*>(a), b - a,
