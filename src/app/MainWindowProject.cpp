@@ -357,19 +357,24 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
         mask->layout_name = result.files_name.at(static_cast<qsizetype>(layer));
         mask->base_img_name = mask->layout_name;
         int outside = 0;
-        for (const plyscope::project::FillEntry& e : entries) {
-            const qsizetype base = result.files_name.indexOf(e.base_layer);
-            if (base >= 0 && e.base_layer != mask->base_img_name) {
-                mask->set_img(result.imgBlur_list[static_cast<size_t>(base)]);
-                mask->base_img_name = e.base_layer;
+        // Fills over a large layer take seconds each: they are replayed
+        // beside the window (the mask is not in the scene yet).
+        run_beside(this, i18n::t(QStringLiteral("RedrawingFills")), [&] {
+            for (const plyscope::project::FillEntry& e : entries) {
+                const qsizetype base = result.files_name.indexOf(e.base_layer);
+                if (base >= 0 && e.base_layer != mask->base_img_name) {
+                    mask->set_img(result.imgBlur_list[static_cast<size_t>(base)]);
+                    mask->base_img_name = e.base_layer;
+                }
+                mask->threshold = e.threshold;
+                if (base < 0 || !mask->add_mask_at(e.x, e.y,
+                                                   cv::Vec3b(uchar(e.blue), uchar(e.green),
+                                                             uchar(e.red)))) {
+                    mask->mask_list.push_back(e);
+                    ++outside;
+                }
             }
-            mask->threshold = e.threshold;
-            if (base < 0 || !mask->add_mask_at(e.x, e.y, cv::Vec3b(uchar(e.blue), uchar(e.green),
-                                                                    uchar(e.red)))) {
-                mask->mask_list.push_back(e);
-                ++outside;
-            }
-        }
+        });
         if (outside > 0)
             skipped << QStringLiteral("%1 (%2)").arg(mask->layout_name).arg(outside);
         viewer->scene->addItem(mask);
