@@ -154,11 +154,6 @@ void MaskItem::init_display_buffer() {
     update();
 }
 
-void MaskItem::refresh_region(const QRect& region) {
-    redraw(region, false);
-    update(QRectF(region));
-}
-
 void MaskItem::redraw(const QRect& region, bool blank) {
     const QRect r = region & QRect(0, 0, std::min(w, accumulated_mask.cols),
                                    std::min(h, accumulated_mask.rows));

@@ -67,10 +67,9 @@ public:
     // (from `mask` as the accumulated mask when one is given).
     void set_img(const cv::Mat& image, const cv::Mat& mask = {});
     void init_display_buffer();
-    // Redraws `region` of the display from the accumulated mask.
-    void refresh_region(const QRect& region);
-    // refresh_region's pixels alone, with no repaint asked: for any thread
-    // while the GUI thread does nothing with this item but paint it.
+    // Redraws `region` of the display from the accumulated mask, with no
+    // repaint asked (the caller updates the item): for any thread while the
+    // GUI thread does nothing with this item but paint it.
     void redraw_region(const QRect& region) { redraw(region, false); }
 
     QRectF boundingRect() const override { return QRectF(0, 0, w, h); }

@@ -18,8 +18,6 @@
 #include "viewer/ImageViewer.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +27,6 @@
 #include <QStatusBar>
 #include <QThread>
 #include <atomic>
-#include <chrono>
 
 namespace {
 
