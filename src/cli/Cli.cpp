@@ -144,7 +144,7 @@ QString calibrationValue(const pj::Calibration& c) {
 int pkgList(Context& ctx) {
     expectArgs(ctx, 2, 2, "pkg list FILE");
     // Sizes come from the image headers: nothing is decoded.
-    const pj::PackContents pack = pj::read_pack(ctx.args[1], false);
+    const pj::PackContents pack = pj::read_pack(ctx.args[1]);
     const std::vector<plyscope::ImageHeader> sizes = pj::layer_headers(pack);
     QByteArray out;
     // Names and units are escaped: a tab or line break in them cannot forge
@@ -218,7 +218,7 @@ int pkgPack(Context& ctx) {
 
 int pkgUnpack(Context& ctx) {
     expectArgs(ctx, 3, 3, "pkg unpack FILE DIR");
-    const pj::PackContents pack = pj::read_pack(ctx.args[1], false);
+    const pj::PackContents pack = pj::read_pack(ctx.args[1]);
     QSet<QString> seen;
     for (const pj::PackedLayer& layer : pack.layers)
         seen.insert(layer.fileName);

@@ -213,8 +213,11 @@ TEST(PkgFile, ImagesReadLaterComeFromTheFileThatWasRead) {
                          &error));
     ASSERT_TRUE(save_pkg(other, {{"a.png", gradient(7, 7)}, {"b.png", gradient(3, 3)}}, 1, "",
                          &error));
-    const PackContents held = read_pack(path);
-    const PackContents pack = read_pack(path, false);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const PackContents held = *read_pkg(file);
+    file.close();
+    const PackContents pack = read_pack(path);
     ASSERT_EQ(pack.layers.size(), 2u);
     for (const PackedLayer& layer : pack.layers)
         EXPECT_TRUE(layer.data.isEmpty());

@@ -408,17 +408,16 @@ QStringList scan_pack_names(const QString& path) {
     });
 }
 
-PackContents read_pack(const QString& path, bool withImages) {
+PackContents read_pack(const QString& path) {
     auto source = std::make_shared<PackSource>();
     source->file.setFileName(path);
-    PackContents pack = readNamingFile(source->file, [withImages](QFile& f) {
-        if (std::optional<PackContents> pkg = read_pkg(f, withImages))
+    PackContents pack = readNamingFile(source->file, [](QFile& f) {
+        if (std::optional<PackContents> pkg = read_pkg(f, false))
             return std::move(*pkg);
         f.seek(0);
-        return read_old_pack(f, withImages);
+        return read_old_pack(f, false);
     });
-    if (!withImages)
-        pack.source = std::move(source);
+    pack.source = std::move(source);
     return pack;
 }
 
@@ -438,7 +437,7 @@ QByteArray layer_bytes(const PackContents& pack, const PackedLayer& layer, bool 
 LoadedProject load_pack(const QString& path, const std::function<void(int, int)>& progress) {
     // Each image is read when it is decoded: of a large package, only one
     // encoded image is held at a time.
-    PackContents packed = read_pack(path, false);
+    PackContents packed = read_pack(path);
     QStringList names;
     for (const PackedLayer& layer : packed.layers)
         names << layer.fileName;

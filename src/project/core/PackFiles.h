@@ -120,9 +120,9 @@ PackContents read_old_pack(QIODevice& file, bool withImages = true);
 
 // Layer names of a pack file of either kind (the pre-scan before loading).
 QStringList scan_pack_names(const QString& path);
-// The stored layers of a pack file of either kind, images still encoded;
-// without `withImages`, only where each image lies (layer_bytes reads it).
-PackContents read_pack(const QString& path, bool withImages = true);
+// The stored layers of a pack file of either kind: where each encoded image
+// lies, which layer_bytes reads when it is needed.
+PackContents read_pack(const QString& path);
 // A layer's encoded image: its data, or read from the pack file; with
 // `headOnly`, at most its first megabyte.
 QByteArray layer_bytes(const PackContents& pack, const PackedLayer& layer,

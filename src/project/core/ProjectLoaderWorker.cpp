@@ -200,7 +200,7 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         const QString& path = q.path.front();
         PackContents packed;
         try {
-            packed = read_pack(path, false); // each image is read as it is decoded
+            packed = read_pack(path); // each image is read as it is decoded
         } catch (const FormatError& e) {
             throw namingFile(path, e.what());
         }
