@@ -63,6 +63,21 @@ std::optional<Result> runWorker(Worker& worker, QTextStream& err, QString& lastL
     return result;
 }
 
+// The service's settings, with --deadline SECONDS bounding the whole run.
+PredictionServiceSettings serviceSettings(const QString& settingsPath, const Arguments& a) {
+    PredictionServiceSettings service =
+        InstallationSettings::load(settingsPath).predictionService();
+    if (const auto d = a.options.find(QStringLiteral("--deadline")); d != a.options.end()) {
+        bool ok = false;
+        const int seconds = d->second.toInt(&ok);
+        if (!ok || seconds < 1)
+            throw Failure{
+                QStringLiteral("--deadline must be a whole number of seconds, at least 1")};
+        service.run_timeout_s = seconds;
+    }
+    return service;
+}
+
 int fail(QTextStream& err, const QString& command, const QString& text) {
     err << "plyscope-cli: " << command << ": " << text << Qt::endl;
     return kFailed;
@@ -74,7 +89,7 @@ int cli_detect(const QString& settingsPath, const QStringList& args, QTextStream
                QTextStream& err) {
     const QString command = QStringLiteral("detect");
     try {
-        const Arguments a = parse(args, {QStringLiteral("--conf")});
+        const Arguments a = parse(args, {QStringLiteral("--conf"), QStringLiteral("--deadline")});
         const ModelSpec& model = *find_model(QStringLiteral("wire_bond"));
         Params params = default_params(model);
         if (const auto conf = a.options.find(QStringLiteral("--conf")); conf != a.options.end()) {
@@ -87,7 +102,7 @@ int cli_detect(const QString& settingsPath, const QStringList& args, QTextStream
                     p.value = value;
         }
         const cv::Mat img = read_image(a.positional);
-        AIDetect worker(InstallationSettings::load(settingsPath).predictionService());
+        AIDetect worker(serviceSettings(settingsPath, a));
         QString last;
         const auto result = runWorker<AIDetect, DetectionResult>(
             worker, err, last, [&] { worker.run(img, model.key, params); });
@@ -106,8 +121,9 @@ int cli_ocr(const QString& settingsPath, const QStringList& args, QTextStream& o
             QTextStream& err) {
     const QString command = QStringLiteral("ocr");
     try {
-        const Arguments a = parse(args, {QStringLiteral("--variant"), QStringLiteral("--color"),
-                                         QStringLiteral("--min-area")});
+        const Arguments a =
+            parse(args, {QStringLiteral("--variant"), QStringLiteral("--color"),
+                         QStringLiteral("--min-area"), QStringLiteral("--deadline")});
         const QStringList& variants = find_model(QStringLiteral("die_size"))->variants;
         const QString variant = a.options.contains(QStringLiteral("--variant"))
                                     ? a.options.at(QStringLiteral("--variant"))
@@ -136,7 +152,7 @@ int cli_ocr(const QString& settingsPath, const QStringList& args, QTextStream& o
             if (!ok || minArea < 0)
                 throw Failure{QStringLiteral("--min-area must be a whole number of at least 0")};
         }
-        AIOcr worker(InstallationSettings::load(settingsPath).predictionService());
+        AIOcr worker(serviceSettings(settingsPath, a));
         QString last;
         const auto result = runWorker<AIOcr, OcrResult>(
             worker, err, last, [&] { worker.run(a.positional, variant, colour, minArea); });

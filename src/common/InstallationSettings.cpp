@@ -64,6 +64,8 @@ InstallationSettings InstallationSettings::load(const QString& explicitPath) {
     bool ok = false;
     const int timeout = ini.value("prediction_service/timeout_s", 30).toInt(&ok);
     s.m_service.timeout_s = ok && timeout > 0 ? timeout : 30;
+    const int runTimeout = ini.value("prediction_service/run_timeout_s", 3600).toInt(&ok);
+    s.m_service.run_timeout_s = ok && runTimeout > 0 ? runTimeout : 3600;
     return s;
 }
 

@@ -24,6 +24,9 @@ struct PredictionServiceSettings {
     QString type;    // environment tag, e.g. UAT
     QString ca_file; // optional extra trusted certificate (PEM)
     int timeout_s = 30;
+    // Bounds a whole detection or label-reading run, however many requests
+    // it makes.
+    int run_timeout_s = 3600;
 };
 
 class InstallationSettings {

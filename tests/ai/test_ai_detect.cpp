@@ -7,6 +7,7 @@
 #include "support/Printers.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -214,22 +215,46 @@ TEST_F(DetectTest, BoxesAreClippedToTheirTile) {
     EXPECT_EQ(run.result->boxes.front().clipped, (ClipFlags{false, true, false, false}));
 }
 
-TEST_F(DetectTest, CancelStopsBeforeTheNextTile) {
+// The service holds its answers for 20 s (far beyond a person's patience,
+// within the 30 s time-out): a cancel, or the run's deadline, ends the
+// request under way at once instead of waiting for it.
+TEST_F(DetectTest, CancelAndTheRunDeadlineStopTheRequestUnderWay) {
     std::atomic<int> requests = 0;
-    AIDetect* running = nullptr;
+    std::atomic<bool> release = false;
+    std::atomic<AIDetect*> running = nullptr;
     TlsTestServer server(cert, [&](const httplib::Request&, httplib::Response& res) {
-        if (++requests == 3)
-            running->cancel(); // while the third request is under way
+        if (++requests >= 3) {
+            if (AIDetect* worker = running.load())
+                worker->cancel();
+            for (int i = 0; i < 200 && !release; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         reply(res, answer({rectangle(300, 300, 320, 320, R"(, "score": 0.9)")}));
     });
-    const DetectRun run = detect(settingsFor(server), picture(1920, 1080),
-                                 [&](AIDetect& worker) { running = &worker; });
-    ASSERT_GE(run.lines.size(), 2u);
-    EXPECT_EQ(run.lines[run.lines.size() - 2], (Line{"[3/6] (1280,0) -> 1", 3}));
-    EXPECT_EQ(run.lines.back(), (Line{"Cancelled", 3}));
-    EXPECT_EQ(run.finishedCount, 1);
-    EXPECT_FALSE(run.result);
-    EXPECT_EQ(requests, 3);
+
+    QElapsedTimer clock;
+    clock.start();
+    const DetectRun cancelled = detect(settingsFor(server), picture(1920, 1080),
+                                       [&](AIDetect& worker) { running = &worker; });
+    EXPECT_LT(clock.elapsed(), 15000); // not the 20 s the answer takes
+    ASSERT_GE(cancelled.lines.size(), 2u);
+    EXPECT_EQ(cancelled.lines[cancelled.lines.size() - 2], (Line{"[2/6] (640,0) -> 1", 2}));
+    EXPECT_EQ(cancelled.lines.back(), (Line{"Cancelled", 2}));
+    EXPECT_EQ(cancelled.finishedCount, 1);
+    EXPECT_FALSE(cancelled.result);
+
+    running = nullptr;
+    requests = 0;
+    PredictionServiceSettings bounded = settingsFor(server);
+    bounded.run_timeout_s = 2;
+    clock.restart();
+    const DetectRun late = detect(bounded, picture(1920, 1080));
+    EXPECT_LT(clock.elapsed(), 15000);
+    ASSERT_GE(late.lines.size(), 2u);
+    EXPECT_EQ(late.lines.back().text, "Error: the run took longer than its limit of 2 seconds");
+    EXPECT_EQ(late.finishedCount, 1);
+    EXPECT_FALSE(late.result);
+    release = true;
 }
 
 TEST_F(DetectTest, UnverifiedServersAndNetworkFailuresFailTheTile) {

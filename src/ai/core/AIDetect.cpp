@@ -51,7 +51,8 @@ void AIDetect::run(const cv::Mat& img, const QString& model_key, const Params& p
             throw ServiceError(QStringLiteral("unknown detection model: ") + model_key);
         if (img.empty() || img.type() != CV_8UC3)
             throw ServiceError(QStringLiteral("the image must be 8-bit with 3 channels"));
-        const ServiceContext context = make_ssl_context(m_service);
+        ServiceContext context = make_ssl_context(m_service);
+        context.cancel = &m_cancel;
         const int w = img.cols;
         const int h = img.rows;
         const TilePlan plan = tile_plan(w, h);
@@ -74,6 +75,12 @@ void AIDetect::run(const cv::Mat& img, const QString& model_key, const Params& p
                     model->api_model, params, img(cv::Rect(o.x, o.y, plan.tw, plan.th)), context);
                 // A malformed shape fails this tile only, like any other bad answer.
                 found = tileBoxes(shapes, tile, w, h);
+            } catch (const RequestCancelled&) {
+                emit message(QStringLiteral("Cancelled"), i - 1);
+                emit finished(std::nullopt);
+                return;
+            } catch (const RunDeadlinePassed&) {
+                throw; // the whole run ends
             } catch (const std::exception& e) {
                 ++failed;
                 emit message(where + QStringLiteral(" failed: ") + failure_text(e), i);

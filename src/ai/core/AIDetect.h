@@ -38,8 +38,8 @@ public:
     // `service` locates the prediction service; it is checked when run() starts.
     explicit AIDetect(PredictionServiceSettings service, QObject* parent = nullptr);
 
-    // Asks the run to stop before its next tile or during the merging of its
-    // boxes; a request under way finishes.
+    // Stops the run at once: a request under way is abandoned, and so is the
+    // merging of the boxes.
     void cancel() { m_cancel.store(true); }
 
     // Detects the objects of model `model_key` in `img` (8-bit BGR, not changed

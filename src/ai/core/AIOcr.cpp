@@ -50,7 +50,8 @@ void AIOcr::run(const QString& path, const QString& api_model, Rgb label_rgb, in
             regions.push_back({0, 0, img.cols, img.rows});
         }
 
-        const ServiceContext context = make_ssl_context(m_service);
+        ServiceContext context = make_ssl_context(m_service);
+        context.cancel = &m_cancel;
         QJsonArray shapes;
         for (const LabelRegion& r : regions) {
             if (stopIfCancelled())
@@ -78,6 +79,8 @@ void AIOcr::run(const QString& path, const QString& api_model, Rgb label_rgb, in
                          .arg(numbers.join(QStringLiteral(", "))),
                      0);
         emit finished(result);
+    } catch (const RequestCancelled&) {
+        stopIfCancelled();
     } catch (const std::exception& e) {
         emit message(QStringLiteral("Error: ") + failure_text(e), 0);
         emit finished(std::nullopt);

@@ -37,7 +37,7 @@ void initCurlOnce() {
 QString failure_text(const std::exception& e) {
     if (const auto* s = dynamic_cast<const ServiceError*>(&e))
         return s->text();
-    return QString::fromUtf8(e.what());
+    return QString::fromUtf8(plyscope::failure_text(e));
 }
 
 ServiceContext make_ssl_context(const PredictionServiceSettings& settings) {
@@ -47,6 +47,8 @@ ServiceContext make_ssl_context(const PredictionServiceSettings& settings) {
     ctx.path = settings.path.isEmpty() ? QStringLiteral("/v1/predict") : settings.path;
     ctx.type = settings.type.isEmpty() ? QStringLiteral("UAT") : settings.type;
     ctx.timeout_s = settings.timeout_s > 0 ? settings.timeout_s : 30;
+    ctx.run_timeout_s = settings.run_timeout_s > 0 ? settings.run_timeout_s : 3600;
+    ctx.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(ctx.run_timeout_s);
 
     if (ctx.url.isEmpty())
         throw ServiceError(msg("no prediction service is configured "
@@ -123,7 +125,18 @@ namespace {
 struct Transfer {
     QByteArray body;
     bool tooLarge = false;
+    const ServiceContext* context = nullptr;
+    bool cancelled = false;
+    bool pastDeadline = false;
 };
+
+// Called by libcurl several times a second, also while nothing arrives.
+int checkRun(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    t->cancelled = t->context->cancel && t->context->cancel->load();
+    t->pastDeadline = std::chrono::steady_clock::now() >= t->context->deadline;
+    return t->cancelled || t->pastDeadline ? 1 : 0; // non-zero aborts the transfer
+}
 
 size_t collect(char* data, size_t size, size_t count, void* user) {
     auto* d = static_cast<Transfer*>(user);
@@ -158,6 +171,14 @@ QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> ownedHeaders(headers, curl_slist_free_all);
 
     Transfer transfer;
+    transfer.context = &context;
+    if (context.cancel && context.cancel->load())
+        throw RequestCancelled();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          context.deadline - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0)
+        throw RunDeadlinePassed(context.run_timeout_s);
     char errorText[CURL_ERROR_SIZE] = {};
     const QByteArray url = context.url.toUtf8();
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
@@ -177,6 +198,9 @@ QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
     // its answer cannot hold a tile for ever.
     const long timeout = context.timeout_s;
     curl_easy_setopt(h, CURLOPT_TIMEOUT, timeout);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, checkRun);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(h, CURLOPT_POST, 1L);
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.constData());
@@ -186,6 +210,10 @@ QByteArray post_request(const ServiceContext& context, const QByteArray& body) {
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 
     const CURLcode rc = curl_easy_perform(h);
+    if (rc == CURLE_ABORTED_BY_CALLBACK && transfer.cancelled)
+        throw RequestCancelled();
+    if (rc == CURLE_ABORTED_BY_CALLBACK && transfer.pastDeadline)
+        throw RunDeadlinePassed(context.run_timeout_s);
     if (transfer.tooLarge)
         throw ServiceError(msg("answer larger than %1 bytes").arg(MAX_ANSWER_BYTES));
     if (rc == CURLE_OPERATION_TIMEDOUT)

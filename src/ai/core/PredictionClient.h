@@ -18,6 +18,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <opencv2/core/mat.hpp>
 #include <optional>
@@ -37,6 +39,20 @@ public:
     QString text() const { return QString::fromUtf8(what()); }
 };
 
+// A request stopped because its run was cancelled.
+class RequestCancelled : public ServiceError {
+public:
+    RequestCancelled() : ServiceError(QStringLiteral("cancelled")) {}
+};
+
+// A request stopped because its run's deadline passed.
+class RunDeadlinePassed : public ServiceError {
+public:
+    explicit RunDeadlinePassed(int seconds)
+        : ServiceError(
+              QStringLiteral("the run took longer than its limit of %1 seconds").arg(seconds)) {}
+};
+
 // The log text of a failure raised by a request or a run (ServiceError or
 // any other std::exception).
 QString failure_text(const std::exception& e);
@@ -50,12 +66,19 @@ struct ServiceContext {
     // The trusted certificates: the system's plus the extra CA file, loaded
     // once per run. Without it no server is trusted.
     std::shared_ptr<x509_store_st> trust;
+    // The run's end: no request goes on past it (RunDeadlinePassed).
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    int run_timeout_s = 0;
+    // When set, a request under way stops within a fraction of a second of it
+    // turning true (RequestCancelled); it may be set from any thread.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // Checks the settings and builds the context: the URL must be https and free
 // of credentials; an extra CA file must be readable PEM. A missing path or
-// type takes the service's usual "/v1/predict" and "UAT". The context may be
-// used by one thread at a time.
+// type takes the service's usual "/v1/predict" and "UAT". The run's deadline
+// starts now (run_timeout_s of the settings). The context may be used by one
+// thread at a time.
 ServiceContext make_ssl_context(const PredictionServiceSettings& settings);
 
 // JPEG at JPEG_QUALITY with full-resolution colour (4:4:4) of an 8-bit,
@@ -77,7 +100,8 @@ QByteArray build_request(const ServiceContext& context, const QString& api_model
 
 // POSTs `body` and answers the response body. Network failures and
 // time-outs (`timeout_s` bounds the whole request) throw with a description;
-// any status other than 200 throws naming the status.
+// any status other than 200 throws naming the status. A cancel or the run's
+// deadline stop the transfer at once (RequestCancelled, RunDeadlinePassed).
 QByteArray post_request(const ServiceContext& context, const QByteArray& body);
 
 // The result object ("data" → "data") of an answer, by the answer rules:
