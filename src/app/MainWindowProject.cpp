@@ -299,6 +299,13 @@ void MainWindow::start_project_loading(const QString& mode, const QStringList& p
             &MainWindow::project_loaded);
     connect(loader, &plyscope::project::ProjectLoaderWorker::error, this,
             &MainWindow::loading_error);
+    connect(loader, &plyscope::project::ProjectLoaderWorker::memoryShortage, this,
+            [this](qint64 needed, qint64 available) {
+                loading_error(needed > 0 ? i18n::t(QStringLiteral("MemoryShortLoad"))
+                                               .arg(double(needed) / 1e9, 0, 'f', 1)
+                                               .arg(double(available) / 1e9, 0, 'f', 1)
+                                         : i18n::t(QStringLiteral("MemoryShortLoadUnknown")));
+            });
     thread->start();
 }
 

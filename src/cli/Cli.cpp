@@ -60,11 +60,13 @@ void writeStdout(Context& ctx, const QByteArray& bytes) {
 
 QByteArray readInput(const QString& path) {
     QFile in;
-    const bool open = path.isEmpty() ? in.open(stdin, QIODevice::ReadOnly)
-                                     : (in.setFileName(path), in.open(QIODevice::ReadOnly));
     const QString name = path.isEmpty() ? QStringLiteral("standard input") : path;
-    if (!open)
-        fail(QStringLiteral("cannot open %1: %2").arg(name, in.errorString()));
+    if (path.isEmpty()) {
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            fail(QStringLiteral("cannot open %1: %2").arg(name, in.errorString()));
+    } else {
+        plyscope::open_regular_file(in, path);
+    }
     // Literal text is never longer than what a sealed file may hold.
     return plyscope::read_bounded(in, pj::kMaxInflatedBytes, name);
 }
@@ -120,9 +122,8 @@ int sealCommand(Context& ctx) {
 
 int unsealCommand(Context& ctx) {
     expectArgs(ctx, 1, 1, "unseal FILE");
-    QFile file(ctx.args[0]);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot open %1: %2").arg(ctx.args[0], file.errorString()));
+    QFile file;
+    plyscope::open_regular_file(file, ctx.args[0]);
     const QByteArray plain = makeUtility(ctx)->str_decode(file, "aes_cfb");
     try {
         parseLiteral(plain);
@@ -267,10 +268,11 @@ const std::map<QString, CommandInfo>& commands() {
           "  pkg unpack FILE DIR      stored layer images into DIR",
           pkgCommand}},
         {"detect",
-         {"detect IMAGE [--conf X]  wire bonds found by the prediction service -> JSON",
+         {"detect IMAGE [--conf X] [--deadline S]\n"
+          "                           wire bonds found by the prediction service -> JSON",
           [](Context& c) { return cli_detect(c.settingsPath, c.args, c.out, c.err); }}},
         {"ocr",
-         {"ocr IMAGE [--variant V] [--color R,G,B] [--min-area N]\n"
+         {"ocr IMAGE [--variant V] [--color R,G,B] [--min-area N] [--deadline S]\n"
           "                           label numbers read by the prediction service -> JSON",
           [](Context& c) { return cli_ocr(c.settingsPath, c.args, c.out, c.err); }}},
         {"report",
@@ -343,7 +345,7 @@ int run_cli(const QStringList& args, QTextStream& out, QTextStream& err) {
     } catch (const CliError& e) {
         why = e.text;
     } catch (const std::exception& e) {
-        why = QString::fromLocal8Bit(e.what());
+        why = QString::fromLocal8Bit(plyscope::failure_text(e));
     }
     err << "plyscope-cli: " << name << ": " << why.simplified() << "\n";
     return kFailed;

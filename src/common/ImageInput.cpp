@@ -9,13 +9,15 @@
 #include <limits>
 #include <memory>
 #include <mutex>
-#include <optional>
-#include <tiffio.h>
-#include <vector>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <tiffio.h>
+#include <turbojpeg.h>
 #include <unistd.h>
+#include <vector>
 
 namespace plyscope {
 
@@ -333,6 +335,137 @@ qint64 budgetFor(const cv::MatAllocator* allocator) {
     return is_layer_allocator(allocator) ? kMaxLayerPixels : kMaxImagePixels;
 }
 
+// ---- JPEG decoding ----
+
+// The orientation of a JPEG's Exif block (1 to 8; 1 when there is none or it
+// cannot be read): how the picture must be turned to stand upright.
+int jpegOrientation(const Bytes& b) {
+    qint64 pos = 2;
+    while (b.has(pos, 4) && b.byte(pos) == 0xFF) {
+        const quint8 m = b.byte(pos + 1);
+        if (m == 0xDA || m == 0xD9)
+            break;
+        const qint64 length = static_cast<qint64>(b.number(pos + 2, 2, true));
+        if (length < 2 || !b.has(pos + 2, length))
+            break;
+        const qint64 at = pos + 4;                                              // segment contents
+        if (m == 0xE1 && length >= 16 && b.number(at, 4, true) == 0x45786966 && // "Exif"
+            b.number(at + 4, 2, true) == 0) {
+            const qint64 tiff = at + 6;
+            const qint64 end = pos + 2 + length;
+            const bool big = b.byte(tiff) == 'M';
+            const qint64 ifd = tiff + static_cast<qint64>(b.number(tiff + 4, 4, big));
+            if (ifd + 2 > end)
+                return 1;
+            const qint64 count = static_cast<qint64>(b.number(ifd, 2, big));
+            for (qint64 i = 0; i < count && ifd + 2 + (i + 1) * 12 <= end; ++i) {
+                const qint64 e = ifd + 2 + i * 12;
+                if (b.number(e, 2, big) == 0x0112) {
+                    const int v = static_cast<int>(b.number(e + 8, 2, big));
+                    return v >= 1 && v <= 8 ? v : 1;
+                }
+            }
+            return 1;
+        }
+        pos += 2 + length;
+    }
+    return 1;
+}
+
+// `image` turned upright by an Exif orientation, into memory of `allocator`.
+cv::Mat applyOrientation(const cv::Mat& image, int orientation, cv::MatAllocator* allocator) {
+    if (orientation <= 1)
+        return image;
+    cv::Mat out;
+    if (allocator)
+        out.allocator = allocator;
+    switch (orientation) {
+    case 2:
+        cv::flip(image, out, 1);
+        break;
+    case 3:
+        cv::rotate(image, out, cv::ROTATE_180);
+        break;
+    case 4:
+        cv::flip(image, out, 0);
+        break;
+    case 5:
+        cv::transpose(image, out);
+        break;
+    case 6:
+        cv::rotate(image, out, cv::ROTATE_90_CLOCKWISE);
+        break;
+    case 7:
+        cv::flip(image, out, -1);
+        cv::transpose(out, out);
+        break;
+    case 8:
+        cv::rotate(image, out, cv::ROTATE_90_COUNTERCLOCKWISE);
+        break;
+    default:
+        return image;
+    }
+    return out;
+}
+
+// Whether the JPEG's frame is arithmetic coded (SOF9 to SOF15).
+bool arithmeticCoded(const Bytes& b) {
+    for (qint64 pos = 2; b.has(pos, 4) && b.byte(pos) == 0xFF;) {
+        const quint8 m = b.byte(pos + 1);
+        if (isSof(m))
+            return m >= 0xC9;
+        if (m == 0xDA || m == 0xD9)
+            break;
+        pos += 2 + static_cast<qint64>(b.number(pos + 2, 2, true));
+    }
+    return false;
+}
+
+// A JPEG decoded by libjpeg-turbo with every warning taken as damage: data
+// cut short inside the file, a frame that lies about its size, entropy-coded
+// data that does not fit its tables. Colour (BGR) or grey, as `flags` asks;
+// nothing for a form it does not convert (CMYK), for the general decoder.
+std::optional<cv::Mat> decodeJpeg(QByteArrayView bytes, int flags, cv::MatAllocator* allocator,
+                                  const ImageHeader& header) {
+    const bool colour = flags == cv::IMREAD_COLOR;
+    if (!colour && flags != cv::IMREAD_GRAYSCALE && flags != cv::IMREAD_UNCHANGED)
+        return std::nullopt;
+    const Bytes b(bytes);
+    // Every 8 x 8 block of Huffman-coded data takes at least one bit, whatever
+    // its sampling (up to 4 x 4): a frame that declares far more pixels than
+    // its data can hold is refused before its memory is taken.
+    if (!arithmeticCoded(b) && bytes.size() < header.pixels() / (64 * 16 * 8))
+        fail("the JPEG image holds too little data for the " + std::to_string(header.width) +
+             " x " + std::to_string(header.height) + " pixels its header declares");
+    const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
+    if (!tj)
+        fail("the JPEG decoder cannot start");
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned long size = static_cast<unsigned long>(bytes.size());
+    int width = 0, height = 0, subsampling = 0, space = 0;
+    if (tjDecompressHeader3(tj.get(), data, size, &width, &height, &subsampling, &space) != 0)
+        fail(std::string("the JPEG image is damaged (") + tjGetErrorStr2(tj.get()) + ")");
+    if (width != header.width || height != header.height)
+        fail("the JPEG image is damaged (its frames disagree on its size)");
+    if (space == TJCS_CMYK || space == TJCS_YCCK)
+        return std::nullopt;
+    const bool grey =
+        flags == cv::IMREAD_GRAYSCALE || (flags == cv::IMREAD_UNCHANGED && space == TJCS_GRAY);
+    cv::Mat image;
+    if (allocator)
+        image.allocator = allocator;
+    image.create(height, width, grey ? CV_8UC1 : CV_8UC3);
+    if (tjDecompress2(tj.get(), data, size, image.data, width, static_cast<int>(image.step), height,
+                      grey ? TJPF_GRAY : TJPF_BGR, TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
+        fail(std::string("the JPEG image is damaged (") + tjGetErrorStr2(tj.get()) + ")");
+    page_out(image);
+    // As the general decoder does: colour and grey reads stand the picture
+    // upright, an unchanged read keeps it as stored.
+    if (flags == cv::IMREAD_UNCHANGED)
+        return image;
+    return applyOrientation(image, jpegOrientation(b), allocator);
+}
+
 } // namespace
 
 cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocator) {
@@ -340,6 +473,11 @@ cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocato
     if (bytes.size() > std::numeric_limits<int>::max())
         fail(std::string("the ") + formatName(h.format) +
              " image is larger than 2 GB encoded, more than can be decoded");
+    // Layers were counted against memory or disk before (check_layers_fit);
+    // any other decode is counted here, before the codec allocates.
+    if (!allocator)
+        check_memory_fits(h.pixels() * 3,
+                          QStringLiteral("the image's %1 x %2 pixels").arg(h.width).arg(h.height));
     cv::Mat image;
     if (allocator)
         image.allocator = allocator;
@@ -354,13 +492,22 @@ cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocato
         gate.lock();
         pagedIn.emplace();
     }
-    try {
-        const cv::Mat raw(1, static_cast<int>(bytes.size()), CV_8U,
-                          const_cast<char*>(bytes.data()));
-        cv::imdecode(raw, flags, &image);
-        page_out(image);
-    } catch (const cv::Exception&) {
-        image.release();
+    std::optional<cv::Mat> jpeg;
+    if (h.format == ImageFormat::Jpeg)
+        jpeg = decodeJpeg(bytes, flags, allocator, h);
+    if (jpeg) {
+        image = std::move(*jpeg);
+    } else {
+        try {
+            const cv::Mat raw(1, static_cast<int>(bytes.size()), CV_8U,
+                              const_cast<char*>(bytes.data()));
+            cv::imdecode(raw, flags, &image);
+            page_out(image);
+        } catch (const cv::Exception& e) {
+            if (e.code == cv::Error::StsNoMem)
+                throw;
+            image.release();
+        }
     }
     if (image.empty())
         fail(std::string("the ") + formatName(h.format) + " image does not decode");
@@ -400,10 +547,28 @@ QByteArray read_bounded(QIODevice& device, qint64 limit, const QString& what) {
     }
 }
 
+void open_regular_file(QFile& file, const QString& path) {
+    const auto notRegular = [&] {
+        fail("cannot read " + path.toStdString() +
+             ": it is not a regular file (a device, a pipe or a folder)");
+    };
+    // Checked before opening too: opening a FIFO for reading waits for a writer.
+    struct stat before {};
+    if (::stat(QFile::encodeName(path).constData(), &before) == 0 && !S_ISREG(before.st_mode))
+        notRegular();
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail("cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
+    struct stat opened {};
+    if (::fstat(file.handle(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        file.close();
+        notRegular();
+    }
+}
+
 QByteArray read_file_bounded(const QString& path, qint64 limit) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        fail("cannot open " + path.toStdString() + ": " + f.errorString().toStdString());
+    QFile f;
+    open_regular_file(f, path);
     return read_bounded(f, limit, path);
 }
 
@@ -504,6 +669,10 @@ std::optional<cv::Mat> read_tiff_by_parts(const QString& path, cv::MatAllocator*
         orientation != ORIENTATION_TOPLEFT || !(rgb || grey) || samples > 16)
         return std::nullopt;
 
+    if (!allocator)
+        check_memory_fits(
+            header.pixels() * 3,
+            QStringLiteral("the image's %1 x %2 pixels").arg(header.width).arg(header.height));
     cv::Mat out;
     if (allocator)
         out.allocator = allocator;
@@ -563,13 +732,17 @@ std::optional<cv::Mat> read_tiff_by_parts(const QString& path, cv::MatAllocator*
 cv::Mat read_image_file(const QString& path, int flags, cv::MatAllocator* allocator) {
     // A TIFF (a stitched panorama, say) may be far larger than any other
     // layer file: it is read in parts, never whole.
-    QFile file(path);
-    const bool tiff = file.open(QIODevice::ReadOnly) && isTiff(Bytes(file.read(4)));
+    QFile file;
+    open_regular_file(file, path);
+    const bool tiff = isTiff(Bytes(file.read(4)));
     file.close();
     if (flags == cv::IMREAD_COLOR && tiff) {
         try {
             if (std::optional<cv::Mat> image = read_tiff_by_parts(path, allocator))
                 return std::move(*image);
+        } catch (const MemoryShortage& e) {
+            throw MemoryShortage("cannot read the image " + path.toStdString() + ": " + e.what(),
+                                 e.needed(), e.available());
         } catch (const InputError& e) {
             fail("cannot read the image " + path.toStdString() + ": " + e.what());
         }
@@ -577,15 +750,17 @@ cv::Mat read_image_file(const QString& path, int flags, cv::MatAllocator* alloca
     const QByteArray bytes = read_file_bounded(path, kMaxEncodedImageBytes);
     try {
         return decode_image(bytes, flags, allocator);
+    } catch (const MemoryShortage& e) {
+        throw MemoryShortage("cannot read the image " + path.toStdString() + ": " + e.what(),
+                             e.needed(), e.available());
     } catch (const InputError& e) {
         fail("cannot read the image " + path.toStdString() + ": " + e.what());
     }
 }
 
 ImageHeader read_image_file_header(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        fail("cannot open " + path.toStdString() + ": " + f.errorString().toStdString());
+    QFile f;
+    open_regular_file(f, path);
     // Headers sit near the start, after metadata segments of at most a few
     // hundred kilobytes; only an unusual file needs to be read whole. A
     // TIFF's directory may lie anywhere: libtiff finds it.
@@ -637,8 +812,24 @@ qint64 available_memory_bytes() {
 void check_memory_fits(qint64 bytes, const QString& what) {
     const qint64 available = available_memory_bytes();
     if (bytes > available)
-        fail(what.toStdString() + " need about " + gigabytes(bytes) + " of memory, but only " +
-             gigabytes(available) + " are available");
+        throw MemoryShortage(what.toStdString() + " need about " + gigabytes(bytes) +
+                                 " of memory, but only " + gigabytes(available) + " are available",
+                             bytes, available);
+}
+
+bool is_memory_failure(const std::exception& e) {
+    if (dynamic_cast<const MemoryShortage*>(&e) || dynamic_cast<const std::bad_alloc*>(&e))
+        return true;
+    const auto* cv = dynamic_cast<const cv::Exception*>(&e);
+    return cv && cv->code == cv::Error::StsNoMem;
+}
+
+std::string failure_text(const std::exception& e) {
+    if (is_memory_failure(e) && !dynamic_cast<const MemoryShortage*>(&e))
+        return "there is not enough memory for this work";
+    if (const auto* cv = dynamic_cast<const cv::Exception*>(&e))
+        return "the image library failed: " + cv->err;
+    return e.what();
 }
 
 } // namespace plyscope

@@ -18,6 +18,7 @@
 #include <QString>
 #include <opencv2/core/mat.hpp>
 
+class QFile;
 class QIODevice;
 
 namespace plyscope {
@@ -62,6 +63,12 @@ ImageHeader check_image(QByteArrayView bytes, qint64 budget = kMaxImagePixels);
 // (optional) allocates the result; with a layer allocator (LayerMemory.h)
 // the budget is kMaxLayerPixels.
 cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocator = nullptr);
+
+// Opens the file at `path` for reading, refusing at once what is not a
+// regular file (a device such as /dev/zero, a FIFO, a folder, a link to one
+// of them): such an input has no size and would be read up to a cap, or
+// block for ever. Throws InputError naming the path.
+void open_regular_file(QFile& file, const QString& path);
 
 // The rest of `device`, at most `limit` bytes: a stream (a pipe, a FIFO, a
 // device such as /dev/zero) is read only as far as the limit. Throws when

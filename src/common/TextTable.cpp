@@ -239,6 +239,12 @@ const std::vector<TextRow>& text_rows() {
         {"PictureTooLarge", "記憶體不足，無法匯出 %1 x %2 像素的圖片。",
          "Not enough memory to export an image of %1 x %2 pixels.",
          "内存不足，无法导出 %1 x %2 像素的图片。"},
+        {"MemoryShortLoad", "記憶體不足，無法開啟這些圖層：約需 %1 GB，只有 %2 GB 可用。",
+         "Not enough memory to open these layers: they need about %1 GB, and only %2 GB are "
+         "available.",
+         "内存不足，无法打开这些图层：约需 %1 GB，只有 %2 GB 可用。"},
+        {"MemoryShortLoadUnknown", "記憶體不足，無法開啟這些圖層。",
+         "Not enough memory to open these layers.", "内存不足，无法打开这些图层。"},
         {"CannotWrite", "無法寫入 %1：%2", "Cannot write %1: %2", "无法写入 %1：%2"},
         {"CannotEncode", "無法將圖片編碼為 %1。", "Cannot encode the image as %1.",
          "无法将图片编码为 %1。"},

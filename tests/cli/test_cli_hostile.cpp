@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <array>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,12 +35,13 @@ struct Setting {
     QString input;                   // a file as standard input
     rlim_t fileSize = RLIM_INFINITY; // the largest file it may write: a full disk
     bool killedWhenTooLarge = false; // so, whether it dies there or is told
+    rlim_t memory = kMemoryLimit;    // its address space
 };
 
 CliRun limitedCli(const QStringList& args, const Setting& setting = {}) {
     QProcess p;
     p.setChildProcessModifier([setting] {
-        const rlimit memory{kMemoryLimit, kMemoryLimit};
+        const rlimit memory{setting.memory, setting.memory};
         setrlimit(RLIMIT_AS, &memory);
         const rlimit files{setting.fileSize, setting.fileSize};
         setrlimit(RLIMIT_FSIZE, &files);
@@ -91,13 +94,26 @@ QStringList entries(const QString& folder) {
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A 320 x 240 noise picture encoded as `extension` (".jpg", ".png").
-QByteArray noisy(const char* extension) {
-    cv::Mat img(240, 320, CV_8UC3);
+// A noise picture encoded as `extension` (".jpg", ".png").
+QByteArray noisy(const char* extension, int width = 320, int height = 240) {
+    cv::Mat img(height, width, CV_8UC3);
     cv::randu(img, 0, 255);
     std::vector<uchar> encoded;
     cv::imencode(extension, img, encoded);
     return QByteArray(reinterpret_cast<const char*>(encoded.data()), qsizetype(encoded.size()));
+}
+
+// `jpeg` with its frame header changed: the size it declares, and its
+// marker (0xC0 baseline, 0xC9 arithmetic coding).
+QByteArray jpegFrame(QByteArray jpeg, int width, int height, int marker = 0xC0) {
+    const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    EXPECT_GT(at, 0);
+    jpeg[at + 1] = char(marker);
+    jpeg[at + 5] = char(height >> 8);
+    jpeg[at + 6] = char(height);
+    jpeg[at + 7] = char(width >> 8);
+    jpeg[at + 8] = char(width);
+    return jpeg;
 }
 
 } // namespace
@@ -164,6 +180,7 @@ TEST(CliHostile, PackFilesStayWithinBoundedMemory) {
 // that reads outside images.
 TEST(CliHostile, ImagesAreCheckedBeforeAndAfterDecoding) {
     const QByteArray jpeg = noisy(".jpg");
+    const QByteArray small = noisy(".jpg", 64, 64);
     const QByteArray png = noisy(".png");
     struct Case {
         const char* name;
@@ -171,6 +188,10 @@ TEST(CliHostile, ImagesAreCheckedBeforeAndAfterDecoding) {
         const char* mentions;
     };
     const Case cases[] = {
+        // A frame that declares 20000 x 20000 over the data of 64 x 64.
+        {"lying.jpg", jpegFrame(small, 20000, 20000), "too little data"},
+        // A frame that claims arithmetic coding over Huffman-coded data.
+        {"arithmetic.jpg", jpegFrame(small, 64, 64, 0xC9), "damaged"},
         // Beyond the layer budget (pkg) and the tile budget (stitch) alike.
         {"huge.png", crafted::png1bit(60000, 60000, false), "million pixels an image may have"},
         // Rows of a size whose product overflows 64 bits (found by fuzzing).
@@ -217,6 +238,63 @@ TEST(CliHostile, StreamsAreReadOnlyAsFarAsTheirLimit) {
         EXPECT_TRUE(refused) << r.err.toStdString();
         expectOutcome(r, {{}, ""}, c.args.join(' '));
     }
+}
+
+// What is not a regular file (a device, a FIFO nobody writes to, a link to
+// either) is refused at once by every reader of files, tiles included,
+// instead of being read up to a cap or waited on.
+TEST(CliHostile, OnlyRegularFilesAreRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("layer.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString tiles = dir.filePath("tiles");
+    ASSERT_TRUE(QDir().mkpath(tiles));
+    writeFile(tiles + "/a.png", noisy(".png"));
+    ASSERT_TRUE(QFile::link("/dev/zero", tiles + "/b.png"));
+    const QString out = dir.filePath("out.pkg");
+    const QStringList cases[] = {
+        {"pkg", "pack", "-o", out, "/dev/zero"},
+        {"pkg", "pack", "-o", out, fifo},
+        {"pkg", "list", fifo},
+        {"stitch", "-o", dir.filePath("pano.png"), tiles + "/a.png", tiles + "/b.png"},
+        kSettings + QStringList{"unseal", fifo},
+        kSettings + QStringList{"seal", fifo},
+    };
+    for (const QStringList& args : cases) {
+        const CliRun r = limitedCli(args);
+        expectOutcome(r, {{}, "not a regular file"}, args.join(' '));
+    }
+    EXPECT_EQ(entries(dir.path()), QStringList({"layer.jpg", "tiles"}));
+}
+
+// A picture whose pixels do not fit in memory is refused in our words
+// before it is decoded, never with a library's out-of-memory text.
+TEST(CliHostile, MemoryShortageIsToldInOurWords) {
+    QTemporaryDir dir;
+    // 23000 x 23000 RGB (1.6 GB decoded) in a few hundred bytes: one
+    // deflated strip that the check must stop before anyone reads it.
+    QByteArray tiff("II*\0", 4);
+    const auto le = [](quint32 v, int n) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i)
+            b += char((v >> (8 * i)) & 0xFF);
+        return b;
+    };
+    const QList<std::array<quint32, 3>> tags = {
+        {256, 4, 23000}, {257, 4, 23000}, {258, 3, 8},     {259, 3, 8},  {262, 3, 2},
+        {273, 4, 200},   {277, 3, 3},     {278, 4, 23000}, {279, 4, 64}, {284, 3, 1}};
+    tiff += le(8, 4) + le(quint32(tags.size()), 2);
+    for (const auto& t : tags) // SHORT values sit left-justified in the 4 bytes
+        tiff += le(t[0], 2) + le(t[1], 2) + le(1, 4) + le(t[2], 4);
+    tiff += le(0, 4);
+    tiff += QByteArray(200 - tiff.size(), '\0') + qCompress(QByteArray(1000, '\0')).mid(4, 64);
+    const QString image = dir.filePath("huge.tif");
+    writeFile(image, tiff);
+    const CliRun r = limitedCli({"stitch", "-o", dir.filePath("pano.png"), image, image},
+                                {{}, RLIM_INFINITY, false, rlim_t{1} << 30});
+    expectOutcome(r, {{}, "of memory, but only"}, "huge tiff");
+    for (const char* library : {"OpenCV", "bad_alloc", "Failed to allocate", "TIFF"})
+        EXPECT_FALSE(r.err.contains(QLatin1String(library))) << r.err.toStdString();
 }
 
 // A link already in the output folder is never written through: its target

@@ -226,8 +226,7 @@ const char* kLegacyWhat = "the legacy pack file";
 } // namespace
 
 bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, double pixel_size,
-              const QString& pixel_unit, QString* error,
-              const std::function<void(int)>& progress) {
+              const QString& pixel_unit, QString* error, const std::function<void(int)>& progress) {
     auto fail = [&](const QString& why) {
         if (error)
             *error = QStringLiteral("cannot write %1: %2").arg(path, why);
@@ -375,9 +374,13 @@ namespace {
 // the file in its failures.
 template <typename Read> auto readNamingFile(QFile& f, Read read) {
     const QString path = f.fileName();
-    if (!f.isOpen() && !f.open(QIODevice::ReadOnly))
-        throw FormatError("cannot open " + path.toStdString() + ": " +
-                          f.errorString().toStdString());
+    if (!f.isOpen()) {
+        try {
+            open_regular_file(f, path);
+        } catch (const InputError& e) {
+            throw FormatError(e.what());
+        }
+    }
     try {
         if (f.isSequential())
             throw FormatError("it is not a regular file");

@@ -151,12 +151,13 @@ void ProjectLoaderWorker::run() {
         result = load();
     } catch (const LoadCancelled&) {
         failure = QString::fromUtf8(kLoadCancelledText);
-    } catch (const std::bad_alloc&) {
-        failure = QStringLiteral("not enough memory to load the project");
-    } catch (const cv::Exception& e) {
-        failure = QStringLiteral("the image library failed: ") + QString::fromStdString(e.err);
     } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
+        if (is_memory_failure(e)) {
+            const auto* known = dynamic_cast<const MemoryShortage*>(&e);
+            emit memoryShortage(known ? known->needed() : 0, known ? known->available() : 0);
+            return;
+        }
+        failure = QString::fromUtf8(failure_text(e));
     } catch (...) {
         failure = QStringLiteral("the project could not be loaded");
     }
@@ -193,9 +194,8 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         for (const QString& p : q.path)
             sizes.push_back(read_image_file_header(p));
         cv::MatAllocator* allocator = check_layers_fit(q.path, sizes);
-        decodeLayers(r, [&](int i) {
-            return read_image_file(q.path[i], cv::IMREAD_COLOR, allocator);
-        });
+        decodeLayers(
+            r, [&](int i) { return read_image_file(q.path[i], cv::IMREAD_COLOR, allocator); });
     } else {
         const QString& path = q.path.front();
         PackContents packed;
@@ -241,8 +241,7 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         throwIfCancelled();
         const QString& layer = r.files_name[i];
         MaskRead mask = read_mask_file(*q.Utility, r.filepath, layer, r.files_name, q.img_rate);
-        if (!mask.error.isEmpty())
-        {
+        if (!mask.error.isEmpty()) {
             r.side_file_errors << layer + QStringLiteral(".3ml: ") + mask.error;
             r.unreadable_side_files << mask_file_path(r.filepath, layer);
         }
@@ -253,8 +252,7 @@ ProjectLoadResult ProjectLoaderWorker::load() {
     throwIfCancelled();
     sendProgress(total - 1, total, kMeasurementsText);
     MeasurementRead measurements = read_measurement_file(*q.Utility, r.filepath, q.img_rate);
-    if (!measurements.error.isEmpty())
-    {
+    if (!measurements.error.isEmpty()) {
         r.side_file_errors << QStringLiteral("temp: ") + measurements.error;
         r.unreadable_side_files << measurement_file_path(r.filepath);
     }

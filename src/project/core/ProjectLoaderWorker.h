@@ -104,13 +104,18 @@ public:
     static const char* const kLoadCancelledText;
 
 public slots:
-    // Loads on the calling thread and sends the signals described above.
+    // Loads on the calling thread: progress, then exactly one of finished,
+    // error or memoryShortage.
     void run();
 
 signals:
     void progress(int percent, const QString& text);
     void finished(const plyscope::project::ProjectLoadResult& result);
     void error(const QString& text);
+    // Sent instead of error() when the layers do not fit in memory, so that
+    // the window can say so in its own words: the bytes needed and
+    // available, 0 when a library's allocation failed without telling.
+    void memoryShortage(qint64 needed, qint64 available);
 
 private:
     ProjectLoadResult load();

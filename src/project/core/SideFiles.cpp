@@ -3,6 +3,7 @@
 #include "LiteralNotation.h"
 #include "SafeFiles.h"
 
+#include "common/ImageInput.h"
 #include "common/VisibleText.h"
 
 #include <QColor>
@@ -244,12 +245,14 @@ QString errorText(const std::exception& e) {
 // The plaintext of a side file, or nothing when it does not exist. Throws
 // FormatError when it cannot be read or unsealed.
 std::optional<QByteArray> unsealFile(ClassUtility& utility, const QString& path) {
-    QFile f(path);
-    if (!f.exists())
+    QFile f;
+    if (!QFileInfo::exists(path))
         return std::nullopt;
-    if (!f.open(QIODevice::ReadOnly))
-        throw FormatError("cannot open " + path.toStdString() + ": " +
-                          f.errorString().toStdString());
+    try {
+        open_regular_file(f, path);
+    } catch (const InputError& e) {
+        throw FormatError(e.what());
+    }
     try {
         return utility.str_decode(f, "aes_cfb");
     } catch (const FormatError& e) {

@@ -1,0 +1,124 @@
+// JPEG layers decoded with every warning of the decoder taken as damage, and
+// failures for want of memory told in our words.
+#include "common/ImageInput.h"
+
+#include <gtest/gtest.h>
+#include <new>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+using namespace plyscope;
+
+namespace {
+
+// A picture with structure (edges, gradients, noise), so that decoders that
+// differ in any step give different pixels.
+cv::Mat picture(int w, int h) {
+    cv::Mat img(h, w, CV_8UC3);
+    cv::randu(img, 0, 256);
+    cv::GaussianBlur(img, img, cv::Size(7, 7), 2);
+    cv::rectangle(img, {w / 4, h / 4, w / 2, h / 3}, cv::Scalar(250, 30, 90), cv::FILLED);
+    return img;
+}
+
+QByteArray encode(const cv::Mat& img, std::vector<int> params = {}) {
+    std::vector<uchar> out;
+    EXPECT_TRUE(cv::imencode(".jpg", img, out, params));
+    return QByteArray(reinterpret_cast<const char*>(out.data()), qsizetype(out.size()));
+}
+
+// `jpeg` with an Exif block that gives the orientation.
+QByteArray withOrientation(const QByteArray& jpeg, int orientation) {
+    QByteArray app1("\xFF\xE1\x00\x22"
+                    "Exif\0\0"
+                    "II*\0\x08\0\0\0"
+                    "\x01\0"
+                    "\x12\x01\x03\0\x01\0\0\0",
+                    4 + 6 + 8 + 2 + 8);
+    app1 += char(orientation);
+    app1 += QByteArray("\0\0\0"
+                       "\0\0\0\0",
+                       7);
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+double maxDifference(const cv::Mat& a, const cv::Mat& b) {
+    if (a.size() != b.size() || a.type() != b.type())
+        return 1e9;
+    double d = 0;
+    cv::minMaxLoc(cv::abs(a - b), nullptr, &d);
+    return d;
+}
+
+} // namespace
+
+// The same pixels as the general decoder gives, for every form of JPEG a
+// layer may come in: fills replay on them, so they must not move.
+TEST(JpegInput, DecodesAsTheGeneralDecoderDoes) {
+    const cv::Mat img = picture(203, 117); // sizes no block divides
+    cv::Mat grey;
+    cv::cvtColor(img, grey, cv::COLOR_BGR2GRAY);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int flags;
+    } cases[] = {
+        {"baseline 4:2:0", encode(img), cv::IMREAD_COLOR},
+        {"progressive", encode(img, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}), cv::IMREAD_COLOR},
+        {"optimised with restarts",
+         encode(img, {cv::IMWRITE_JPEG_OPTIMIZE, 1, cv::IMWRITE_JPEG_RST_INTERVAL, 3}),
+         cv::IMREAD_COLOR},
+        {"grey as colour", encode(grey), cv::IMREAD_COLOR},
+        {"grey unchanged", encode(grey), cv::IMREAD_UNCHANGED},
+        {"colour unchanged", encode(img), cv::IMREAD_UNCHANGED},
+        {"turned by Exif", withOrientation(encode(img), 6), cv::IMREAD_COLOR},
+        {"mirrored by Exif", withOrientation(encode(img), 2), cv::IMREAD_COLOR},
+        {"Exif kept as stored", withOrientation(encode(img), 8), cv::IMREAD_UNCHANGED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const cv::Mat raw(1, int(c.bytes.size()), CV_8U, const_cast<char*>(c.bytes.data()));
+        const cv::Mat expected = cv::imdecode(raw, c.flags);
+        ASSERT_FALSE(expected.empty());
+        const cv::Mat ours = decode_image(c.bytes, c.flags);
+        EXPECT_EQ(ours.size(), expected.size());
+        EXPECT_EQ(ours.type(), expected.type());
+        EXPECT_EQ(maxDifference(ours, expected), 0);
+    }
+}
+
+// Damage inside the data that the end-marker check cannot see.
+TEST(JpegInput, DamageInsideTheDataIsRefused) {
+    const QByteArray good = encode(picture(160, 120));
+    const qsizetype sos = good.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(sos, 0);
+    QByteArray shortData = good.left(sos + 40) + QByteArray("\xFF\xD9", 2);
+    QByteArray badMarker = good;
+    badMarker.insert(good.size() - 2 - 200, QByteArray("\xFF\xC4\x00\x02", 4));
+    for (const QByteArray& bytes : {shortData, badMarker}) {
+        try {
+            decode_image(bytes, cv::IMREAD_COLOR);
+            ADD_FAILURE() << "decoded";
+        } catch (const InputError& e) {
+            EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(JpegInput, MemoryFailuresAreToldInOurWords) {
+    const std::string ours = "there is not enough memory for this work";
+    const MemoryShortage known("the 2 layers need about 9.0 GB of memory", 9000000000LL,
+                               1000000000LL);
+    const cv::Exception openCv(cv::Error::StsNoMem, "Failed to allocate 675000000 bytes", "f",
+                               "file.cpp", 1);
+    const cv::Exception other(cv::Error::StsBadArg, "bad size", "f", "file.cpp", 1);
+    EXPECT_EQ(failure_text(std::bad_alloc()), ours);
+    EXPECT_EQ(failure_text(openCv), ours);
+    EXPECT_EQ(failure_text(known), known.what());
+    EXPECT_EQ(failure_text(std::runtime_error("plain")), "plain");
+    EXPECT_EQ(failure_text(other), "the image library failed: bad size");
+    EXPECT_TRUE(is_memory_failure(openCv));
+    EXPECT_TRUE(is_memory_failure(known));
+    EXPECT_FALSE(is_memory_failure(other));
+}
