@@ -12,6 +12,7 @@
 #include <mutex>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <thread>
 
 using namespace plyscope::ai;
 using namespace plyscope::ai::testing;
@@ -233,15 +234,22 @@ TEST_F(OcrTest, AFailedLabelEndsTheRun) {
     EXPECT_EQ(requests.size(), 2u);
 }
 
-TEST_F(OcrTest, CancelStopsAfterTheLabelUnderWay) {
+// The first label's answer is held back: the cancel ends the request under
+// way instead of waiting for it.
+TEST_F(OcrTest, CancelStopsTheLabelUnderWay) {
     AIOcr* running = nullptr;
+    std::atomic<bool> release = false;
     auto server = serve({"[1] 1 um", "[2] 2 um"}, [&](int n) {
-        if (n == 1)
-            running->cancel();
+        if (n != 1)
+            return;
+        running->cancel();
+        for (int i = 0; i < 200 && !release; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     });
     const OcrRun run =
         read(settingsFor(*server), LABEL_DEFAULT_RGB, [&](AIOcr& worker) { running = &worker; });
-    ASSERT_EQ(run.lines.size(), 4u);
+    release = true;
+    ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_EQ(run.lines.back(), (Line{"Cancelled", 0}));
     EXPECT_FALSE(run.result);
     EXPECT_EQ(requests.size(), 1u);
