@@ -129,6 +129,9 @@ TEST_F(DetectTest, BadAnswersFailTheirTile) {
         {answer({R"({"shape_type": "rectangle", "points": [[0, 0], [1, "a"]]})"}), 200,
          "not a pair of numbers"},
         {QByteArray(MAX_ANSWER_BYTES + 1, ' '), 200, "answer larger than"},
+        // A box for every 4 x 4 pixels of the 300 x 200 tile, and one more.
+        {answer(QByteArrayList(300 * 200 / 16 + 1, pair)), 200,
+         "3751 shapes for one tile of 300 x 200 pixels, more than the 3750"},
     };
     std::atomic<size_t> current = 0;
     TlsTestServer server(cert, [&](const httplib::Request&, httplib::Response& res) {

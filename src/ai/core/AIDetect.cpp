@@ -15,6 +15,14 @@ namespace {
 // reach beyond the image or hold a value that items and files cannot hold.
 std::vector<DetectionBox> tileBoxes(const QJsonArray& shapes, const TileRect& tile, int img_w,
                                     int img_h) {
+    const qint64 plausible = std::max<qint64>(1, qint64{tile.w} * tile.h / MIN_PIXELS_PER_BOX);
+    if (shapes.size() > plausible)
+        throw ServiceError(QStringLiteral("the service answered %1 shapes for one tile of %2 x %3 "
+                                          "pixels, more than the %4 it can plausibly hold")
+                               .arg(shapes.size())
+                               .arg(tile.w)
+                               .arg(tile.h)
+                               .arg(plausible));
     std::vector<DetectionBox> boxes;
     for (const QJsonValue& shape : shapes) {
         std::optional<BoxRect> local = shape_to_rect(shape);

@@ -16,6 +16,9 @@ constexpr double IOU_THRESHOLD = 0.5; // IoU at or above which two boxes are one
 constexpr double IOM_THRESHOLD = 0.8; // intersection over the smaller box: a fragment
 constexpr double EDGE_EPS = 2.0;      // pixels within which an edge touches a border
 constexpr double OVERLAP_RATIO = 0.5; // overlap along the cut needed to merge two pieces
+// Fewer pixels per box than this is no detection but a broken answer: a tile
+// with more shapes is refused before its boxes are read or merged.
+constexpr int MIN_PIXELS_PER_BOX = 16;
 
 // Axis-aligned box in pixel coordinates, x1 <= x2, y1 <= y2.
 struct BoxRect {
