@@ -3,6 +3,7 @@
 #include "StitchCommand.h"
 
 #include "AiCommands.h"
+#include "annotation/core/GeoJson.h"
 #include "common/ImageInput.h"
 #include "common/InstallationSettings.h"
 #include "common/RealFormat.h"
@@ -11,6 +12,7 @@
 #include "project/core/LiteralNotation.h"
 #include "project/core/PackFiles.h"
 #include "project/core/SafeFiles.h"
+#include "project/core/SideFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +119,38 @@ int sealCommand(Context& ctx) {
         if (!pj::write_file_atomically(outPath, sealed, &why))
             fail(why);
     }
+    return kOk;
+}
+
+int geojsonCommand(Context& ctx) {
+    const char* usage = "export-geojson FOLDER -o OUT.geojson";
+    QString outPath, folder;
+    for (qsizetype i = 0; i < ctx.args.size(); ++i) {
+        if (ctx.args[i] == QLatin1String("-o") && i + 1 < ctx.args.size() && outPath.isEmpty())
+            outPath = ctx.args[++i];
+        else if (folder.isEmpty() && !ctx.args[i].startsWith(u'-'))
+            folder = ctx.args[i];
+        else
+            fail(QStringLiteral("usage: plyscope-cli %1").arg(QLatin1String(usage)));
+    }
+    if (folder.isEmpty() || outPath.isEmpty())
+        fail(QStringLiteral("usage: plyscope-cli %1").arg(QLatin1String(usage)));
+    if (!QFileInfo(folder).isDir())
+        fail(QStringLiteral("%1 is not a folder").arg(folder));
+    const pj::MeasurementRead read =
+        pj::read_measurement_file(*makeUtility(ctx), folder, std::nullopt);
+    if (!read.error.isEmpty())
+        fail(QStringLiteral("the measurement file of %1: %2").arg(folder, read.error));
+    if (read.records.empty())
+        fail(QStringLiteral("no measurements in %1").arg(folder));
+    const GeoJsonExport out = geojson_of(read.records);
+    QString why;
+    if (!pj::write_file_atomically(outPath, out.text, &why))
+        fail(why);
+    ctx.err << out.features << " features written";
+    if (out.skipped > 0)
+        ctx.err << ", " << out.skipped << " records without a geometry skipped";
+    ctx.err << "\n";
     return kOk;
 }
 
@@ -267,6 +301,10 @@ const std::map<QString, CommandInfo>& commands() {
           "  pkg pack -o OUT [--cal X --unit U] IMAGE...\n"
           "  pkg unpack FILE DIR      stored layer images into DIR",
           pkgCommand}},
+        {"export-geojson",
+         {"export-geojson FOLDER -o OUT.geojson\n"
+          "                           the folder's measurements as GeoJSON features",
+          geojsonCommand}},
         {"detect",
          {"detect IMAGE [--conf X] [--deadline S]\n"
           "                           wire bonds found by the prediction service -> JSON",
