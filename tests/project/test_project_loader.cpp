@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace plyscope::project;
 
@@ -293,6 +295,46 @@ TEST(ProjectLoader, FailuresEndWithOneErrorThatNamesTheFile) {
         EXPECT_TRUE(s.errors.front().contains(c.named)) << s.errors.front().toStdString();
         EXPECT_EQ(s.percents(), c.percents);
     }
+}
+
+// Layers that do not fit in memory end the load with memoryShortage (the
+// window words it in its language), before anything is allocated for them.
+TEST(ProjectLoader, LayersBeyondMemoryAreRefusedBeforeDecoding) {
+    qputenv("PLYSCOPE_LAYERS_IN_HEAP", "1"); // this test's own process
+    QTemporaryDir tmp;
+    const QString big = QDir(tmp.path()).filePath("big.png");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(crafted::png1bit(20000, 20000)); // 2.8 GB as a layer, 200 KB as a file
+    }
+    // Room for the process as it is and a little more, far from 2.8 GB.
+    long long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        EXPECT_EQ(std::fscanf(statm, "%lld", &pages), 1);
+        std::fclose(statm);
+    }
+    const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t{512} << 20);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+    const rlimit cap{limit, before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &cap), 0);
+
+    ProjectLoaderWorker worker(imageRequest({big}));
+    Signals s;
+    record(worker, s);
+    std::vector<std::pair<qint64, qint64>> shortages;
+    QObject::connect(
+        &worker, &ProjectLoaderWorker::memoryShortage,
+        [&](qint64 needed, qint64 available) { shortages.emplace_back(needed, available); });
+    worker.run();
+    setrlimit(RLIMIT_AS, &before);
+
+    EXPECT_TRUE(s.finished.empty());
+    EXPECT_TRUE(s.errors.isEmpty()) << s.errors.join(" | ").toStdString();
+    ASSERT_EQ(shortages.size(), 1u);
+    EXPECT_EQ(shortages[0].first, qint64{20000} * 20000 * kLoadedBytesPerPixel);
+    EXPECT_LT(shortages[0].second, qint64{1} << 30);
 }
 
 TEST(ProjectLoader, PkgProjectsBringTheirLayersAndCalibration) {
