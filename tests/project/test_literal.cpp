@@ -198,3 +198,26 @@ TEST(LiteralNotation, ErrorsNameWhereTheTextWentWrong) {
         EXPECT_STREQ(e.what(), "literal notation: unknown name 'oops' at offset 7");
     }
 }
+
+// A list read element by element gives the elements the whole reading gives;
+// other sequences are read whole; a fault keeps the elements before it.
+TEST(LiteralNotation, ListsAreReadElementByElement) {
+    const char* const texts[] = {
+        "[]", " [ 1 , 'a', (2, 3), {'k': [4]}, ] ", "[None, True, -1.5e3, [[]]]", "(1, 2)", "(7,)",
+    };
+    for (const char* text : texts) {
+        std::vector<Literal> got;
+        read_literal_sequence(text, [&](Literal&& l) { got.push_back(std::move(l)); });
+        EXPECT_EQ(got, *read_literal(text).sequence()) << text;
+    }
+    for (const char* text : {"5", "{'a': 1}", "'text'"})
+        EXPECT_THROW(read_literal_sequence(text, [](Literal&&) {}), FormatError) << text;
+
+    std::vector<Literal> before;
+    EXPECT_THROW(
+        read_literal_sequence("[1, 2, 3x]", [&](Literal&& l) { before.push_back(std::move(l)); }),
+        FormatError);
+    EXPECT_EQ(before, (std::vector<Literal>{1, 2}));
+    EXPECT_THROW(read_literal_sequence("[1] 2", [](Literal&&) {}), FormatError);
+    EXPECT_THROW(read_literal_sequence("[1, \xff]", [](Literal&&) {}), FormatError);
+}

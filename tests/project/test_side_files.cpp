@@ -108,10 +108,17 @@ TEST(SideFiles, AFailureKeepsWhatCameBeforeIt) {
         {"{'not': 'a list'}", 0},
     };
     for (const Case& c : records) {
-        const MeasurementRead r = records_from_literal(read_literal(c.text), 0.1);
-        EXPECT_EQ(r.records.size(), c.kept) << c.text;
-        EXPECT_FALSE(r.error.isEmpty()) << c.text;
+        // Read whole or element by element, the same records and a failure.
+        for (const MeasurementRead& r :
+             {records_from_literal(read_literal(c.text), 0.1), records_from_text(c.text, 0.1)}) {
+            EXPECT_EQ(r.records.size(), c.kept) << c.text;
+            EXPECT_FALSE(r.error.isEmpty()) << c.text;
+        }
     }
+    // Read element by element, a file cut short keeps the records before the cut.
+    const MeasurementRead cut = records_from_text("[{'type': 'Line'}, {'type': 'Te", 0.1);
+    EXPECT_EQ(cut.records.size(), 1u);
+    EXPECT_FALSE(cut.error.isEmpty());
     const Case masks[] = {
         {"[((1, 2), (3, 4, 5), 6, 'Second', 'Layer 3'), ((1, 2), (3, 4, 5))]", 1},
         {"[((1, 2), (3, 4, 5), 6, 'Second', 'Layer 3'), ((1, 2), (3, 4, 256), 6)]", 1},
@@ -121,9 +128,12 @@ TEST(SideFiles, AFailureKeepsWhatCameBeforeIt) {
         {"[((1, 2), (3, 4, 5), 99999999999)]", 0},
     };
     for (const Case& c : masks) {
-        const MaskRead r = mask_entries_from_literal(read_literal(c.text), "Layer 3", kLayers, 1);
-        EXPECT_EQ(r.entries.size(), c.kept) << c.text;
-        EXPECT_FALSE(r.error.isEmpty()) << c.text;
+        for (const MaskRead& r :
+             {mask_entries_from_literal(read_literal(c.text), "Layer 3", kLayers, 1),
+              mask_entries_from_text(c.text, "Layer 3", kLayers, 1)}) {
+            EXPECT_EQ(r.entries.size(), c.kept) << c.text;
+            EXPECT_FALSE(r.error.isEmpty()) << c.text;
+        }
     }
 }
 

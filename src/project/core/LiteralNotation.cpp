@@ -121,6 +121,36 @@ public:
         return v;
     }
 
+    // A list read element by element (see read_literal_sequence). False,
+    // having read nothing, when the text is not a list.
+    bool readList(const std::function<void(Literal&&)>& element) {
+        if (const size_t bad = invalidUtf8At(s); bad != std::string_view::npos)
+            fail("the text is not valid UTF-8", bad);
+        skipSpace();
+        if (peek() != '[' || atEnd()) {
+            pos = 0;
+            return false;
+        }
+        ++pos;
+        skipSpace();
+        while (peek() != ']' || atEnd()) {
+            element(value(1));
+            skipSpace();
+            if (peek() == ',' && !atEnd()) {
+                ++pos;
+                skipSpace();
+                continue;
+            }
+            if (peek() != ']' || atEnd())
+                fail("expected ',' or ']'");
+        }
+        ++pos;
+        skipSpace();
+        if (pos != s.size())
+            fail("unexpected text after the value");
+        return true;
+    }
+
 private:
     std::string_view s;
     size_t pos = 0;
@@ -544,10 +574,26 @@ Literal read_literal(std::string_view utf8) {
     return Reader(utf8).readAll();
 }
 
+void read_literal_sequence(std::string_view utf8, const std::function<void(Literal&&)>& element) {
+    Reader reader(utf8);
+    if (reader.readList(element))
+        return;
+    Literal whole = reader.readAll();
+    const std::vector<Literal>* items = whole.sequence();
+    if (!items)
+        throw FormatError("literal notation: the text is not a list");
+    for (const Literal& item : *items)
+        element(Literal(item));
+}
+
 std::string write_literal(const Literal& value) {
     std::string out;
     write(out, value);
     return out;
+}
+
+void append_literal(std::string& out, const Literal& value) {
+    write(out, value);
 }
 
 } // namespace plyscope::project

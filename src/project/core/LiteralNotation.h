@@ -29,6 +29,7 @@
 #include "FormatError.h"
 #include "Literal.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,19 @@ constexpr int kMaxLiteralDepth = 256;
 // byte offset, for anything else (invalid UTF-8 included).
 Literal read_literal(std::string_view utf8);
 
+// Reads `utf8` as one list, handing each element to `element` as soon as it
+// is read: only the element being read exists as a tree, so that a file of a
+// million records costs its text and the records made from it, never a tree
+// of the whole. Anything but a list is read whole and, when it is a tuple,
+// handed over element by element in the same way. Throws FormatError as
+// read_literal; the elements before the fault have been handed over.
+void read_literal_sequence(std::string_view utf8, const std::function<void(Literal&&)>& element);
+
 // The canonical written form. Throws FormatError for a non-finite real.
 std::string write_literal(const Literal& value);
+
+// Appends the canonical written form of `value` to `out`, so that a long
+// list can be written element by element without a tree of the whole.
+void append_literal(std::string& out, const Literal& value);
 
 } // namespace plyscope::project

@@ -277,6 +277,70 @@ bool sealAndWrite(ClassUtility& utility, const QString& path, const Literal& val
     return write_file_atomically(path, sealed, error);
 }
 
+// The written form of a list already made (a long list, written element by
+// element), sealed.
+bool sealAndWrite(ClassUtility& utility, const QString& path, const std::string& text,
+                  QString* error) {
+    return write_file_atomically(
+        path, utility.seal_text(QByteArrayView(text.data(), qsizetype(text.size()))), error);
+}
+
+} // namespace
+
+namespace {
+
+// One element of a mask file as a fill entry; nothing for an entry that
+// names layers outside the project, or an old-form entry without a scale.
+std::optional<FillEntry> fillEntryOf(const Literal& item, const QString& layer,
+                                     const QStringList& projectLayers,
+                                     std::optional<double> img_rate) {
+    const std::vector<Literal>* e = item.sequence();
+    if (!e || (e->size() != 3 && e->size() != 5))
+        bad("a fill entry has neither 3 nor 5 elements");
+    const std::vector<Literal>& seed = sequenceOf((*e)[0], 2, "a seed point");
+    const std::array<int, 3> bgr = bgrOf((*e)[1]);
+    FillEntry f;
+    f.blue = bgr[0];
+    f.green = bgr[1];
+    f.red = bgr[2];
+    f.threshold = integerOf((*e)[2], "a threshold");
+    f.mask_layer = layer;
+    const double x = numberOf(seed[0], "a seed coordinate");
+    const double y = numberOf(seed[1], "a seed coordinate");
+    if (e->size() == 3) {
+        if (!img_rate)
+            return std::nullopt;
+        f.base_layer = layer;
+        f.x = truncated(x / *img_rate, "a seed coordinate");
+        f.y = truncated(y / *img_rate, "a seed coordinate");
+    } else {
+        f.base_layer = stringOf((*e)[3], "a base layer name");
+        const QString maskLayer = stringOf((*e)[4], "a mask layer name");
+        if (!projectLayers.contains(f.base_layer) || !projectLayers.contains(maskLayer))
+            return std::nullopt;
+        f.x = truncated(x, "a seed coordinate");
+        f.y = truncated(y, "a seed coordinate");
+    }
+    return f;
+}
+
+// One element of a measurement file as a record; nothing for an old-form
+// record without a scale.
+std::optional<ItemInfo> recordOf(const Literal& item, std::optional<double> img_rate) {
+    if (const LiteralMap* map = item.map())
+        return item_info_from_record(*map);
+    if (item.isList()) {
+        if (!img_rate)
+            return std::nullopt;
+        return convertOldRecord(*item.sequence(), *img_rate);
+    }
+    bad("a measurement record is neither a map nor a list");
+}
+
+std::string_view viewOf(const QByteArray& text) {
+    return {text.constData(), static_cast<size_t>(text.size())};
+}
+
 } // namespace
 
 MaskRead mask_entries_from_literal(const Literal& value, const QString& layer,
@@ -284,36 +348,9 @@ MaskRead mask_entries_from_literal(const Literal& value, const QString& layer,
                                    std::optional<double> img_rate) {
     MaskRead out;
     try {
-        for (const Literal& item : sequenceOf(value, 0, "a mask file")) {
-            const std::vector<Literal>* e = item.sequence();
-            if (!e || (e->size() != 3 && e->size() != 5))
-                bad("a fill entry has neither 3 nor 5 elements");
-            const std::vector<Literal>& seed = sequenceOf((*e)[0], 2, "a seed point");
-            const std::array<int, 3> bgr = bgrOf((*e)[1]);
-            FillEntry f;
-            f.blue = bgr[0];
-            f.green = bgr[1];
-            f.red = bgr[2];
-            f.threshold = integerOf((*e)[2], "a threshold");
-            f.mask_layer = layer;
-            const double x = numberOf(seed[0], "a seed coordinate");
-            const double y = numberOf(seed[1], "a seed coordinate");
-            if (e->size() == 3) {
-                if (!img_rate)
-                    continue;
-                f.base_layer = layer;
-                f.x = truncated(x / *img_rate, "a seed coordinate");
-                f.y = truncated(y / *img_rate, "a seed coordinate");
-            } else {
-                f.base_layer = stringOf((*e)[3], "a base layer name");
-                const QString maskLayer = stringOf((*e)[4], "a mask layer name");
-                if (!projectLayers.contains(f.base_layer) || !projectLayers.contains(maskLayer))
-                    continue;
-                f.x = truncated(x, "a seed coordinate");
-                f.y = truncated(y, "a seed coordinate");
-            }
-            out.entries.push_back(std::move(f));
-        }
+        for (const Literal& item : sequenceOf(value, 0, "a mask file"))
+            if (std::optional<FillEntry> f = fillEntryOf(item, layer, projectLayers, img_rate))
+                out.entries.push_back(std::move(*f));
     } catch (const FormatError& e) {
         out.error = errorText(e);
     }
@@ -323,16 +360,36 @@ MaskRead mask_entries_from_literal(const Literal& value, const QString& layer,
 MeasurementRead records_from_literal(const Literal& value, std::optional<double> img_rate) {
     MeasurementRead out;
     try {
-        for (const Literal& item : sequenceOf(value, 0, "a measurement file")) {
-            if (const LiteralMap* map = item.map()) {
-                out.records.push_back(item_info_from_record(*map));
-            } else if (item.isList()) {
-                if (img_rate)
-                    out.records.push_back(convertOldRecord(*item.sequence(), *img_rate));
-            } else {
-                bad("a measurement record is neither a map nor a list");
-            }
-        }
+        for (const Literal& item : sequenceOf(value, 0, "a measurement file"))
+            if (std::optional<ItemInfo> r = recordOf(item, img_rate))
+                out.records.push_back(std::move(*r));
+    } catch (const FormatError& e) {
+        out.error = errorText(e);
+    }
+    return out;
+}
+
+MaskRead mask_entries_from_text(const QByteArray& text, const QString& layer,
+                                const QStringList& projectLayers, std::optional<double> img_rate) {
+    MaskRead out;
+    try {
+        read_literal_sequence(viewOf(text), [&](Literal&& item) {
+            if (std::optional<FillEntry> f = fillEntryOf(item, layer, projectLayers, img_rate))
+                out.entries.push_back(std::move(*f));
+        });
+    } catch (const FormatError& e) {
+        out.error = errorText(e);
+    }
+    return out;
+}
+
+MeasurementRead records_from_text(const QByteArray& text, std::optional<double> img_rate) {
+    MeasurementRead out;
+    try {
+        read_literal_sequence(viewOf(text), [&](Literal&& item) {
+            if (std::optional<ItemInfo> r = recordOf(item, img_rate))
+                out.records.push_back(std::move(*r));
+        });
     } catch (const FormatError& e) {
         out.error = errorText(e);
     }
@@ -360,6 +417,28 @@ Literal records_to_literal(const std::vector<ItemInfo>& records, QStringList* le
             *left_out << errorText(e);
         }
     }
+    return out;
+}
+
+std::string records_to_text(const std::vector<ItemInfo>& records, QStringList* left_out) {
+    std::string out = "[";
+    bool first = true;
+    for (const ItemInfo& r : records) {
+        if (r.type == u"Unknown")
+            continue;
+        try {
+            const LiteralMap record = record_from_item_info(r);
+            if (!first)
+                out += ", ";
+            append_literal(out, record);
+            first = false;
+        } catch (const FormatError& e) {
+            if (!left_out)
+                throw;
+            *left_out << errorText(e);
+        }
+    }
+    out += ']';
     return out;
 }
 
@@ -472,7 +551,7 @@ MaskRead read_mask_file(ClassUtility& utility, const QString& folder, const QStr
         const std::optional<QByteArray> text = unsealFile(utility, mask_file_path(folder, layer));
         if (!text)
             return {};
-        return mask_entries_from_literal(parse(*text), layer, projectLayers, img_rate);
+        return mask_entries_from_text(*text, layer, projectLayers, img_rate);
     } catch (const FormatError& e) {
         return {{}, errorText(e)};
     }
@@ -484,7 +563,7 @@ MeasurementRead read_measurement_file(ClassUtility& utility, const QString& fold
         const std::optional<QByteArray> text = unsealFile(utility, measurement_file_path(folder));
         if (!text)
             return {};
-        return records_from_literal(parse(*text), img_rate);
+        return records_from_text(*text, img_rate);
     } catch (const FormatError& e) {
         return {{}, errorText(e)};
     }
@@ -506,8 +585,8 @@ bool save_mask(ClassUtility& utility, const QString& folder, const QString& laye
 bool save_temp(ClassUtility& utility, const QString& folder, const std::vector<ItemInfo>& records,
                QString* error) {
     QStringList leftOut;
-    const Literal value = records_to_literal(records, &leftOut);
-    if (!sealAndWrite(utility, measurement_file_path(folder), value, error))
+    if (!sealAndWrite(utility, measurement_file_path(folder), records_to_text(records, &leftOut),
+                      error))
         return false;
     if (leftOut.isEmpty())
         return true;

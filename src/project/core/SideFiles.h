@@ -68,10 +68,19 @@ MaskRead mask_entries_from_literal(const Literal& value, const QString& layer,
 MeasurementRead records_from_literal(const Literal& value, std::optional<double> img_rate);
 
 Literal mask_entries_to_literal(const std::vector<FillEntry>& entries);
+// As the two above, from the plaintext of the file read element by element
+// (read_literal_sequence): the records are made as they are read, so that
+// no tree of the whole file is held; what was read before a fault is kept.
+MaskRead mask_entries_from_text(const QByteArray& text, const QString& layer,
+                                const QStringList& projectLayers, std::optional<double> img_rate);
+MeasurementRead records_from_text(const QByteArray& text, std::optional<double> img_rate);
 // Records of type "Unknown" are left out. A record that cannot be written
 // (record_from_item_info throws) is left out with its text added to
 // `left_out`, or, without it, throws.
 Literal records_to_literal(const std::vector<ItemInfo>& records, QStringList* left_out = nullptr);
+// The written form of records_to_literal, written record by record without
+// a tree of the whole list.
+std::string records_to_text(const std::vector<ItemInfo>& records, QStringList* left_out = nullptr);
 
 // One record and its map form. Reading ignores keys that are not record
 // fields and throws FormatError for a field of the wrong kind (a text where
