@@ -36,8 +36,9 @@ public:
         return QMessageBox::critical(parent, title, text, buttons);
     }
     QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
-                                         QMessageBox::StandardButtons buttons) override {
-        return QMessageBox::question(parent, title, text, buttons);
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton) override {
+        return QMessageBox::question(parent, title, text, buttons, defaultButton);
     }
     QString getItem(QWidget* parent, const QString& title, const QString& label,
                     const QStringList& items, int current, bool editable, bool* ok) override {

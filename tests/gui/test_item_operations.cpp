@@ -72,6 +72,8 @@ protected:
         auto& dialog = *window->RotateImageWindow_ui;
         dialog.ui->radioButton->click(); // all layers
         handling->click();
+        if (handling == dialog.ui->radioButton_4)
+            answers.buttons.enqueue(QMessageBox::Yes); // the items may go
         dialog.ui->comboBox->setCurrentIndex(angleIndex);
         QTest::mouseClick(dialog.ui->pushButton, Qt::LeftButton);
     }
