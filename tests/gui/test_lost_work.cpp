@@ -539,12 +539,17 @@ TEST_P(FilledLayerTurnTest, TheFillTurnsWithItsLayerAndReplaysFromItsFile) {
     ASSERT_GT(cv::countNonZero(filled.reshape(1)), 3 * (size.width - 200));
     const cv::Vec3b colour = filled.at<cv::Vec3b>(176, 200);
 
+    // All layers turn from another layer shown; the filled one is shown again.
+    const bool all = c.scope == RotateImageWindow::ALL_LAYERS;
+    if (all)
+        window->selectimg_ComboBox->setCurrentIndex(2);
     window->ui->actionRotate_Image->trigger();
     auto& ui = *window->RotateImageWindow_ui->ui;
-    (c.scope == RotateImageWindow::ALL_LAYERS ? ui.radioButton : ui.radioButton_2)->click();
+    (all ? ui.radioButton : ui.radioButton_2)->click();
     (c.scope == RotateImageWindow::ALL_LAYERS ? ui.radioButton_3 : ui.radioButton_5)->click();
     ui.comboBox->setCurrentIndex(c.angleIndex);
     QTest::mouseClick(ui.pushButton, Qt::LeftButton);
+    window->selectimg_ComboBox->setCurrentIndex(0);
 
     static const int codes[] = {cv::ROTATE_90_CLOCKWISE, cv::ROTATE_180,
                                 cv::ROTATE_90_COUNTERCLOCKWISE};
@@ -566,6 +571,15 @@ TEST_P(FilledLayerTurnTest, TheFillTurnsWithItsLayerAndReplaysFromItsFile) {
     cv::rotate(marker, turnedMarker, codes[c.angleIndex]);
     cv::Point at;
     cv::minMaxLoc(turnedMarker, nullptr, nullptr, nullptr, &at);
+    // On the canvas itself, where the wire went, whole and zoomed out.
+    for (double zoom : {1.0, 1.0 / 8}) {
+        view()->setTransform(QTransform::fromScale(zoom, zoom));
+        view()->centerOn(QPointF(at.x + 0.5, at.y + 0.5));
+        const QImage canvas = view()->viewport()->grab().toImage();
+        EXPECT_EQ(canvas.pixelColor(view()->mapFromScene(QPointF(at.x + 0.5, at.y + 0.5))),
+                  QColor(colour[2], colour[1], colour[0]))
+            << "on the canvas at " << zoom;
+    }
     for (double scale : {1.0, 1.0 / 16}) {
         SCOPED_TRACE(scale);
         EXPECT_EQ(drawn(mask, QPointF(at.x + 0.5, at.y + 0.5), scale),
