@@ -166,11 +166,15 @@ ItemInfo AnnotationManager::get_item_info(const QGraphicsItem* item) const {
         info.length = QLineF(p1, p2).length() * cal;
         penFields(diameter->Pen);
         m = std::max(6, diameter->Pen.width());
-        // L is the end further left (on equal x, the upper one).
-        QPointF L = item->mapToScene(p1);
-        QPointF R = item->mapToScene(p2);
-        if (R.x() < L.x() || (R.x() == L.x() && R.y() < L.y()))
-            std::swap(L, R);
+        // L is the end further left (on equal x, the upper one), decided on
+        // the half diameter p1 - centre rather than on the ends in the scene:
+        // a vertical diameter's ends differ in x only by rounding (cos(-pi/2)
+        // is 6e-17), which a moved item and its rebuilt copy round apart.
+        const QPointF half = (p1 - p2) / 2;
+        const double flat = 1e-9 * std::max(std::abs(half.x()), std::abs(half.y()));
+        const bool p1Left = std::abs(half.x()) > flat ? half.x() < 0 : half.y() < 0;
+        const QPointF L = item->mapToScene(p1Left ? p1 : p2);
+        const QPointF R = item->mapToScene(p1Left ? p2 : p1);
         info.x = L.x();
         info.y = R.y();
         info.x_end = R.x();

@@ -57,6 +57,12 @@ public:
     void mouse_press(QMouseEvent* event);
     void mouse_move(QMouseEvent* event);
     void mouse_release(QMouseEvent* event);
+    // Moves by the view's own dragging: a press remembers where the items it
+    // will drag are, the release pushes one "Move" step per item that moved.
+    // mouse_press and mouse_release do this for the select tool; the window
+    // calls them itself where it bypasses those (F2 mode).
+    void begin_move(QMouseEvent* event);
+    void end_move();
     // Finishes the polygon being drawn (at least three points).
     void finish_polygon();
     PointMarkerItem* add_point_marker(const QPointF& scenePos);

@@ -199,26 +199,8 @@ void AnnotationManager::mouse_press(QMouseEvent* event) {
     const QPointF pos = scenePos(event);
     viewer->view->setDragMode(mode == MODE_NONE ? QGraphicsView::RubberBandDrag
                                                 : QGraphicsView::NoDrag);
-    if (mode == MODE_NONE && scene()) {
-        move_record.clear();
-        // The item the press reaches, found as the view finds it: labels and
-        // other items that take no press let it through to the shape below.
-        QGraphicsItem* top = nullptr;
-        for (QGraphicsItem* item : viewer->view->items(event->position().toPoint()))
-            if (item->isVisible() && (item->acceptedMouseButtons() & Qt::LeftButton) &&
-                (item->flags() &
-                 (QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable))) {
-                top = item;
-                break;
-            }
-        if (top) {
-            const QList<QGraphicsItem*> moving =
-                top->isSelected() ? scene()->selectedItems() : QList<QGraphicsItem*>{top};
-            for (QGraphicsItem* item : moving)
-                if (item->flags().testFlag(QGraphicsItem::ItemIsSelectable))
-                    move_record.insert(item, item->pos());
-        }
-    }
+    if (mode == MODE_NONE)
+        begin_move(event);
     if (event->button() != Qt::LeftButton)
         return;
 
@@ -408,18 +390,43 @@ void AnnotationManager::mouse_release(QMouseEvent* event) {
         }
     }
 
-    if (mode == MODE_NONE) {
-        for (auto it = move_record.cbegin(); it != move_record.cend(); ++it) {
-            QGraphicsItem* item = it.key();
-            if (item->pos() == it.value() || !undo_stack)
-                continue;
-            undo_stack->push(new PropertyChangeCommand(
-                item, QStringLiteral("pos"), it.value(), item->pos(),
-                [](QGraphicsItem* i, const QVariant& v) { i->setPos(v.toPointF()); },
-                QStringLiteral("Move")));
+    if (mode == MODE_NONE)
+        end_move();
+}
+
+void AnnotationManager::begin_move(QMouseEvent* event) {
+    move_record.clear();
+    if (!scene())
+        return;
+    // The item the press reaches, found as the view finds it: labels and
+    // other items that take no press let it through to the shape below.
+    QGraphicsItem* top = nullptr;
+    for (QGraphicsItem* item : viewer->view->items(event->position().toPoint()))
+        if (item->isVisible() && (item->acceptedMouseButtons() & Qt::LeftButton) &&
+            (item->flags() & (QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable))) {
+            top = item;
+            break;
         }
-        move_record.clear();
+    if (!top)
+        return;
+    const QList<QGraphicsItem*> moving =
+        top->isSelected() ? scene()->selectedItems() : QList<QGraphicsItem*>{top};
+    for (QGraphicsItem* item : moving)
+        if (item->flags().testFlag(QGraphicsItem::ItemIsSelectable))
+            move_record.insert(item, item->pos());
+}
+
+void AnnotationManager::end_move() {
+    for (auto it = move_record.cbegin(); it != move_record.cend(); ++it) {
+        QGraphicsItem* item = it.key();
+        if (item->pos() == it.value() || !undo_stack)
+            continue;
+        undo_stack->push(new PropertyChangeCommand(
+            item, QStringLiteral("pos"), it.value(), item->pos(),
+            [](QGraphicsItem* i, const QVariant& v) { i->setPos(v.toPointF()); },
+            QStringLiteral("Move")));
     }
+    move_record.clear();
 }
 
 void AnnotationManager::finish_polygon() {

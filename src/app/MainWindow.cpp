@@ -104,6 +104,10 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!settle_unsaved_work()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
@@ -341,8 +345,12 @@ void MainWindow::refresh_after_zoom() {
 }
 
 void MainWindow::canvasPress(QMouseEvent* event) {
-    if (keyboard->f2)
+    // In F2 mode the view alone drags items: their moves are still steps.
+    if (keyboard->f2) {
+        if (viewer->hasImage() && event->button() == Qt::LeftButton)
+            manager->begin_move(event);
         return;
+    }
     viewer->mouse_press(event);
     if (event->button() == Qt::MiddleButton)
         refresh_after_zoom(); // the zoom went back to 100 %
@@ -370,8 +378,11 @@ void MainWindow::canvasMove(QMouseEvent* event) {
 }
 
 void MainWindow::canvasRelease(QMouseEvent* event) {
-    if (keyboard->f2)
+    if (keyboard->f2) {
+        if (viewer->hasImage())
+            manager->end_move();
         return;
+    }
     viewer->mouse_release(event);
     if (viewer->hasImage()) {
         manager->mouse_release(event);

@@ -8,6 +8,7 @@
 #include "annotation/core/ItemInfo.h"
 #include "common/InitArg.h"
 #include "common/InstallationSettings.h"
+#include "project/core/PackFiles.h"
 #include "viewer/CanvasView.h"
 
 #include <QHash>
@@ -80,6 +81,8 @@ public slots:
     void clear_info();
     void delete_select_item();
     void delete_all_item();
+    // The "clean all" button: deletes every item after the user agreed.
+    void clean_all_item();
     // Takes over a calibration the calibrate tool has just accepted.
     void changunit();
     // Summary: the current numbering of all shapes, then the window's update.
@@ -100,7 +103,18 @@ public slots:
     // Writes the measurement file into `folder` (a codec is required).
     bool save_temp_to(const QString& folder);
     void save_image();
-    void save_pkg();
+    // Writes the layers as shown into a package and the side files beside
+    // it; the project then goes on from the package's folder. Answers
+    // whether everything was written (false when cancelled or refused).
+    bool save_pkg();
+    // Whether the open project holds work no save has written: changed items
+    // or fills since the last save of the measurement file, or layers
+    // turned, levelled or aligned since the last package.
+    bool has_unsaved_work() const;
+    // With unsaved work, asks Save (PKG) / Discard / Cancel. Answers whether
+    // the caller may go on: nothing was unsaved, it was saved, or the user
+    // let it go.
+    bool settle_unsaved_work();
     // A short status-bar note that `key`'s save wrote `where`.
     void tell_saved(const QString& key, const QString& where);
     // Opening projects: the files are read on a worker thread behind the
@@ -108,7 +122,7 @@ public slots:
     void open_image();
     void open_pkg();
     // The scale factor for old-form side files (after asking), or none.
-    std::optional<double> check_img_rate(const QStringList& files_name);
+    std::optional<double> check_img_rate(const QStringList& files_name, const QString& folder);
     std::optional<double> ask_performance_mode();
     void start_project_loading(const QString& mode, const QStringList& path,
                                std::optional<double> img_rate, int total_count);
@@ -253,8 +267,19 @@ private:
     // Measurement indexes and entries of the scene's annotation rectangles,
     // ellipses and lines (all of them, or the selected ones).
     void summary_entries(bool selectedOnly);
-    // Before another project is opened: items and fills of this one go.
+    // Another project has loaded: items and fills of this one go.
     void prepare_new_project();
+    // Asks (with Cancel as the default) whether `count` measurements may be
+    // deleted, in the words of text `key`; answers the user's yes.
+    bool confirm_deleting(const QString& key, qsizetype count, QWidget* parent);
+    // Per layer, the encoded bytes its image was decoded from or last saved
+    // as; none once the layer was turned, levelled or aligned.
+    std::vector<std::optional<plyscope::project::EncodedSource>> layer_sources;
+    // The layer's image no longer is what its source holds.
+    void forget_layer_source(int layer);
+    // Layers were turned, levelled or aligned since they were opened or last
+    // saved as a package (only a package keeps that).
+    bool layers_changed = false;
     // Warns when layers to be opened share a name (and so a mask file).
     void warn_shared_layer_names(const QStringList& names);
     void init_load_data(const QStringList& files_name);

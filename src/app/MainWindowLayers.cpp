@@ -186,6 +186,8 @@ void MainWindow::on_overlay_closed() {
     }
     panel1->select_btn->setChecked(true);
     if (adjusted) {
+        layers_changed = true;
+        forget_layer_source(viewer->overlay.target_img_index);
         chang_image(selectimg_ComboBox->currentIndex());
         chang_Mask_layout();
     }
@@ -234,6 +236,11 @@ void MainWindow::refit_fill_masks(const std::vector<int>& layers,
     }
 }
 
+void MainWindow::forget_layer_source(int layer) {
+    if (layer >= 0 && static_cast<size_t>(layer) < layer_sources.size())
+        layer_sources[static_cast<size_t>(layer)].reset();
+}
+
 void MainWindow::Rotate_Image() {
     if (!viewer->hasImage() || mode_error())
         return;
@@ -245,7 +252,15 @@ void MainWindow::on_rotate_finish() {
     const int current = selectimg_ComboBox->currentIndex();
     if (!viewer->hasImage() || current < 0 || current >= viewer->layerCount() || mode_error())
         return;
-    const RotateImageWindow& dialog = *RotateImageWindow_ui;
+    RotateImageWindow& dialog = *RotateImageWindow_ui;
+    QList<QGraphicsItem*> items;
+    for (QGraphicsItem* item : viewer->scene->items())
+        if (annotation_data(item))
+            items.append(item);
+    // The turn clears the history: deleted items could not come back.
+    if (dialog.handling() == RotateImageWindow::DELETE_ITEMS && !items.isEmpty() &&
+        !confirm_deleting(QStringLiteral("TurnDeletesMeasurements"), items.size(), &dialog))
+        return;
     const int angle = dialog.angle;
     const cv::Size before = viewer->img_list[static_cast<size_t>(current)].size();
     std::vector<cv::Size> sizes;
@@ -263,6 +278,7 @@ void MainWindow::on_rotate_finish() {
     const QStringList names = layer_names();
     for (int layer : layers) {
         const auto i = static_cast<size_t>(layer);
+        forget_layer_source(layer);
         for (std::vector<cv::Mat>* list :
              {&viewer->mask_list, &viewer->img_list, &viewer->imgBlur_list}) {
             // A large layer takes a while to turn: beside the window.
@@ -277,10 +293,6 @@ void MainWindow::on_rotate_finish() {
         }
     }
 
-    QList<QGraphicsItem*> items;
-    for (QGraphicsItem* item : viewer->scene->items())
-        if (annotation_data(item))
-            items.append(item);
     if (dialog.handling() == RotateImageWindow::TURN_ITEMS) {
         for (QGraphicsItem* item : std::as_const(items))
             set_scene_points(item, RotateImageWindow::apply_rotation_point(
@@ -314,6 +326,7 @@ void MainWindow::on_rotate_finish() {
     });
     chang_image(current);
     chang_Mask_layout();
+    layers_changed = true;
     // The history describes the layers as they were.
     undo_stack->clear();
 }
@@ -348,6 +361,8 @@ void MainWindow::rotate_img_h() {
     viewer->img_list[i] = turned.image;
     viewer->imgBlur_list[i] = blurred;
     refit_fill_masks({current}, [&](int) { return cv::Matx23d(turned.transform); });
+    forget_layer_source(current);
+    layers_changed = true;
     chang_image(current);
     chang_Mask_layout();
 }

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
+#include <QUndoStack>
 #include <atomic>
 
 namespace {
@@ -86,8 +87,25 @@ bool MainWindow::save_temp() {
     }
     if (!save_temp_to(filepath))
         return false;
+    // Fills are written at every click: the items were all that was unsaved.
+    undo_stack->setClean();
     tell_saved(QStringLiteral("SavedTemp"), filepath);
     return true;
+}
+
+bool MainWindow::has_unsaved_work() const {
+    return viewer->hasImage() && (!undo_stack->isClean() || layers_changed);
+}
+
+bool MainWindow::settle_unsaved_work() {
+    if (!has_unsaved_work())
+        return true;
+    const QMessageBox::StandardButton answer = dialogs().question(
+        this, i18n::t(QStringLiteral("UnsavedWorkTitle")), i18n::t(QStringLiteral("UnsavedWork")),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Discard)
+        return true;
+    return answer == QMessageBox::Save && save_pkg();
 }
 
 bool MainWindow::save_temp_to(const QString& folder) {
@@ -132,16 +150,20 @@ void MainWindow::tell_saved(const QString& key, const QString& where) {
                              8000);
 }
 
-void MainWindow::save_pkg() {
+bool MainWindow::save_pkg() {
     if (mode_error() || !viewer->hasImage())
-        return;
+        return false;
     const QString path = dialogs().getSaveFileName(this, QStringLiteral("Save PKG"), QString(),
                                                    QStringLiteral("PKG Files (*.pkg)"));
     if (path.isEmpty())
-        return;
+        return false;
     std::vector<plyscope::project::LayerToSave> layers;
-    for (int i = 0; i < viewer->layerCount(); ++i)
-        layers.push_back({viewer->file_list.at(i), viewer->img_list[static_cast<size_t>(i)]});
+    for (int i = 0; i < viewer->layerCount(); ++i) {
+        const auto at = static_cast<size_t>(i);
+        layers.push_back({viewer->file_list.at(i), viewer->img_list[at],
+                          at < layer_sources.size() ? layer_sources[at] : std::nullopt, true});
+    }
+    std::vector<plyscope::project::EncodedSource> written;
     // Encoding large layers takes a while: the window says how far it is.
     QString error;
     bool saved = false;
@@ -152,30 +174,36 @@ void MainWindow::save_pkg() {
     run_beside(
         this, saying(),
         [&] {
-            saved = plyscope::project::save_pkg(path, layers, manager->PixelCalibration,
-                                                manager->unit, &error, [&](int i) { layer = i; });
+            saved = plyscope::project::save_pkg(
+                path, layers, manager->PixelCalibration, manager->unit, &error,
+                [&](int i) { layer = i; }, &written);
         },
         saying);
     if (!saved) {
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
                           i18n::t(QStringLiteral("PkgNotSaved")) + QLatin1Char('\n') + error);
-        save_temp();
-        return;
+        return false;
     }
-    // The package holds the layers as they are shown, and it reads its side
-    // files from its own folder: they are written there as shown. Where
-    // that is the project folder, its mask files now follow the package
-    // (the layer images beside it are still as they were opened).
+    // The package holds the layers as they are shown and reads its side
+    // files from its own folder: they are written there as shown, and the
+    // project goes on from the package. A folder the project was opened
+    // from elsewhere keeps its side files as they are: they describe its
+    // own images, and may hold work the package no longer has.
     const QString folder = folderOf(path);
-    if (folder == filepath) {
-        file_from_layer.clear();
-        write_masks_as_shown(folder);
-    } else if (Utility) {
-        write_masks_as_shown(folder);
-        save_temp_to(folder);
+    layer_sources.assign(written.begin(), written.end());
+    file_from_layer.clear();
+    filepath = folder;
+    layers_changed = false;
+    if (!Utility) {
+        tell_saved(QStringLiteral("SavedPkg"), path);
+        return true;
     }
-    save_temp();
+    write_masks_as_shown(folder);
+    if (!save_temp_to(folder))
+        return false;
+    undo_stack->setClean();
     tell_saved(QStringLiteral("SavedPkg"), path);
+    return true;
 }
 
 // --- opening -------------------------------------------------------------------
@@ -191,6 +219,7 @@ void MainWindow::warn_shared_layer_names(const QStringList& names) {
 void MainWindow::prepare_new_project() {
     // Fill steps recorded so far belong to the files of this project.
     reset_fill_bookkeeping();
+    layers_changed = false;
     if (!viewer->hasImage())
         return;
     if (viewer->mode == ImageViewer::MODE_OVERLAY)
@@ -215,17 +244,18 @@ void MainWindow::open_image() {
         this, QStringLiteral("Open Image"), QString(),
         QStringLiteral("JPG Files (*.jpg);;PNG Files (*.png);;BMP Files (*.bmp);;"
                        "TIFF Files (*.tif *.tiff)"));
-    if (files.isEmpty())
+    if (files.isEmpty() || !settle_unsaved_work())
         return;
-    prepare_new_project();
-    filepath = folderOf(files.first());
+    // The open project stays as it is until the new one has loaded: a file
+    // that cannot be read must not cost it anything.
+    const QString folder = folderOf(files.first());
     QStringList names;
     for (const QString& f : files)
         names << layerNameOf(f);
     warn_shared_layer_names(names);
     std::optional<double> rate;
     try {
-        rate = check_img_rate(names);
+        rate = check_img_rate(names, folder);
     } catch (const std::exception& e) {
         dialogs().warning(this, QStringLiteral("Error"), QString::fromStdString(e.what()));
         return;
@@ -239,16 +269,14 @@ void MainWindow::open_pkg() {
         return;
     const QString file = dialogs().getOpenFileName(this, QStringLiteral("Open pkg"), QString(),
                                                    QStringLiteral("PKG Files (*.pkg)"));
-    if (file.isEmpty())
+    if (file.isEmpty() || !settle_unsaved_work())
         return;
-    prepare_new_project();
-    filepath = folderOf(file);
     std::optional<double> rate;
     QStringList names;
     try {
         names = plyscope::project::scan_pack_names(file);
         warn_shared_layer_names(names);
-        rate = check_img_rate(names);
+        rate = check_img_rate(names, folderOf(file));
     } catch (const std::exception& e) {
         dialogs().warning(this, QStringLiteral("Error"), QString::fromStdString(e.what()));
         return;
@@ -257,10 +285,11 @@ void MainWindow::open_pkg() {
                           2 * static_cast<int>(names.size()) + 1);
 }
 
-std::optional<double> MainWindow::check_img_rate(const QStringList& files_name) {
+std::optional<double> MainWindow::check_img_rate(const QStringList& files_name,
+                                                 const QString& folder) {
     if (!Utility)
         return std::nullopt;
-    if (!plyscope::project::side_files_have_old_forms(*Utility, filepath, files_name))
+    if (!plyscope::project::side_files_have_old_forms(*Utility, folder, files_name))
         return std::nullopt;
     return ask_performance_mode();
 }
@@ -340,6 +369,9 @@ void MainWindow::loading_error(const QString& text) {
 
 void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& result) {
     finish_loading();
+    prepare_new_project();
+    filepath = result.filepath;
+    layer_sources = result.sources;
     viewer->load_data(result.file_list, result.mask_list, result.img_list, result.imgBlur_list);
     manager->PixelCalibration = result.cal.pixel_size;
     manager->unit = result.cal.pixel_unit;
@@ -407,6 +439,8 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
         if (annotation_data(item) && !dynamic_cast<QGraphicsTextItem*>(item))
             manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
     setitemconfig();
+    // What was just read is what the files hold.
+    undo_stack->setClean();
 }
 
 void MainWindow::keep_unreadable_side_files(const QStringList& paths,

@@ -81,7 +81,7 @@ void MainWindow::connect_panels() {
 
     connect(panel1->splice_btn, &QPushButton::toggled, this, &MainWindow::start_splice_ui);
     connect(panel1->delete_btn, &QPushButton::clicked, this, &MainWindow::delete_select_item);
-    connect(panel1->cleanAll_btn, &QPushButton::clicked, this, &MainWindow::delete_all_item);
+    connect(panel1->cleanAll_btn, &QPushButton::clicked, this, &MainWindow::clean_all_item);
     connect(panel3->GroupImage_btn, &QPushButton::clicked, treeView,
             &AnnotationTreeView::group_selected_canvas_items);
 
@@ -334,6 +334,20 @@ void MainWindow::delete_all_item() {
     if (!items.isEmpty())
         undo_stack->push(new DeleteAllItemCommand(manager, items));
     clear_info();
+}
+
+void MainWindow::clean_all_item() {
+    if (mode_error())
+        return;
+    const auto count = annotationItems(viewer->scene).size();
+    if (count > 0 && confirm_deleting(QStringLiteral("CleanAllMeasurements"), count, this))
+        delete_all_item();
+}
+
+bool MainWindow::confirm_deleting(const QString& key, qsizetype count, QWidget* parent) {
+    return dialogs().question(parent, i18n::t(QStringLiteral("DeleteMeasurementsTitle")),
+                              i18n::t(key).arg(count), QMessageBox::Yes | QMessageBox::Cancel,
+                              QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
 void MainWindow::changunit() {

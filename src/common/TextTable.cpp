@@ -279,6 +279,19 @@ const std::vector<TextRow>& text_rows() {
         {"SavingPanorama", "正在儲存全景圖…", "Saving the panorama…", "正在保存全景图…"},
         {"RedrawingFills", "正在重繪填充…", "Redrawing the fills…", "正在重绘填充…"},
         {"FillingRegion", "正在填充區域…", "Filling the region…", "正在填充区域…"},
+        {"Discard", "捨棄", "Discard", "舍弃"},
+        {"Yes", "是", "Yes", "是"},
+        {"No", "否", "No", "否"},
+        {"UnsavedWorkTitle", "尚未儲存", "Unsaved work", "尚未保存"},
+        {"UnsavedWork", "目前的專案有尚未儲存的變更。要先將它儲存為 PKG 專案嗎？",
+         "The open project has changes that are not saved. Save it as a PKG project first?",
+         "当前的项目有尚未保存的更改。要先将它保存为 PKG 项目吗？"},
+        {"DeleteMeasurementsTitle", "刪除量測", "Delete measurements", "删除量测"},
+        {"TurnDeletesMeasurements", "旋轉會刪除全部 %1 個量測，且無法復原。要刪除它們嗎？",
+         "Turning deletes all %1 measurements, and the turn cannot be undone. Delete them?",
+         "旋转会删除全部 %1 个量测，且无法撤销。要删除它们吗？"},
+        {"CleanAllMeasurements", "要刪除全部 %1 個量測嗎？", "Delete all %1 measurements?",
+         "要删除全部 %1 个量测吗？"},
     };
     return rows;
 }

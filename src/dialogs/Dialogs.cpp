@@ -1,7 +1,9 @@
 #include "Dialogs.h"
 
+#include "common/I18n.h"
 #include "common/InitArg.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
@@ -36,8 +38,22 @@ public:
         return QMessageBox::critical(parent, title, text, buttons);
     }
     QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
-                                         QMessageBox::StandardButtons buttons) override {
-        return QMessageBox::question(parent, title, text, buttons);
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton) override {
+        QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+        box.setDefaultButton(defaultButton);
+        // The answers in the application's language (Qt's own are English).
+        static const std::pair<QMessageBox::StandardButton, const char*> keys[] = {
+            {QMessageBox::Save, "Save"},
+            {QMessageBox::Discard, "Discard"},
+            {QMessageBox::Cancel, "Cancel"},
+            {QMessageBox::Yes, "Yes"},
+            {QMessageBox::No, "No"}};
+        for (const auto& [standard, key] : keys)
+            if (QAbstractButton* b = box.button(standard))
+                b->setText(i18n::t(QString::fromLatin1(key)));
+        box.exec();
+        return box.standardButton(box.clickedButton());
     }
     QString getItem(QWidget* parent, const QString& title, const QString& label,
                     const QStringList& items, int current, bool editable, bool* ok) override {

@@ -29,9 +29,11 @@ public:
     virtual QMessageBox::StandardButton
     critical(QWidget* parent, const QString& title, const QString& text,
              QMessageBox::StandardButtons buttons = QMessageBox::Ok) = 0;
-    virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title,
-                                                 const QString& text,
-                                                 QMessageBox::StandardButtons buttons) = 0;
+    // `defaultButton` is the one Enter presses (none: the toolkit's choice).
+    virtual QMessageBox::StandardButton
+    question(QWidget* parent, const QString& title, const QString& text,
+             QMessageBox::StandardButtons buttons,
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
 
     // Input dialogs; `ok` tells whether the user accepted.
     virtual QString getItem(QWidget* parent, const QString& title, const QString& label,

@@ -94,8 +94,9 @@ int RotateImageWindow::handling() const {
 void RotateImageWindow::chang_select() {
     const bool all = scope() == ALL_LAYERS;
     ui->radioButton_3->setEnabled(all);
+    // Items stay where they are rather than go: deleting them is a choice.
     if (!all && ui->radioButton_3->isChecked())
-        ui->radioButton_4->setChecked(true);
+        ui->radioButton_5->setChecked(true);
 }
 
 void RotateImageWindow::chang_angle() {

@@ -33,7 +33,7 @@ public:
     // All texts from the text table in the current language.
     void update_uitext();
     // "Current Image" cannot turn the items (the other layers would no
-    // longer match them): it disables that choice and deletes them instead.
+    // longer match them): it disables that choice and keeps them instead.
     void chang_select();
     // Angle box index 0, 1, 2 -> 90, 180, -90, and the turned icon preview.
     void chang_angle();

@@ -390,3 +390,43 @@ TEST_F(ItemsTest, PointsRoundTripForTurningLayers) {
     EXPECT_EQ(copy->rect, QRectF(0, 0, 10, 10));
     EXPECT_NEAR(copy->angle, 0.3, 1e-12);
 }
+
+// A diameter's record rebuilt and read again names the same ends, whatever
+// the item's position: an upright diameter's ends differ in x only by the
+// rounding of cos(+-pi/2), which a moved item and its rebuilt copy (placed
+// in scene coordinates) round apart.
+TEST_F(ItemsTest, DiameterRecordsKeepTheirEndsThroughRebuilding) {
+    struct Case {
+        QRectF rect; // item coordinates
+        QPointF pos;
+        double angle;
+    };
+    const double up = -std::numbers::pi / 2, down = std::numbers::pi / 2;
+    const Case cases[] = {
+        {{-27.64, 9.12, 139.47, 54}, {30.67, 95.23}, up},
+        {{-19.01, -15.56, 50.66, 22.79}, {20.85, 47.89}, up},
+        {{-39.7, -10.55, 80, 80}, {100.7, 0}, up},
+        {{-39.7, -10.55, 80, 80}, {100.7, 0}, down},
+        {{-40.3, -10.55, 80, 80}, {12.35, 3.2}, up},
+        {{-0.1, 0, 0.2, 300}, {1e5 / 3, 7}, up},
+        {{-60.05, 20, 120, 50}, {0.3, 0.7}, down},
+        {{10, 20, 30, 40}, {0, 0}, up},
+        {{-40.3, -10.55, 80, 80}, {12.35, 3.2}, 0.3},
+        {{-40.3, -10.55, 80, 80}, {5, 5}, -2.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rect.x() << " " << c.pos.x() << " " << c.angle);
+        auto* live = add(new DiameterCircleItem(c.rect, c.angle));
+        live->setPos(c.pos);
+        const ItemInfo saved = manager.get_item_info(live);
+        auto [rebuilt, label] = manager.add_item(saved); // the item owns its label
+        ASSERT_TRUE(rebuilt);
+        viewer.scene->addItem(rebuilt);
+        const ItemInfo again = manager.get_item_info(rebuilt);
+        for (auto field : {&ItemInfo::x, &ItemInfo::y, &ItemInfo::x_end, &ItemInfo::y_end})
+            EXPECT_NEAR(*(again.*field), *(saved.*field), 1e-9);
+        if (std::abs(std::cos(c.angle)) < 1e-9) {
+            EXPECT_GT(*saved.y, *saved.y_end) << "upright: y is the lower end's";
+        }
+    }
+}

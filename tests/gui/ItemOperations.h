@@ -242,7 +242,10 @@ protected:
         return sorted(out);
     }
 
+    // Opens the image files again, letting go of what is unsaved.
     void reopen() {
+        if (window->has_unsaved_work())
+            answers.buttons.enqueue(QMessageBox::Discard);
         answers.fileLists.enqueue(paths);
         window->open_image();
         ASSERT_TRUE(waitForLoad());

@@ -162,6 +162,8 @@ protected:
             (pick(2) ? ui.radioButton : ui.radioButton_2)->click();
             QAbstractButton* handling[] = {ui.radioButton_3, ui.radioButton_4, ui.radioButton_5};
             handling[pick(3)]->click();
+            if (ui.radioButton_4->isChecked() && !items().isEmpty())
+                answers.buttons.enqueue(QMessageBox::Yes); // the items may go
             ui.comboBox->setCurrentIndex(pick(3));
             QTest::mouseClick(ui.pushButton, Qt::LeftButton);
             return "turn";

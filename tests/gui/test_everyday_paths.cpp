@@ -122,8 +122,8 @@ TEST_F(EverydayTest, APackageSavedElsewhereCarriesItsFillsAndItems) {
     QTemporaryDir other;
     answers.fileNames.enqueue(other.filePath("elsewhere.pkg"));
     window->save_pkg();
-    EXPECT_EQ(maskFile(window->filepath, "layer0").front().x, 60)
-        << "the project folder still describes its own images";
+    EXPECT_EQ(maskFile(dir.path() + "/", "layer0").front().x, 60)
+        << "the image folder still describes its own images";
     answers.fileNames.enqueue(other.filePath("elsewhere.pkg"));
     window->open_pkg();
     ASSERT_TRUE(waitForLoad());
@@ -183,6 +183,7 @@ TEST_F(EverydayTest, FillStepsOfAnotherProjectNeverWriteItsFiles) {
         bPaths << other.filePath(QString("layer%1.png").arg(i));
         ASSERT_TRUE(cv::imwrite(bPaths.last().toStdString(), chip(40)));
     }
+    answers.buttons.enqueue(QMessageBox::Discard); // A's rectangle is not saved
     answers.fileLists.enqueue(bPaths);
     window->open_image();
     ASSERT_TRUE(waitForLoad());
@@ -396,6 +397,7 @@ TEST_F(EverydayTest, AHiddenShapeZoomedAndDeletedLeavesNothingBehindOnTheCanvas)
     auto& ui = *window->RotateImageWindow_ui->ui;
     ui.radioButton->click();
     ui.radioButton_4->click();
+    answers.buttons.enqueue(QMessageBox::Yes);
     QTest::mouseClick(ui.pushButton, Qt::LeftButton);
     EXPECT_EQ(itemCount(), 0);
     for (int i = 0; i < 4; ++i)
@@ -474,7 +476,7 @@ TEST_F(EverydayTest, ANameTypedWithoutExtensionTakesTheChosenFilters) {
     QDir(dir.path()).mkdir("out");
     const QString out = dir.filePath("out/");
     struct Case {
-        void (MainWindow::*save)();
+        std::function<void(MainWindow&)> save;
         QString filter;
         QString typed;
         QString written;
@@ -488,7 +490,7 @@ TEST_F(EverydayTest, ANameTypedWithoutExtensionTakesTheChosenFilters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written.toStdString());
         typeIntoNextFileDialog(out + c.typed, c.filter);
-        (window.get()->*c.save)();
+        c.save(*window);
         EXPECT_TRUE(QFileInfo::exists(out + c.written));
         EXPECT_FALSE(c.typed != c.written && QFileInfo::exists(out + c.typed));
     }

@@ -33,6 +33,8 @@ enum class Op {
     HideShow,
     Delete,
     DeleteRecalibrateUndo,
+    OpenOverUnsavedCancelled,
+    CloseOverUnsavedCancelled,
 };
 
 const char* opName(Op op) {
@@ -53,6 +55,8 @@ const char* opName(Op op) {
     case Op::HideShow: return "HideShow";
     case Op::Delete: return "Delete";
     case Op::DeleteRecalibrateUndo: return "DeleteRecalibrateUndo";
+    case Op::OpenOverUnsavedCancelled: return "OpenOverUnsavedCancelled";
+    case Op::CloseOverUnsavedCancelled: return "CloseOverUnsavedCancelled";
     }
     return "?";
 }
@@ -62,7 +66,8 @@ const Kind kKinds[] = {Kind::Rect,       Kind::Ellipse,  Kind::Line,     Kind::P
 const Op kOps[] = {Op::Export,        Op::CtrlS,         Op::SaveReopen,   Op::Turn90Items,
                    Op::Turn90Delete,  Op::Turn90Keep,    Op::Turn180Items, Op::Turn180Delete,
                    Op::Turn180Keep,   Op::Level,         Op::Recalibrate,  Op::UndoRedo,
-                   Op::Group,         Op::HideShow,      Op::Delete,       Op::DeleteRecalibrateUndo};
+                   Op::Group,         Op::HideShow,      Op::Delete,       Op::DeleteRecalibrateUndo,
+                   Op::OpenOverUnsavedCancelled,         Op::CloseOverUnsavedCancelled};
 
 class ItemOperationTest : public ItemOperationsFixture,
                           public ::testing::WithParamInterface<std::tuple<Kind, Op>> {
@@ -72,6 +77,8 @@ protected:
         auto& dialog = *window->RotateImageWindow_ui;
         dialog.ui->radioButton->click(); // all layers
         handling->click();
+        if (handling == dialog.ui->radioButton_4)
+            answers.buttons.enqueue(QMessageBox::Yes); // the items may go
         dialog.ui->comboBox->setCurrentIndex(angleIndex);
         QTest::mouseClick(dialog.ui->pushButton, Qt::LeftButton);
     }
@@ -173,6 +180,27 @@ TEST_P(ItemOperationTest, KeepsRecordsAndLabels) {
         EXPECT_EQ(item->scene(), window->viewer->scene);
         EXPECT_EQ(records(), before);
         break;
+    case Op::OpenOverUnsavedCancelled:
+    case Op::CloseOverUnsavedCancelled: {
+        // The drawn item is unsaved: the question comes first, and Cancel
+        // leaves it all as it was.
+        ASSERT_TRUE(window->has_unsaved_work());
+        answers.asked.clear();
+        answers.buttons.enqueue(QMessageBox::Cancel);
+        if (op == Op::CloseOverUnsavedCancelled) {
+            EXPECT_FALSE(window->close());
+        } else {
+            answers.fileLists.enqueue(paths);
+            window->open_image();
+            ASSERT_TRUE(waitForLoad());
+        }
+        ASSERT_FALSE(answers.asked.isEmpty());
+        EXPECT_EQ(answers.asked.last().kind, "question");
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(records(), before);
+        EXPECT_EQ(item->scene(), window->viewer->scene);
+        break;
+    }
     case Op::DeleteRecalibrateUndo: {
         tool(window->panel1->select_btn);
         item->setSelected(true);

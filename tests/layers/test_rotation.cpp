@@ -141,12 +141,16 @@ TEST_F(LayersTest, CurrentImageScopeCannotTurnTheItems) {
     ASSERT_TRUE(all->isChecked());
     ASSERT_TRUE(turn->isChecked());
 
+    auto* keep = dialog.ui->radioButton_5;
     current->click();
     EXPECT_FALSE(turn->isEnabled());
-    EXPECT_TRUE(remove->isChecked());
+    EXPECT_TRUE(keep->isChecked()) << "kept rather than deleted unasked";
     all->click();
     EXPECT_TRUE(turn->isEnabled());
-    EXPECT_TRUE(remove->isChecked()) << "going back does not choose turning again";
+    EXPECT_TRUE(keep->isChecked()) << "going back does not choose turning again";
+    remove->click();
+    current->click();
+    EXPECT_TRUE(remove->isChecked()) << "a choice made stays";
 
     dialog.ui->comboBox->setCurrentIndex(2);
     EXPECT_EQ(dialog.angle, -90);
@@ -232,8 +236,10 @@ TEST_F(TurningTest, AllLayersTurnWithTheirFillsAndItems) {
 }
 
 TEST_F(TurningTest, CurrentLayerAloneDeletesTheItemsAndKeepCanLeaveThem) {
-    window->RotateImageWindow_ui->ui->radioButton_2->click(); // current image: deletes
+    window->RotateImageWindow_ui->ui->radioButton_2->click(); // current image
+    window->RotateImageWindow_ui->ui->radioButton_4->click(); // deletes, once agreed
     window->RotateImageWindow_ui->ui->comboBox->setCurrentIndex(1);
+    answers.buttons.enqueue(QMessageBox::Yes);
     turn();
     const ImageViewer& v = *window->viewer;
     EXPECT_EQ(v.img_list[0].at<cv::Vec3b>(0, 0), before0.at<cv::Vec3b>(299, 399));

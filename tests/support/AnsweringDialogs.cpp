@@ -3,7 +3,7 @@
 QMessageBox::StandardButton AnsweringDialogs::answerBox(const QString& kind, const QString& title,
                                                         const QString& text,
                                                         QMessageBox::StandardButtons offered) {
-    asked.append({kind, title, text, {}});
+    asked.append({kind, title, text, {}, offered});
     if (!buttons.isEmpty())
         return buttons.dequeue();
     return offered.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
@@ -29,8 +29,12 @@ QMessageBox::StandardButton AnsweringDialogs::critical(QWidget*, const QString& 
 
 QMessageBox::StandardButton AnsweringDialogs::question(QWidget*, const QString& title,
                                                        const QString& text,
-                                                       QMessageBox::StandardButtons b) {
-    return answerBox(QStringLiteral("question"), title, text, b);
+                                                       QMessageBox::StandardButtons b,
+                                                       QMessageBox::StandardButton defaultButton) {
+    const QMessageBox::StandardButton answer =
+        answerBox(QStringLiteral("question"), title, text, b);
+    asked.last().defaultButton = defaultButton;
+    return answer;
 }
 
 QString AnsweringDialogs::getItem(QWidget*, const QString& title, const QString& label,

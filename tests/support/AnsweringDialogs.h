@@ -17,6 +17,8 @@ public:
         QString title;
         QString text;
         QStringList items;
+        QMessageBox::StandardButtons offered = QMessageBox::NoButton;      // message boxes
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; // questions
     };
 
     AnsweringDialogs() { installDialogs(this); }
@@ -43,7 +45,8 @@ public:
     QMessageBox::StandardButton critical(QWidget*, const QString& title, const QString& text,
                                          QMessageBox::StandardButtons buttons) override;
     QMessageBox::StandardButton question(QWidget*, const QString& title, const QString& text,
-                                         QMessageBox::StandardButtons buttons) override;
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton) override;
     QString getItem(QWidget*, const QString& title, const QString& label, const QStringList& items,
                     int current, bool editable, bool* ok) override;
     QString getText(QWidget*, const QString& title, const QString& label, const QString& text,

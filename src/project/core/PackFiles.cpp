@@ -8,9 +8,11 @@
 #include "common/LayerMemory.h"
 #include "common/VisibleText.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -225,8 +227,56 @@ const char* kLegacyWhat = "the legacy pack file";
 
 } // namespace
 
+namespace {
+
+bool isJpegExtension(const QString& extension) {
+    return extension.compare(QLatin1String(".jpg"), Qt::CaseInsensitive) == 0 ||
+           extension.compare(QLatin1String(".jpeg"), Qt::CaseInsensitive) == 0;
+}
+
+// The bytes at (path, offset, length) as they are now, or nothing.
+std::optional<QByteArray> sourceBytes(const QString& path, qint64 offset, qint64 length) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || offset < 0 || offset > file.size())
+        return std::nullopt;
+    const qint64 available = file.size() - offset;
+    if (length < 0)
+        length = available;
+    if (length > available || !file.seek(offset))
+        return std::nullopt;
+    QByteArray bytes = file.read(length);
+    if (bytes.size() != length)
+        return std::nullopt;
+    return bytes;
+}
+
+QByteArray digestOf(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+std::optional<EncodedSource> encoded_source(const QString& path, qint64 offset, qint64 length,
+                                            const QString& extension) {
+    const std::optional<QByteArray> bytes = sourceBytes(path, offset, length);
+    if (!bytes)
+        return std::nullopt;
+    return EncodedSource{path, offset, bytes->size(), digestOf(*bytes),
+                         extension.isEmpty() ? split_extension(QFileInfo(path).fileName()).extension
+                                             : extension};
+}
+
+std::optional<QByteArray> read_encoded_source(const EncodedSource& source) {
+    std::optional<QByteArray> bytes = sourceBytes(source.path, source.offset, source.length);
+    if (!bytes || digestOf(*bytes) != source.digest)
+        return std::nullopt;
+    return bytes;
+}
+
 bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, double pixel_size,
-              const QString& pixel_unit, QString* error, const std::function<void(int)>& progress) {
+              const QString& pixel_unit, QString* error, const std::function<void(int)>& progress,
+              std::vector<EncodedSource>* written) {
+    std::vector<EncodedSource> places;
     auto fail = [&](const QString& why) {
         if (error)
             *error = QStringLiteral("cannot write %1: %2").arg(path, why);
@@ -244,6 +294,8 @@ bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, doubl
             out.setVersion(QDataStream::Qt_6_0);
             out.setByteOrder(QDataStream::BigEndian);
             out << kPkgMagic << kPkgVersion << static_cast<quint16>(layers.size());
+            // Where each image lands, counted as written (the device is a stream).
+            qint64 at = 4 + 2 + 2;
             for (const LayerToSave& layer : layers) {
                 if (progress)
                     progress(static_cast<int>(&layer - layers.data()));
@@ -256,17 +308,33 @@ bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, doubl
                 }
                 // A TIFF layer (a stitched panorama) is stored as PNG:
                 // lossless, and a layer format every package reader knows.
-                if (split.extension.compare(QLatin1String(".tif"), Qt::CaseInsensitive) == 0 ||
-                    split.extension.compare(QLatin1String(".tiff"), Qt::CaseInsensitive) == 0)
+                const bool tiff =
+                    split.extension.compare(QLatin1String(".tif"), Qt::CaseInsensitive) == 0 ||
+                    split.extension.compare(QLatin1String(".tiff"), Qt::CaseInsensitive) == 0;
+                // An unchanged layer keeps its bytes: every encoding of a
+                // JPEG loses quality again.
+                std::optional<QByteArray> original;
+                if (layer.source && is_layer_image_extension(layer.source->extension))
+                    original = read_encoded_source(*layer.source);
+                if (original)
+                    split.extension = layer.source->extension;
+                else if (tiff || (layer.lossless && isJpegExtension(split.extension)))
                     split.extension = QStringLiteral(".png");
                 std::vector<uchar> encoded;
                 bool encodedOk = false;
-                try {
-                    encodedOk = !layer.image.empty() && is_layer_image_extension(split.extension) &&
-                                cv::imencode(split.extension.toStdString(), layer.image, encoded);
-                } catch (const cv::Exception&) {
+                if (original) {
+                    encoded.assign(original->cbegin(), original->cend());
+                    original.reset();
+                    encodedOk = true;
+                } else {
+                    try {
+                        encodedOk =
+                            !layer.image.empty() && is_layer_image_extension(split.extension) &&
+                            cv::imencode(split.extension.toStdString(), layer.image, encoded);
+                    } catch (const cv::Exception&) {
+                    }
+                    page_out(layer.image); // a large layer goes back to its cache file
                 }
-                page_out(layer.image); // a large layer goes back to its cache file
                 if (!encodedOk) {
                     layerError = QStringLiteral("layer %1 cannot be encoded as \"%2\"")
                                      .arg(layer.file, split.extension);
@@ -279,6 +347,14 @@ bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, doubl
                     << static_cast<quint64>(meta.size());
                 out.writeRawData(meta.constData(), static_cast<int>(meta.size()));
                 out << static_cast<quint64>(encoded.size());
+                at += 4 + 2 * layer.file.size() + 8 + 8 + meta.size() + 8;
+                places.push_back(
+                    {path, at, static_cast<qint64>(encoded.size()),
+                     QCryptographicHash::hash(
+                         QByteArrayView(encoded.data(), static_cast<qsizetype>(encoded.size())),
+                         QCryptographicHash::Sha256),
+                     split.extension});
+                at += static_cast<qint64>(encoded.size());
                 // In pieces: a large layer's encoding can pass what one
                 // write takes (an int's worth of bytes).
                 constexpr size_t kPiece = size_t{1} << 30;
@@ -294,6 +370,8 @@ bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, doubl
         error);
     if (!ok && !layerError.isEmpty())
         return fail(layerError);
+    if (ok && written)
+        *written = std::move(places);
     return ok;
 }
 

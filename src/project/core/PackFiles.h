@@ -81,11 +81,36 @@ struct LoadedProject {
     Calibration calibration;
 };
 
+// Where a layer's encoded image lies (a whole image file, or the image of a
+// PKG record) and a digest of those bytes as they were decoded, so that a
+// layer that has not changed since can be stored again as those very bytes.
+struct EncodedSource {
+    QString path;
+    qint64 offset = 0;
+    qint64 length = -1; // -1: to the end of the file
+    QByteArray digest;  // SHA-256
+    QString extension;  // of the format the bytes are in, with its dot
+};
+
+// The source at (path, offset, length) as its bytes are now, in the format
+// of `extension` (empty: the file's own); nothing when they cannot be read.
+std::optional<EncodedSource> encoded_source(const QString& path, qint64 offset = 0,
+                                            qint64 length = -1, const QString& extension = {});
+// The source's bytes, when they are still those that were decoded; nothing
+// when the file changed, went or cannot be read.
+std::optional<QByteArray> read_encoded_source(const EncodedSource& source);
+
 // A layer to write: the layer's file_list entry (a full source path or a
 // file name with extension, whose extension picks the encoder) and its image.
+// With a `source` that still holds the bytes the image was decoded from (in
+// a layer image format), those bytes are stored, in their format, instead of
+// encoding the image again. Otherwise, with `lossless`, a layer of a lossy
+// format (JPEG) is stored as PNG rather than lose more of its quality.
 struct LayerToSave {
     QString file;
     cv::Mat image;
+    std::optional<EncodedSource> source = std::nullopt;
+    bool lossless = false;
 };
 
 // Whether a layer image may be stored with this extension (with its dot):
@@ -99,9 +124,12 @@ bool is_layer_image_extension(const QString& extension);
 // previous file at `path` is then untouched. `progress(layer)` (optional)
 // hears of each layer before it is encoded; it may be called from the
 // thread that saves.
+// `written` (optional) receives where each layer's image now lies in the new
+// file, as the source of a later save.
 bool save_pkg(const QString& path, const std::vector<LayerToSave>& layers, double pixel_size,
               const QString& pixel_unit, QString* error,
-              const std::function<void(int)>& progress = nullptr);
+              const std::function<void(int)>& progress = nullptr,
+              std::vector<EncodedSource>* written = nullptr);
 
 // The layer names of a PKG file, without reading its images; nothing when
 // the magic number is not the PKG one (a legacy pack file, then).

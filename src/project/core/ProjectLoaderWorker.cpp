@@ -6,6 +6,7 @@
 #include "common/LayerLevels.h"
 #include "common/LayerMemory.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -194,8 +195,12 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         for (const QString& p : q.path)
             sizes.push_back(read_image_file_header(p));
         cv::MatAllocator* allocator = check_layers_fit(q.path, sizes);
-        decodeLayers(
-            r, [&](int i) { return read_image_file(q.path[i], cv::IMREAD_COLOR, allocator); });
+        r.sources.resize(static_cast<size_t>(q.path.size()));
+        decodeLayers(r, [&](int i) {
+            cv::Mat image = read_image_file(q.path[i], cv::IMREAD_COLOR, allocator);
+            r.sources[static_cast<size_t>(i)] = encoded_source(q.path[i]);
+            return image;
+        });
     } else {
         const QString& path = q.path.front();
         PackContents packed;
@@ -215,12 +220,20 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         } catch (const FormatError& e) {
             throw namingFile(path, e.what());
         }
+        r.sources.resize(packed.layers.size());
         decodeLayers(r, [&](int i) {
             const PackedLayer& layer = packed.layers[i];
             try {
                 // Legacy packs keep the stored channels and depth, which
                 // are converted to 8-bit BGR.
-                return decode_layer_image(layer_bytes(packed, layer), packed.legacy, allocator);
+                const QByteArray bytes = layer_bytes(packed, layer);
+                cv::Mat image = decode_layer_image(bytes, packed.legacy, allocator);
+                if (!packed.legacy)
+                    r.sources[static_cast<size_t>(i)] =
+                        EncodedSource{path, static_cast<qint64>(layer.offset), bytes.size(),
+                                      QCryptographicHash::hash(bytes, QCryptographicHash::Sha256),
+                                      split_extension(layer.fileName).extension};
+                return image;
             } catch (const FormatError& e) {
                 throw FormatError("cannot decode the layer \"" + layer.fileName.toStdString() +
                                   "\" of " + path.toStdString() + ": " + e.what());

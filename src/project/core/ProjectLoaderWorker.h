@@ -81,6 +81,9 @@ struct ProjectLoadResult {
     std::vector<std::vector<FillEntry>> fill_entries;
     // The records of the measurement file, converted, in file order.
     std::vector<ItemInfo> records;
+    // Per layer, the encoded bytes it was decoded from (image files and PKG
+    // records; none for legacy packs), to store an unchanged layer again.
+    std::vector<std::optional<EncodedSource>> sources;
     // From the pack file; (1, empty, integral) for image files and legacy packs.
     Calibration cal;
     // One text per side file whose reading stopped early, and the paths of
