@@ -259,7 +259,7 @@ TEST_F(DrawingTest, MovingTwoSelectedItemsMakesTwoMoveSteps) {
         if (dynamic_cast<MeasureRectItem*>(item))
             item->setSelected(true);
     const int before = stack()->count();
-    drag({125, 125}, {145, 135});
+    drag({100, 125}, {120, 135}); // pressed on an outline: they are unfilled
     ASSERT_EQ(stack()->count(), before + 2);
     EXPECT_EQ(stack()->command(before)->text(), "Move");
     EXPECT_EQ(stack()->command(before + 1)->text(), "Move");
