@@ -434,6 +434,29 @@ void AnnotationManager::finish_polygon() {
 
 void AnnotationManager::fill_at(const QPointF& pos) {
     if (!viewer->pixmap_item)
+void AnnotationManager::cancel_drawing() {
+    QGraphicsItem* drawn = temp_item ? temp_item : preview_item;
+    const AddItemCommand* step = nullptr;
+    if (drawn && undo_stack && undo_stack->index() > 0) {
+        step = dynamic_cast<const AddItemCommand*>(undo_stack->command(undo_stack->index() - 1));
+        if (step && step->item() != drawn)
+            step = nullptr;
+    }
+    if (step) {
+        // The stack hands out its steps as const; this one is ours to withdraw.
+        const_cast<AddItemCommand*>(step)->withdraw_on_undo();
+        undo_stack->undo();
+        --itemcount;
+    } else if (drawn) {
+        discard(drawn); // a polygon preview or a calibration or levelling line
+    }
+    temp_item = nullptr;
+    preview_item = nullptr;
+    start_pos.reset();
+    points.clear();
+    remove_markers();
+}
+
         return;
     if (!mask_item) {
         mask_item = new MaskItem(viewer->pixmap_item->img_blur, viewer->mask_item);

@@ -34,10 +34,16 @@ public:
     void redo() override;
     void undo() override;
 
+    QGraphicsItem* item() const { return m_item.get(); }
+    // The next undo also takes this step out of the history, as if it had
+    // never been pushed (a shape whose drawing was cancelled).
+    void withdraw_on_undo() { m_withdraw = true; }
+
 private:
     AnnotationManager* m_manager;
     ItemRef m_item;
     bool m_first = true; // the push's redo shows a new item; later ones restore it
+    bool m_withdraw = false;
 };
 
 // Takes items off the canvas and the tree; undo puts them back in order.

@@ -217,6 +217,7 @@ void MainWindow::connect_link() {
     connect(keyboard, &ClassKeyboard::sig_save, this, &MainWindow::save_image);
     connect(ui->actionJPG_2, &QAction::triggered, this, &MainWindow::save_image);
     connect(ui->actionPKG_2, &QAction::triggered, this, &MainWindow::save_pkg);
+    connect(keyboard, &ClassKeyboard::sig_cancel, manager, &AnnotationManager::cancel_drawing);
     connect(ui->actionTemp, &QAction::triggered, this, &MainWindow::save_temp);
     connect(ui->actionJPG, &QAction::triggered, this, &MainWindow::open_image);
     connect(ui->actionPKG, &QAction::triggered, this, &MainWindow::open_pkg);
