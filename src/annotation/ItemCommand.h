@@ -66,6 +66,7 @@ struct ItemState {
         QColor bg_color;
         std::optional<QString> anchor;
         bool shown = false;
+        bool operator==(const Label&) const = default;
     };
     QPointF pos;
     QString SyncLayer;
@@ -78,6 +79,8 @@ struct ItemState {
     std::optional<QColor> bg_color;
     // shapes with a measurement label
     std::optional<Label> label;
+
+    bool operator==(const ItemState&) const = default;
 
     static ItemState capture(QGraphicsItem* item);
     void apply(AnnotationManager* manager, QGraphicsItem* item) const;

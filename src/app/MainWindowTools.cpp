@@ -201,6 +201,10 @@ void MainWindow::update_item(const QString& attr_name) {
     QList<ItemState> after;
     for (QGraphicsItem* item : items)
         after.append(ItemState::capture(item));
+    // Selecting an item sets the panels to its own values, which restyles
+    // it with what it already has: no step for that.
+    if (after == before)
+        return;
     undo_stack->push(
         new ItemStateCommand(manager, items, before, after, QStringLiteral("Modify Style")));
 }
@@ -313,7 +317,9 @@ void MainWindow::update_side_panel(const ItemInfo& info) {
     if (info.pos)
         panel2->TextPosition_ComboBox->setCurrentIndex(
             panel2->anchor_list_index.indexOf(*info.pos));
-    if (info.area_type)
+    // A path never has a label: selecting one must not turn labels off for
+    // the shapes drawn next.
+    if (info.area_type && info.type != QLatin1String("Path"))
         panel3->Area_CheckBox->setChecked(*info.area_type);
 }
 
