@@ -2,6 +2,7 @@
 
 #include "ClassKeyboard.h"
 #include "CollapsiblePanel.h"
+#include "WheelGuard.h"
 #include "ai/AIWindow.h"
 #include "annotation/AnnotationItem.h"
 #include "annotation/AnnotationManager.h"
@@ -192,6 +193,7 @@ void MainWindow::buildPanels() {
     panel5->hide();
     panel6->hide();
 }
+    WheelGuard::install(ui->scrollAreaWidgetContents);
 
 void MainWindow::connect_link() {
     connect(ui->actionText_Draw, &QAction::toggled, panel2, &QWidget::setVisible);
