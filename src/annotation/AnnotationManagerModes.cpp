@@ -15,6 +15,7 @@
 #include "RotateDialog.h"
 #include "UnitDialog.h"
 #include "common/I18n.h"
+#include "common/UserPreferences.h"
 #include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
 #include "viewer/ImageViewer.h"
@@ -364,6 +365,7 @@ void AnnotationManager::finish_line(const QPointF& end) {
             unit = chosenUnit;
             PixelCalibration = length / bar;
             Calibration_type = true;
+            user_preferences::set_last_unit(unit);
         }
         discard(line);
         preview_item = nullptr;
@@ -432,8 +434,6 @@ void AnnotationManager::finish_polygon() {
     remove_markers();
 }
 
-void AnnotationManager::fill_at(const QPointF& pos) {
-    if (!viewer->pixmap_item)
 void AnnotationManager::cancel_drawing() {
     QGraphicsItem* drawn = temp_item ? temp_item : preview_item;
     const AddItemCommand* step = nullptr;
@@ -457,6 +457,8 @@ void AnnotationManager::cancel_drawing() {
     remove_markers();
 }
 
+void AnnotationManager::fill_at(const QPointF& pos) {
+    if (!viewer->pixmap_item)
         return;
     if (!mask_item) {
         mask_item = new MaskItem(viewer->pixmap_item->img_blur, viewer->mask_item);

@@ -12,6 +12,7 @@
 #include "annotation/MeasurementText.h"
 #include "common/I18n.h"
 #include "common/RealFormat.h"
+#include "common/UserPreferences.h"
 #include "dialogs/Dialogs.h"
 #include "overlay/OverlayWindow.h"
 #include "project/LoadingDialog.h"
@@ -192,8 +193,8 @@ void MainWindow::buildPanels() {
     ui->verticalLayout_2->addStretch();
     panel5->hide();
     panel6->hide();
-}
     WheelGuard::install(ui->scrollAreaWidgetContents);
+}
 
 void MainWindow::connect_link() {
     connect(ui->actionText_Draw, &QAction::toggled, panel2, &QWidget::setVisible);
@@ -216,10 +217,10 @@ void MainWindow::connect_link() {
             &MainWindow::update_data_to_summary);
 
     connect(keyboard, &ClassKeyboard::sig_delete, this, &MainWindow::delete_select_item);
+    connect(keyboard, &ClassKeyboard::sig_cancel, manager, &AnnotationManager::cancel_drawing);
     connect(keyboard, &ClassKeyboard::sig_save, this, &MainWindow::save_image);
     connect(ui->actionJPG_2, &QAction::triggered, this, &MainWindow::save_image);
     connect(ui->actionPKG_2, &QAction::triggered, this, &MainWindow::save_pkg);
-    connect(keyboard, &ClassKeyboard::sig_cancel, manager, &AnnotationManager::cancel_drawing);
     connect(ui->actionTemp, &QAction::triggered, this, &MainWindow::save_temp);
     connect(ui->actionJPG, &QAction::triggered, this, &MainWindow::open_image);
     connect(ui->actionPKG, &QAction::triggered, this, &MainWindow::open_pkg);
@@ -272,6 +273,7 @@ void MainWindow::changeLanguage() {
     if (!ok || index < 0)
         return;
     i18n::set_language(i18n::languages().at(index));
+    user_preferences::set_language(i18n::current_language());
     refresh_ui();
 }
 
