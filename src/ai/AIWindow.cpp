@@ -279,6 +279,8 @@ void AIWindow::begin_run(const QString& kind) {
     model_combo->setEnabled(false);
     running = true;
     run_kind = kind;
+    cancel_requested = false;
+    last_error.clear();
 }
 
 void AIWindow::run_detect() {
@@ -339,11 +341,15 @@ void AIWindow::run_ocr() {
 void AIWindow::on_message(const QString& text, int value) {
     progress->setValue(value);
     log(text);
+    static const QString kError = QStringLiteral("Error: ");
+    if (text.startsWith(kError))
+        last_error = text.mid(kError.size());
 }
 
 void AIWindow::cancel_detect() {
     if (!running)
         return;
+    cancel_requested = true;
     m_cancel();
     cancel_btn->setEnabled(false);
 }
@@ -398,7 +404,16 @@ void AIWindow::on_ocr_finished(const std::optional<OcrResult>& result) {
     if (!end_run())
         return;
     if (!result) {
-        log(tr_("AI_Cancelled"));
+        if (cancel_requested) {
+            log(tr_("AI_Cancelled"));
+            return;
+        }
+        // Values read from an earlier picture must not be confirmed for this one.
+        value_a_spin->setValue(0);
+        value_b_spin->setValue(0);
+        const QString text = tr_("AI_OcrFailed").arg(last_error);
+        log(text);
+        dialogs().warning(this, tr_("Warning"), text);
         return;
     }
     // setValue clamps to the inputs' range.
@@ -424,6 +439,7 @@ void AIWindow::confirm_ocr_values() {
 
 void AIWindow::closeEvent(QCloseEvent* event) {
     if (running) {
+        cancel_requested = true;
         m_cancel();
         close_pending = true;
         cancel_btn->setEnabled(false);

@@ -82,6 +82,10 @@ public:
     bool running = false;
     QString run_kind; // "detect" or "ocr" once a run has started
     bool close_pending = false;
+    // The user asked the run to stop (Cancel, or closing the window): only
+    // then does a run that gives nothing say "Cancelled.".
+    bool cancel_requested = false;
+    QString last_error; // the cause the worker gave for the run's failure
     std::optional<AiSnapshot> snapshot;
     std::vector<std::pair<QString, QWidget*>> param_widgets; // catalogue order
     QString ocr_path;

@@ -1,5 +1,7 @@
 #include "AnnotationItem.h"
 
+#include <QPainterPathStroker>
+
 #include "MeasurementText.h"
 
 #include <QGraphicsItem>
@@ -59,6 +61,19 @@ ItemRef& ItemRef::operator=(const ItemRef& other) {
         acquire();
     }
     return *this;
+}
+
+quint64 AnnotationData::next_creation_order() {
+    static quint64 last = 0; // GUI thread only, as all items
+    return ++last;
+}
+
+QPainterPath outline_hit_area(const QPainterPath& outline, double reach) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(2 * reach);
+    stroker.setCapStyle(Qt::SquareCap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    return stroker.createStroke(outline);
 }
 
 ItemRef::~ItemRef() {

@@ -6,6 +6,7 @@
 // command removed from the scene is kept alive by the commands that refer to
 // it (through ItemRef) and destroyed when the last such reference goes while
 // the item is out of the scene.
+#include <QPainterPath>
 #include <QPointer>
 #include <QString>
 #include <optional>
@@ -38,6 +39,10 @@ public:
     bool label_parked = false;
     std::optional<QString> ai_source;
     std::optional<QString> ai_image;
+    // The order in which items were made. The toolkit does not keep items
+    // of equal stacking value in the order they joined the scene, so what
+    // must number them the same way every time sorts by this.
+    const quint64 creation_order = next_creation_order();
 
     // Replaces the measurement label, destroying the previous one.
     void set_measure_label(MeasurementText* label);
@@ -45,6 +50,9 @@ public:
 
     // The view's scale changed: the item's screen-sized margins changed too.
     virtual void view_scale_changed() {}
+
+private:
+    static quint64 next_creation_order();
 };
 
 // The annotation fields of `item`, or null when it is not an annotation
@@ -55,6 +63,11 @@ const AnnotationData* annotation_data(const QGraphicsItem* item);
 // Horizontal scale of the first view showing the item's scene (screen pixels
 // per scene unit), or nothing when the item is in no scene or it has no view.
 std::optional<double> view_scale(const QGraphicsItem* item);
+
+// The hit area of an unfilled shape: every point within `reach` scene units
+// of its outline, so that presses inside it reach the shapes below (pads
+// drawn inside a die outline).
+QPainterPath outline_hit_area(const QPainterPath& outline, double reach);
 
 // Keeps an item alive for an undo command: see the ownership rule above.
 class ItemRef {

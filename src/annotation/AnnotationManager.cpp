@@ -12,7 +12,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -101,7 +100,6 @@ ItemInfo AnnotationManager::get_item_info(const QGraphicsItem* item) const {
         info.type = QStringLiteral("Rectangle");
         const QRectF r = rect->rect();
         corners(r);
-        info.area = r.width() * r.height() * cal * cal;
         penFields(rect->pen());
         info.brush = rect->brush().color();
         m = std::max(6, rect->pen().width());
@@ -109,7 +107,6 @@ ItemInfo AnnotationManager::get_item_info(const QGraphicsItem* item) const {
         info.type = QStringLiteral("Ellipse");
         const QRectF r = ellipse->rect();
         corners(r);
-        info.area = std::numbers::pi * (r.width() / 2) * (r.height() / 2) * cal * cal;
         penFields(ellipse->pen());
         info.brush = ellipse->brush().color();
         m = std::max(6, ellipse->pen().width());
@@ -122,16 +119,12 @@ ItemInfo AnnotationManager::get_item_info(const QGraphicsItem* item) const {
         info.y = p1.y();
         info.x_end = p2.x();
         info.y_end = p2.y();
-        info.length = l.length() * cal;
         penFields(line->pen());
         m = std::max(6.0, 2.5 * line->pen().width());
     } else if (auto* polygon = dynamic_cast<const MeasurePolygonItem*>(item)) {
         info.type = QStringLiteral("Polygon");
         const QPolygonF scenePolygon = item->mapToScene(polygon->polygon());
-        auto [area, points] =
-            polygon_area(QList<QPointF>(scenePolygon.begin(), scenePolygon.end()));
-        info.pointlist = points;
-        info.area = area * cal * cal;
+        info.pointlist = QList<QPointF>(scenePolygon.begin(), scenePolygon.end());
         const QRectF bounds = scenePolygon.boundingRect();
         info.x = bounds.left();
         info.y = bounds.top();
@@ -163,7 +156,6 @@ ItemInfo AnnotationManager::get_item_info(const QGraphicsItem* item) const {
                                         item->mapToScene(diameter->rect.bottomRight())};
         info.angle = diameter->angle;
         const auto [p1, p2] = diameter->diameter_points();
-        info.length = QLineF(p1, p2).length() * cal;
         penFields(diameter->Pen);
         m = std::max(6, diameter->Pen.width());
         // L is the end further left (on equal x, the upper one), decided on
@@ -182,6 +174,14 @@ ItemInfo AnnotationManager::get_item_info(const QGraphicsItem* item) const {
     } else {
         return info;
     }
+
+    // Measured from the record's own scene geometry, as the summary measures
+    // it. A path is measured there too, but never labelled.
+    const ShapeMeasures measured = record_measures(info, cal);
+    if (measured.area)
+        info.area = measured.area;
+    else if (info.type != QLatin1String("Path"))
+        info.length = measured.length;
 
     const bool isText = info.type == QLatin1String("Text");
     if (!isText && data->measure_label) {

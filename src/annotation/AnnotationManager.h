@@ -65,6 +65,10 @@ public:
     void end_move();
     // Finishes the polygon being drawn (at least three points).
     void finish_polygon();
+    // Cancels the shape being drawn (Escape): a shape already on the canvas
+    // goes with its "Add Item" step, which leaves no trace in the history;
+    // a polygon or three-point circle in progress loses its points.
+    void cancel_drawing();
     PointMarkerItem* add_point_marker(const QPointF& scenePos);
     // The square bounding rectangle of the circle through three points; the
     // empty rectangle for (nearly) collinear points.

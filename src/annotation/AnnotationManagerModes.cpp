@@ -15,6 +15,7 @@
 #include "RotateDialog.h"
 #include "UnitDialog.h"
 #include "common/I18n.h"
+#include "common/UserPreferences.h"
 #include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
 #include "viewer/ImageViewer.h"
@@ -346,6 +347,7 @@ void AnnotationManager::finish_line(const QPointF& end) {
             unit = chosenUnit;
             PixelCalibration = length / bar;
             Calibration_type = true;
+            user_preferences::set_last_unit(unit);
         }
         discard(line);
         preview_item = nullptr;
@@ -436,6 +438,29 @@ void AnnotationManager::finish_polygon() {
     points.clear();
     discard(preview_item);
     preview_item = nullptr;
+    remove_markers();
+}
+
+void AnnotationManager::cancel_drawing() {
+    QGraphicsItem* drawn = temp_item ? temp_item : preview_item;
+    const AddItemCommand* step = nullptr;
+    if (drawn && undo_stack && undo_stack->index() > 0) {
+        step = dynamic_cast<const AddItemCommand*>(undo_stack->command(undo_stack->index() - 1));
+        if (step && step->item() != drawn)
+            step = nullptr;
+    }
+    if (step) {
+        // The stack hands out its steps as const; this one is ours to withdraw.
+        const_cast<AddItemCommand*>(step)->withdraw_on_undo();
+        undo_stack->undo();
+        --itemcount;
+    } else if (drawn) {
+        discard(drawn); // a polygon preview or a calibration or levelling line
+    }
+    temp_item = nullptr;
+    preview_item = nullptr;
+    start_pos.reset();
+    points.clear();
     remove_markers();
 }
 

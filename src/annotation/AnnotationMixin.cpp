@@ -174,21 +174,35 @@ template <class Base> QRectF AnnotationMixin<Base>::boundingRect() const {
 }
 
 template <class Base> QPainterPath AnnotationMixin<Base>::shape() const {
-    if constexpr (std::is_same_v<Base, QGraphicsEllipseItem> ||
-                  std::is_same_v<Base, QGraphicsPolygonItem>) {
-        QPainterPath path;
+    // Filled shapes are hit on their area, unfilled ones and lines only near
+    // their outline (within the handle size), so that a press inside an
+    // outline reaches what lies inside it.
+    const double h = std::max<double>(this->pen().width(), HANDLE_SIZE) / scale();
+    QPainterPath path;
+    if constexpr (IsLine) {
+        path.moveTo(this->line().p1());
+        path.lineTo(this->line().p2());
+        return outline_hit_area(path, h);
+    } else {
         if constexpr (std::is_same_v<Base, QGraphicsEllipseItem>)
             path.addEllipse(this->rect());
+        else if constexpr (std::is_same_v<Base, QGraphicsPolygonItem>)
+            path.addPolygon(this->polygon()), path.closeSubpath();
         else
-            path = Base::shape();
+            path.addRect(this->rect());
+        const QBrush b = this->brush();
+        const bool filled = b.style() != Qt::NoBrush && b.color().alpha() != 0;
+        if (!filled)
+            path = outline_hit_area(path, h);
+        // The corner handles of ellipses and polygons lie off the outline.
         if (this->isSelected()) {
-            const double h = std::max<double>(this->pen().width(), HANDLE_SIZE) / scale();
+            QPainterPath squares;
             for (const Handle& handle : handles())
-                path.addRect(QRectF(handle.pos.x() - h / 2, handle.pos.y() - h / 2, h, h));
+                squares.addRect(QRectF(handle.pos.x() - h / 2, handle.pos.y() - h / 2, h, h));
+            // United, not added: overlapping parts must not cancel out.
+            path = path.united(squares);
         }
         return path;
-    } else {
-        return Base::shape();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Behaviour shared by the rectangle, ellipse, line and polygon shapes:
+// a hit area on the filled area or near the outline of an unfilled shape,
 // resize handles of constant screen size, a bounding rectangle with room for
 // handles and tick marks, drag-resizing with a Shift constraint, a "Resize"
 // undo step per drag, end marks and scale ticks for measuring lines, and

@@ -166,6 +166,8 @@ AnnotationTreeView::AnnotationTreeView(QTreeView* tree_widget, QGraphicsScene* s
     m_tree->setDragDropMode(QAbstractItemView::InternalMove);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Ctrl- and Shift-click pick several rows, as in every list.
+    m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(m_tree, &QWidget::customContextMenuRequested, this,
             &AnnotationTreeView::show_context_menu);
     connect(m_tree, &QAbstractItemView::clicked, this, &AnnotationTreeView::on_tree_item_clicked);
@@ -310,16 +312,27 @@ void AnnotationTreeView::on_tree_item_clicked(const QModelIndex& index) {
         toggle_visibility(index);
         return;
     }
+    // The canvas selection follows every selected row (the clicked one, and
+    // those picked with Ctrl or Shift); a group row stands for its members.
+    QList<QStandardItem*> rows;
+    if (QItemSelectionModel* selection = m_tree->selectionModel()) {
+        for (const QModelIndex& i : selection->selectedRows(0))
+            if (QStandardItem* selected = column0_entry(i))
+                rows.append(selected);
+    }
+    if (rows.isEmpty())
+        rows.append(entry);
     m_scene->clearSelection();
     // setSelected() leaves items unselected that are not selectable now (a
     // drawing tool is active) or hidden.
-    if (AnnotationTreeModel::is_group(entry)) {
-        for (int r = 0; r < entry->rowCount(); ++r) {
-            if (QGraphicsItem* item = AnnotationTreeModel::graphics_item(entry->child(r, 0)))
-                item->setSelected(true);
+    for (QStandardItem* row : std::as_const(rows)) {
+        if (AnnotationTreeModel::is_group(row)) {
+            for (int r = 0; r < row->rowCount(); ++r)
+                if (QGraphicsItem* item = AnnotationTreeModel::graphics_item(row->child(r, 0)))
+                    item->setSelected(true);
+        } else if (QGraphicsItem* item = AnnotationTreeModel::graphics_item(row)) {
+            item->setSelected(true);
         }
-    } else if (QGraphicsItem* item = AnnotationTreeModel::graphics_item(entry)) {
-        item->setSelected(true);
     }
 }
 

@@ -107,8 +107,8 @@ public:
     // the empty name.
     bool check_name_unique(const QString& name) const;
 
-    // Column 1 toggles visibility; column 0 selects the item or the group's
-    // members on the canvas.
+    // Column 1 toggles visibility; column 0 selects on the canvas the items
+    // of every selected row (a group's members for a group row).
     void on_tree_item_clicked(const QModelIndex& index);
     void toggle_visibility(const QModelIndex& index);
     // Shows the group menu of create_context_menu() at `point` (viewport

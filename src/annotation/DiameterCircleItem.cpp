@@ -83,6 +83,21 @@ QRectF DiameterCircleItem::boundingRect() const {
     return rect.adjusted(-m, -m, m, m);
 }
 
+QPainterPath DiameterCircleItem::shape() const {
+    const double h = std::max<double>(Pen.width(), HANDLE_SIZE) / scale();
+    QPainterPath outline;
+    outline.addEllipse(rect);
+    const auto [p1, p2] = diameter_points();
+    outline.moveTo(p1);
+    outline.lineTo(p2);
+    // The corners can be dragged whether or not the item is selected.
+    QPainterPath corners;
+    for (const QPointF& c :
+         {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()})
+        corners.addRect(QRectF(c.x() - h / 2, c.y() - h / 2, h, h));
+    return outline_hit_area(outline, h).united(corners);
+}
+
 const char* DiameterCircleItem::handle_at(const QPointF& pos, bool* diameter) const {
     const double h = std::max<double>(Pen.width(), HANDLE_SIZE) / scale();
     const auto [p1, p2] = diameter_points();

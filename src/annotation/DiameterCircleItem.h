@@ -29,6 +29,8 @@ public:
     void set_points(const QList<QPointF>& points);
 
     QRectF boundingRect() const override;
+    // Hit near the dashed outline, along the diameter and on the handles.
+    QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
 

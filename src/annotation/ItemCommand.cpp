@@ -63,6 +63,9 @@ void AddItemCommand::undo() {
     if (m_manager->tree)
         m_manager->tree->on_canvas_items_deleted({m_item.get()});
     m_manager->deleteitem(m_item.get());
+    // The stack deletes an obsolete step once it is undone.
+    if (m_withdraw)
+        setObsolete(true);
 }
 
 DeleteAllItemCommand::DeleteAllItemCommand(AnnotationManager* manager,

@@ -34,10 +34,16 @@ public:
     void redo() override;
     void undo() override;
 
+    QGraphicsItem* item() const { return m_item.get(); }
+    // The next undo also takes this step out of the history, as if it had
+    // never been pushed (a shape whose drawing was cancelled).
+    void withdraw_on_undo() { m_withdraw = true; }
+
 private:
     AnnotationManager* m_manager;
     ItemRef m_item;
     bool m_first = true; // the push's redo shows a new item; later ones restore it
+    bool m_withdraw = false;
 };
 
 // Takes items off the canvas and the tree; undo puts them back in order.
@@ -60,6 +66,7 @@ struct ItemState {
         QColor bg_color;
         std::optional<QString> anchor;
         bool shown = false;
+        bool operator==(const Label&) const = default;
     };
     QPointF pos;
     QString SyncLayer;
@@ -72,6 +79,8 @@ struct ItemState {
     std::optional<QColor> bg_color;
     // shapes with a measurement label
     std::optional<Label> label;
+
+    bool operator==(const ItemState&) const = default;
 
     static ItemState capture(QGraphicsItem* item);
     void apply(AnnotationManager* manager, QGraphicsItem* item) const;

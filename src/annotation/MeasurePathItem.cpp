@@ -1,5 +1,8 @@
 #include "MeasurePathItem.h"
 
+#include <QPen>
+#include <algorithm>
+
 QList<QPointF> MeasurePathItem::get_points() const {
     const QPainterPath p = path();
     QList<QPointF> points;
@@ -18,4 +21,10 @@ void MeasurePathItem::set_points(const QList<QPointF>& points) {
     for (qsizetype i = 1; i < points.size(); ++i)
         p.lineTo(points[i]);
     setPath(p);
+}
+
+QPainterPath MeasurePathItem::shape() const {
+    const double reach =
+        std::max<double>(pen().width(), HANDLE_SIZE) / view_scale(this).value_or(1.0);
+    return outline_hit_area(path(), reach);
 }

@@ -17,4 +17,7 @@ public:
     // A path from the first point by straight segments through the rest; an
     // empty list leaves the path unchanged.
     void set_points(const QList<QPointF>& points);
+
+    // Hit near the stroke only: a path is never filled.
+    QPainterPath shape() const override;
 };

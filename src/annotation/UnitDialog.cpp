@@ -1,6 +1,7 @@
 #include "UnitDialog.h"
 
 #include "common/I18n.h"
+#include "common/UserPreferences.h"
 #include "dialogs/Dialogs.h"
 
 #include <QComboBox>
@@ -15,7 +16,12 @@ UnitDialog::UnitDialog(const InitArg& initarg, QWidget* parent) : QDialog(parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(i18n::t(QStringLiteral("ScaleUnit")) + QLatin1Char(':'), this));
     unit_box = new QComboBox(this);
-    unit_box->addItems({QStringLiteral("m"), QStringLiteral("mm"), QStringLiteral("um")});
+    unit_box->addItems(
+        {QStringLiteral("m"), QStringLiteral("mm"), QStringLiteral("um"), QStringLiteral("nm")});
+    // The unit of the last calibration, for the next scale bar is most
+    // likely on the same kind of picture.
+    if (const int last = unit_box->findText(user_preferences::last_unit()); last >= 0)
+        unit_box->setCurrentIndex(last);
     layout->addWidget(unit_box);
     layout->addWidget(new QLabel(i18n::t(QStringLiteral("ScaleLength")) + QLatin1Char(':'), this));
     length_box = new QSpinBox(this);

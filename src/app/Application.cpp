@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "common/I18n.h"
+#include "common/UserPreferences.h"
 #include "dialogs/Dialogs.h"
 #include "project/core/ClassUtility.h"
 
@@ -19,7 +20,9 @@ void init_app_resources() {
 }
 
 int run_application() {
+    // The language chosen last; traditional Chinese the first time.
     i18n::set_language(QStringLiteral("zh"));
+    i18n::set_language(user_preferences::language());
     init_app_resources();
 
     // The command line is not read: the application takes no arguments.

@@ -11,6 +11,9 @@ void ClassKeyboard::handle_key_press(QKeyEvent* event) {
     case Qt::Key_Delete:
         emit sig_delete();
         return;
+    case Qt::Key_Escape:
+        emit sig_cancel();
+        return;
     case Qt::Key_Tab:
         tab = true;
         return;

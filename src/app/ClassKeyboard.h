@@ -21,6 +21,8 @@ public:
 
 signals:
     void sig_delete();
+    // Escape: drop the shape being drawn.
+    void sig_cancel();
     void sig_save();
     void sig_undo();
     void sig_redo();

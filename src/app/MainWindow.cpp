@@ -2,6 +2,7 @@
 
 #include "ClassKeyboard.h"
 #include "CollapsiblePanel.h"
+#include "WheelGuard.h"
 #include "ai/AIWindow.h"
 #include "annotation/AnnotationItem.h"
 #include "annotation/AnnotationManager.h"
@@ -11,6 +12,7 @@
 #include "annotation/MeasurementText.h"
 #include "common/I18n.h"
 #include "common/RealFormat.h"
+#include "common/UserPreferences.h"
 #include "dialogs/Dialogs.h"
 #include "overlay/OverlayWindow.h"
 #include "project/LoadingDialog.h"
@@ -195,6 +197,7 @@ void MainWindow::buildPanels() {
     ui->verticalLayout_2->addStretch();
     panel5->hide();
     panel6->hide();
+    WheelGuard::install(ui->scrollAreaWidgetContents);
 }
 
 void MainWindow::connect_link() {
@@ -218,6 +221,7 @@ void MainWindow::connect_link() {
             &MainWindow::update_data_to_summary);
 
     connect(keyboard, &ClassKeyboard::sig_delete, this, &MainWindow::delete_select_item);
+    connect(keyboard, &ClassKeyboard::sig_cancel, manager, &AnnotationManager::cancel_drawing);
     connect(keyboard, &ClassKeyboard::sig_save, this, &MainWindow::save_image);
     connect(ui->actionJPG_2, &QAction::triggered, this, &MainWindow::save_image);
     connect(ui->actionPKG_2, &QAction::triggered, this, &MainWindow::save_pkg);
@@ -273,6 +277,7 @@ void MainWindow::changeLanguage() {
     if (!ok || index < 0)
         return;
     i18n::set_language(i18n::languages().at(index));
+    user_preferences::set_language(i18n::current_language());
     refresh_ui();
 }
 

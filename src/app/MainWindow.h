@@ -264,8 +264,8 @@ private:
     void connect_panels();
     void registerText(QObject* object, const QString& key, TranslatableWidget::Kind kind);
     void showF2Notice();
-    // Measurement indexes and entries of the scene's annotation rectangles,
-    // ellipses and lines (all of them, or the selected ones).
+    // Measurement indexes and entries of the scene's measured shapes (all
+    // of them, or the selected ones).
     void summary_entries(bool selectedOnly);
     // Another project has loaded: items and fills of this one go.
     void prepare_new_project();
@@ -283,6 +283,10 @@ private:
     // Warns when layers to be opened share a name (and so a mask file).
     void warn_shared_layer_names(const QStringList& names);
     void init_load_data(const QStringList& files_name);
+    // Image files keep no calibration: when the opened shapes were all saved
+    // at one, it becomes the project's. Answers the status-bar note: the
+    // calibration restored, or why the shapes stay in pixels.
+    QString adopt_records_calibration(const plyscope::project::ProjectLoadResult& result);
     void finish_loading();
     bool refuse_while_loading();
     // Screen-sized margins, handles and labels follow a new view scale.

@@ -8,6 +8,7 @@
 #include "annotation/MaskItem.h"
 #include "annotation/MeasurementText.h"
 #include "common/I18n.h"
+#include "common/RealFormat.h"
 #include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
 #include "project/LoadingDialog.h"
@@ -376,6 +377,7 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
     manager->PixelCalibration = result.cal.pixel_size;
     manager->unit = result.cal.pixel_unit;
     calibration_integral = result.cal.integral;
+    const QString calibrationNote = adopt_records_calibration(result);
     init_load_data(result.files_name);
 
     reset_fill_bookkeeping();
@@ -441,6 +443,27 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
     setitemconfig();
     // What was just read is what the files hold.
     undo_stack->setClean();
+    if (!calibrationNote.isEmpty())
+        statusBar()->showMessage(calibrationNote, 20000);
+}
+
+QString MainWindow::adopt_records_calibration(const plyscope::project::ProjectLoadResult& result) {
+    // A package keeps its calibration. Image files keep none, but every
+    // shape record remembers the calibration it was measured in.
+    if (!result.cal.pixel_unit.isEmpty())
+        return {};
+    const RecordsCalibration saved = records_calibration(result.records);
+    if (saved.cal) {
+        manager->PixelCalibration = *saved.cal;
+        manager->unit = saved.unit;
+        calibration_integral = false;
+        return i18n::t(QStringLiteral("CalibrationRestored"))
+            .arg(QString::fromStdString(plyscope::format_real(*saved.cal)), saved.unit);
+    }
+    if (!saved.differing.isEmpty())
+        return i18n::t(QStringLiteral("CalibrationsDiffer"))
+            .arg(saved.differing.join(QStringLiteral(", ")));
+    return {};
 }
 
 void MainWindow::keep_unreadable_side_files(const QStringList& paths,

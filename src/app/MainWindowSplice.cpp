@@ -2,6 +2,8 @@
 // layers and coming back when it closes.
 #include "CollapsiblePanel.h"
 #include "MainWindow.h"
+#include "common/I18n.h"
+#include "dialogs/Dialogs.h"
 #include "stitch/SplicedWindow.h"
 #include "viewer/ImageViewer.h"
 
@@ -9,8 +11,16 @@
 #include <QPushButton>
 
 void MainWindow::start_splice_ui(bool checked) {
-    if (!checked || viewer->img_list.empty())
+    if (!checked)
         return;
+    if (viewer->img_list.empty()) {
+        // Nothing to stitch yet: say where the tiles come from, and leave
+        // the tool as it was.
+        panel1->select_btn->setChecked(true);
+        dialogs().information(this, i18n::t(QStringLiteral("Splice")),
+                              i18n::t(QStringLiteral("SpliceNeedsLayers")));
+        return;
+    }
     QStringList names;
     for (const QString& file : viewer->file_list)
         names << QFileInfo(file).completeBaseName();

@@ -6,6 +6,7 @@
 #include "annotation/AnnotationItem.h"
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
+#include "annotation/DiameterCircleItem.h"
 #include "annotation/ItemCommand.h"
 #include "annotation/MaskItem.h"
 #include "common/I18n.h"
@@ -22,6 +23,8 @@
 #include <QComboBox>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -44,10 +47,15 @@ QList<QGraphicsItem*> annotationItems(QGraphicsScene* scene) {
     return items;
 }
 
+// The shapes the summary measures: rectangles, ellipses, lines, polygons,
+// freehand paths and diameter circles that are annotation items.
 bool isSummaryShape(const QGraphicsItem* item) {
-    return dynamic_cast<const QGraphicsRectItem*>(item) ||
-           dynamic_cast<const QGraphicsEllipseItem*>(item) ||
-           dynamic_cast<const QGraphicsLineItem*>(item);
+    return annotation_data(item) && (dynamic_cast<const QGraphicsRectItem*>(item) ||
+                                     dynamic_cast<const QGraphicsEllipseItem*>(item) ||
+                                     dynamic_cast<const QGraphicsLineItem*>(item) ||
+                                     dynamic_cast<const QGraphicsPolygonItem*>(item) ||
+                                     dynamic_cast<const QGraphicsPathItem*>(item) ||
+                                     dynamic_cast<const DiameterCircleItem*>(item));
 }
 
 } // namespace
@@ -193,6 +201,10 @@ void MainWindow::update_item(const QString& attr_name) {
     QList<ItemState> after;
     for (QGraphicsItem* item : items)
         after.append(ItemState::capture(item));
+    // Selecting an item sets the panels to its own values, which restyles
+    // it with what it already has: no step for that.
+    if (after == before)
+        return;
     undo_stack->push(
         new ItemStateCommand(manager, items, before, after, QStringLiteral("Modify Style")));
 }
@@ -244,31 +256,33 @@ void MainWindow::on_selection_changed() {
 void MainWindow::summary_entries(bool selectedOnly) {
     // Measurement indexes count the scene's items from the bottom of the
     // stack, based at the first annotation rectangle, ellipse or line.
-    // Bottom-most first: by stacking value, then in the order they joined.
+    // Bottom-most first: by stacking value, then in the order they were
+    // made (the scene's own order of equal values changes as items come
+    // and go, and a shape would take another's number).
     QList<QGraphicsItem*> all = viewer->scene->items(Qt::AscendingOrder);
-    std::stable_sort(all.begin(), all.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
-        return a->zValue() < b->zValue();
+    const auto made = [](const QGraphicsItem* item) {
+        const AnnotationData* data = annotation_data(item);
+        return data ? data->creation_order : 0;
+    };
+    std::stable_sort(all.begin(), all.end(), [&](const QGraphicsItem* a, const QGraphicsItem* b) {
+        if (a->zValue() != b->zValue())
+            return a->zValue() < b->zValue();
+        return made(a) < made(b);
     });
     std::vector<bool> isShape;
     for (QGraphicsItem* item : all)
-        isShape.push_back(isSummaryShape(item) && annotation_data(item));
+        isShape.push_back(isSummaryShape(item));
     const auto numbers = plyscope::summary::measurement_indexes(isShape);
     QList<int> indexes;
     QList<plyscope::summary::MeasurementEntry> entries;
     for (qsizetype n = 0; n < all.size(); ++n) {
         QGraphicsItem* item = all[n];
-        if (!isSummaryShape(item) || (selectedOnly && !item->isSelected()))
+        if (!isShape[static_cast<size_t>(n)] || (selectedOnly && !item->isSelected()))
             continue;
-        if (!selectedOnly && !annotation_data(item))
-            continue;
-        const ItemInfo info = manager->get_item_info(item);
-        const QColor c = info.color.value_or(QColor());
-        const int first = numbers[static_cast<size_t>(n)].value_or(0);
-        indexes.append(first);
-        entries.append({info.type, int(info.x.value_or(0)), int(info.y.value_or(0)),
-                        int(info.x_end.value_or(0)), int(info.y_end.value_or(0)), c.blue(),
-                        c.green(), c.red(), info.width.value_or(0),
-                        info.SyncLayer_type.value_or(QString())});
+        indexes.append(numbers[static_cast<size_t>(n)].value_or(0));
+        // The exact geometry and the shape's own calibration: the numbers
+        // its label shows.
+        entries.append(plyscope::summary::measurement_entry(manager->get_item_info(item)));
     }
     summaryui->index_list = indexes;
     summaryui->measurement_data = entries;
@@ -303,7 +317,9 @@ void MainWindow::update_side_panel(const ItemInfo& info) {
     if (info.pos)
         panel2->TextPosition_ComboBox->setCurrentIndex(
             panel2->anchor_list_index.indexOf(*info.pos));
-    if (info.area_type)
+    // A path never has a label: selecting one must not turn labels off for
+    // the shapes drawn next.
+    if (info.area_type && info.type != QLatin1String("Path"))
         panel3->Area_CheckBox->setChecked(*info.area_type);
 }
 
@@ -360,7 +376,7 @@ void MainWindow::changunit() {
     const QString number = integral ? QString::number(static_cast<qint64>(shown))
                                     : QString::fromStdString(plyscope::format_real(shown));
     Pixel_label->setText(number + QLatin1Char(' ') + manager->unit + QStringLiteral(" / px"));
-    summaryui->pixel_size = {shown, integral};
+    summaryui->pixel_size = {manager->PixelCalibration, integral};
     summaryui->pixel_unit = manager->unit;
     panel1->select_btn->setChecked(true);
     for (QGraphicsItem* item : viewer->scene->items()) {

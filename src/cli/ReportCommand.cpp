@@ -60,12 +60,10 @@ cv::Mat layerImage(const QString& folder, const QString& name) {
     fail(QStringLiteral("no layer image %1 in %2").arg(name, folder));
 }
 
-sm::MeasurementEntry entryOf(const ItemInfo& info, int record) {
-    sm::MeasurementEntry e;
-    e.type = info.type;
-    // Truncated toward zero, as the canvas hands shapes over; a coordinate
-    // beyond what an int holds is no shape on any image.
-    auto coordinate = [&](const std::optional<double>& v) {
+// The entry of a record at the project's calibration. A coordinate beyond
+// what an int holds is no shape on any image.
+sm::MeasurementEntry entryOf(const ItemInfo& info, int record, double cal) {
+    for (const std::optional<double>& v : {info.x, info.y, info.x_end, info.y_end}) {
         const double t = std::trunc(v.value_or(0));
         if (!(t >= std::numeric_limits<int>::min() && t <= std::numeric_limits<int>::max()))
             fail(QStringLiteral("record %1 of the measurement file (%2) has the coordinate %3, "
@@ -73,18 +71,9 @@ sm::MeasurementEntry entryOf(const ItemInfo& info, int record) {
                      .arg(record)
                      .arg(plyscope::visible_text(info.type, 40),
                           QString::fromStdString(plyscope::format_real(*v))));
-        return static_cast<int>(t);
-    };
-    e.x = coordinate(info.x);
-    e.y = coordinate(info.y);
-    e.x_end = coordinate(info.x_end);
-    e.y_end = coordinate(info.y_end);
-    const QColor c = info.color.value_or(QColor(Qt::black));
-    e.blue = c.blue();
-    e.green = c.green();
-    e.red = c.red();
-    e.width = info.width.value_or(1);
-    e.group = info.SyncLayer_type.value_or(QString());
+    }
+    sm::MeasurementEntry e = sm::measurement_entry(info);
+    e.calibration = cal;
     return e;
 }
 
@@ -162,25 +151,28 @@ int report_command(const QStringList& args, const QString& settingsPath) {
         fail(QStringLiteral("the measurement file of %1: %2").arg(folder, read.error));
     const cv::Mat image = layerImage(folder, layer);
 
-    // The project's calibration as the window takes it: 4 decimals; until
-    // then the whole number 1.
-    const sm::PixelSize scale =
-        cal ? sm::PixelSize{plyscope::round_decimal(*cal, 4), false} : sm::PixelSize{};
+    // The project's calibration: the one given, else the one all its shapes
+    // were saved at (as the window restores it), else none.
+    const RecordsCalibration saved = records_calibration(read.records);
+    if (!cal && saved.cal) {
+        cal = saved.cal;
+        if (unit.isEmpty())
+            unit = saved.unit;
+    }
+    const sm::PixelSize scale = cal ? sm::PixelSize{*cal, false} : sm::PixelSize{};
     int index = 0;
     for (size_t r = 0; r < read.records.size(); ++r) {
         const ItemInfo& record = read.records[r];
-        sm::MeasurementEntry kind;
-        kind.type = record.type;
-        if (!sm::row_values(kind, scale.value))
+        if (!sm::is_summary_type(record.type))
             continue; // no summary shape: its coordinates do not matter
-        const sm::MeasurementEntry e = entryOf(record, static_cast<int>(r));
+        const sm::MeasurementEntry e = entryOf(record, static_cast<int>(r), scale.value);
         const int n = index++;
-        if (sm::is_zero_size(e, scale.value))
+        if (sm::is_zero_size(e))
             continue;
         report.rows.append(*sm::compute_row(n, e, scale, unit, image));
     }
     if (report.rows.isEmpty())
-        fail(QStringLiteral("no rectangles, ellipses or lines with a size in %1").arg(folder));
+        fail(QStringLiteral("no measured shapes with a size in %1").arg(folder));
     const QString message = sm::export_summary(out, report);
     if (!message.isEmpty())
         fail(message);

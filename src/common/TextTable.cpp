@@ -254,6 +254,34 @@ const std::vector<TextRow>& text_rows() {
         {"SavedPicture", "已匯出圖片 %1", "Picture saved as %1", "已导出图片 %1"},
         {"SavedPkg", "已儲存專案 %1", "Project saved as %1", "已保存项目 %1"},
         {"SavedWorkbook", "已匯出活頁簿 %1", "Workbook saved as %1", "已导出工作簿 %1"},
+        {"AI_OcrFailed", "無法讀取晶粒尺寸，數值已清除：%1",
+         "The die size could not be read, so the values were cleared: %1",
+         "无法读取晶粒尺寸，数值已清除：%1"},
+        {"SpliceNeedsLayers",
+         "拼接工具會把已開啟的圖層當作圖磚。"
+         "請先以「檔案 ▸ 開啟 ▸ 圖片」開啟要拼接的圖片，再選擇拼接工具。",
+         "The splice tool stitches the open layers as tiles. Open the pictures to stitch with "
+         "Files ▸ Open ▸ Picture first, then pick the splice tool.",
+         "拼接工具会把已打开的图层当作图砖。"
+         "请先以“文件 ▸ 打开 ▸ 图片”打开要拼接的图片，再选择拼接工具。"},
+        {"SummaryNothingToAdd",
+         "選取的項目中沒有可加入的量測："
+         "請在畫布上選取矩形、橢圓、直線、多邊形、筆刷路徑或直徑圓。",
+         "Nothing selected can be added: select rectangles, ellipses, lines, polygons, freehand "
+         "paths or diameter circles on the canvas.",
+         "选取的项目中没有可加入的量测："
+         "请在画布上选取矩形、椭圆、直线、多边形、笔刷路径或直径圆。"},
+        {"CalibrationRestored", "已從儲存的量測資料還原校正：%1 %2 / px",
+         "Calibration %1 %2 / px restored from the saved measurements.",
+         "已从保存的量测数据还原校正：%1 %2 / px"},
+        {"CalibrationsDiffer",
+         "儲存的量測資料使用不同的校正（%1），因此以像素顯示。請重新校正後再量測。",
+         "The saved measurements were made at different calibrations (%1), so they are shown in "
+         "pixels. Calibrate to measure them.",
+         "保存的量测数据使用不同的校正（%1），因此以像素显示。请重新校正后再量测。"},
+        {"SummaryNoSize", "選取的圖形沒有大小，未加入任何量測。",
+         "The selected shapes have no size; nothing was added.",
+         "选取的图形没有大小，未加入任何量测。"},
         {"SavedPanorama", "已儲存全景圖 %1", "Panorama saved as %1", "已保存全景图 %1"},
         {"SettingsNoPassPhrase", "%1 中沒有設定密語（[sealed_text] passphrase）",
          "no sealed-text pass phrase is configured in %1 ([sealed_text] passphrase)",

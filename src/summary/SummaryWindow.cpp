@@ -92,6 +92,12 @@ std::optional<sm::SummaryRow> SummaryWindow::rowOf(int index, const sm::Measurem
 }
 
 void SummaryWindow::onAddButtonClicked() {
+    // Nothing on offer: no selection, or only items the summary does not
+    // measure (free labels).
+    if (index_list.isEmpty()) {
+        dialogs().information(this, windowTitle(), i18n::t(QStringLiteral("SummaryNothingToAdd")));
+        return;
+    }
     const QList<sm::SummaryRow>& rows = model->rows();
     const bool allKnown = std::all_of(index_list.begin(), index_list.end(), [&](int i) {
         return std::any_of(rows.begin(), rows.end(),
@@ -101,13 +107,18 @@ void SummaryWindow::onAddButtonClicked() {
         dialogs().information(this, windowTitle(), QStringLiteral("Existed measurement."));
         return;
     }
+    int added = 0;
     for (qsizetype n = 0; n < index_list.size() && n < measurement_data.size(); ++n) {
         const sm::MeasurementEntry& e = measurement_data[n];
-        if (sm::is_zero_size(e, pixel_size.value))
+        if (sm::is_zero_size(e))
             continue;
-        if (const std::optional<sm::SummaryRow> row = rowOf(index_list[n], e))
+        if (const std::optional<sm::SummaryRow> row = rowOf(index_list[n], e)) {
             model->appendRow(*row);
+            ++added;
+        }
     }
+    if (added == 0)
+        dialogs().information(this, windowTitle(), i18n::t(QStringLiteral("SummaryNoSize")));
 }
 
 QList<int> SummaryWindow::selectedRows() const {

@@ -1,6 +1,7 @@
 #pragma once
-// The summary window: collects the rectangles, ellipses and lines that the
-// main window hands over into a table, refreshes and deletes rows, keeps
+// The summary window: collects the measured shapes (rectangles, ellipses,
+// lines, polygons, freehand paths, diameter circles) that the main window
+// hands over into a table, refreshes and deletes rows, keeps
 // the confirmed die size with its error tolerance and exports the report.
 // It never looks into the canvas; the main window sets its fields. Lives
 // for the whole run; closing only hides it. GUI thread only.
@@ -21,7 +22,9 @@ class SummaryWindow : public QMainWindow {
 public:
     explicit SummaryWindow(QWidget* parent = nullptr);
 
-    // Set by the main window.
+    // Set by the main window. Rows are measured at each shape's own
+    // calibration, as its label is; the pixel size says whether the project
+    // is still uncalibrated (whole rectangle values print as whole numbers).
     plyscope::summary::PixelSize pixel_size;
     QString pixel_unit;
     cv::Mat primitive_image; // the displayed layer, 8-bit BGR

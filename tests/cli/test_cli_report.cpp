@@ -39,7 +39,7 @@ QJsonObject sheetNamed(const QString& xlsx, const QString& name) {
 }
 
 // A folder with layer "L1" and a measurement file of a rectangle (group
-// "A"), a polygon (not reported), a zero-length line and an ellipse.
+// "A"), a polygon, a zero-length line and an ellipse.
 void makeProject(const QTemporaryDir& dir) {
     QImage layer(100, 80, QImage::Format_RGB888);
     layer.fill(Qt::white);
@@ -70,23 +70,65 @@ TEST(CliReport, WritesTheWorkbookOfAProjectFolder) {
                                                      "--die", "12.5,8", "--error", "5"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
 
-    // Indexes in file order over rectangles, ellipses and lines; the
-    // zero-length line (index 1) is skipped; the scale is 0.5 after rounding.
+    // Indexes in file order over the measured shapes; the zero-length line
+    // (index 2) is skipped. Exact corners at the full scale given.
     const QJsonObject raw = sheetNamed(out, "Raw data");
     const QJsonObject cells = raw["cells"].toObject();
     EXPECT_EQ(cells["A2"]["v"], "0");
-    EXPECT_EQ(cells["C2"]["v"], 300.0); // 40 x 30 after truncation, x 0.25
-    EXPECT_EQ(cells["E2"]["v"], 70.0);
+    EXPECT_EQ(cells["C2"]["v"], 301.55); // 40.2 x 30 x 0.50004²
+    EXPECT_EQ(cells["E2"]["v"], 70.21);
     EXPECT_EQ(cells["H2"]["v"], "A");
-    EXPECT_EQ(cells["A3"]["v"], "2");
-    EXPECT_EQ(cells["B3"]["v"], "Ellipse");
-    EXPECT_EQ(cells["C3"]["v"], 235.62);
-    EXPECT_FALSE(cells.contains("A4"));
-    EXPECT_EQ(raw["pictures"].toArray().size(), 2);
+    EXPECT_EQ(cells["A3"]["v"], "1");
+    EXPECT_EQ(cells["B3"]["v"], "Polygon");
+    EXPECT_EQ(cells["C3"]["v"], 1.5);
+    EXPECT_EQ(cells["E3"]["v"], 6.0);
+    EXPECT_EQ(cells["A4"]["v"], "3");
+    EXPECT_EQ(cells["B4"]["v"], "Ellipse");
+    EXPECT_EQ(cells["C4"]["v"], 235.66);
+    EXPECT_FALSE(cells.contains("A5"));
+    EXPECT_EQ(raw["pictures"].toArray().size(), 3);
 
     const QJsonObject summary = sheetNamed(out, "Summary");
-    EXPECT_EQ(summary["cells"]["C5"]["v"], "=12.5*8");
+    EXPECT_EQ(summary["cells"]["C6"]["v"], "=12.5*8"); // below groups A, "" and B
+
     EXPECT_EQ(summary["rules"][0]["formula"], (QJsonArray{"-0.05", "0.05"}));
+}
+
+// Without --cal, the calibration all shapes were saved at is the project's,
+// as the window restores it; shapes saved at different ones stay in pixels.
+TEST(CliReport, TakesTheCalibrationTheShapesWereSavedAt) {
+    QTemporaryDir dir;
+    makeProject(dir);
+    const auto report = [&](const QByteArray& records) {
+        const ProgramRun sealed =
+            run(PLYSCOPE_CLI_PATH, kSettings + QStringList{"seal", "-o", dir.filePath("temp")},
+                records);
+        EXPECT_EQ(sealed.code, 0) << sealed.err.toStdString();
+        const QString out = dir.filePath("cal.xlsx");
+        const ProgramRun r =
+            run(PLYSCOPE_CLI_PATH,
+                kSettings + QStringList{"report", dir.path(), "--layer", "L1", "-o", out});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return sheetNamed(out, "Sheet")["cells"].toObject();
+    };
+    const QByteArray rect = "{'type': 'Rectangle', 'x': 10.7, 'y': 20.0, 'x_end': 50.9, "
+                            "'y_end': 50.0, 'PixelCalibration': 0.25, 'unit': 'um'}";
+    const QByteArray ellipse = "{'type': 'Ellipse', 'x': 0.0, 'y': 0.0, 'x_end': 40.0, "
+                               "'y_end': 30.0, 'PixelCalibration': 0.25, 'unit': 'um'}";
+    const QJsonObject agreeing = report("[" + rect +
+                                        ", {'type': 'Text', 'x': 1.0, 'y': 1.0, "
+                                        "'text_item': 'pad'}, " +
+                                        ellipse + "]");
+    EXPECT_EQ(agreeing["C2"]["v"], 75.38); // 40.2 x 30 x 0.25²
+    EXPECT_EQ(agreeing["D2"]["v"], QString::fromUtf8("um²"));
+    EXPECT_EQ(agreeing["E2"]["v"], 35.1);
+    EXPECT_EQ(agreeing["C3"]["v"], 58.9);
+
+    const QJsonObject differing =
+        report("[" + rect + ", " + QByteArray(ellipse).replace("0.25", "0.5") + "]");
+    EXPECT_EQ(differing["C2"]["v"], 1206.0);
+    EXPECT_FALSE(differing.contains("D2"));
+    EXPECT_EQ(differing["C3"]["v"], 942.48);
 }
 
 // Coordinates at the integer limits are measured without overflow; those

@@ -203,21 +203,9 @@ protected:
         return sorted(out);
     }
 
-    // Records without what a reopened image project cannot know: it starts
-    // uncalibrated, so calibration, unit and the measured values go.
-    static Records uncalibrated(Records records) {
-        for (ItemInfo& info : records) {
-            info.PixelCalibration.reset();
-            info.unit.reset();
-            info.area.reset();
-            info.length.reset();
-        }
-        return sorted(records);
-    }
-
     // Saves a package (with the measurement file) and opens it, then opens
     // the image files again: both give back what the canvas held, the image
-    // files without the calibration, which only a package keeps.
+    // files with the calibration all the shapes were saved at.
     void expectRoundTrips() {
         const auto held = records();
         answers.fileNames.enqueue(dir.filePath("round.pkg"));
@@ -228,7 +216,7 @@ protected:
         ASSERT_TRUE(waitForLoad());
         EXPECT_EQ(records(), held) << "reopened package";
         reopen();
-        EXPECT_EQ(uncalibrated(records()), uncalibrated(held)) << "reopened image files";
+        EXPECT_EQ(records(), held) << "reopened image files";
     }
 
     // What the measurement file holds, read back as the loader would.

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -321,4 +322,35 @@ TEST_F(AiMainWindow, LabelReadingConfirmsTheDieSize) {
     EXPECT_DOUBLE_EQ(ai->value_a_spin->value(), 20);
     EXPECT_DOUBLE_EQ(ai->value_b_spin->value(), 8.3);
     EXPECT_EQ(answers.asked.last().text, i18n::t("AI_OcrNotEnough"));
+}
+
+// With the service down nothing was read: the values of the last reading
+// are cleared (they belong to another picture) and the log says why; no
+// "Cancelled." when nobody cancelled.
+TEST_F(AiMainWindow, LabelReadingWithTheServiceDownClearsTheValuesAndSaysWhy) {
+    cv::Mat picture(300, 600, CV_8UC3, cv::Scalar(60, 60, 60));
+    draw_label(picture, {50, 50}, "[1] 20 um");
+    const QString path = dir.filePath("labels.png");
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), picture));
+    AIWindow* ai = openAi();
+    ai->model_combo->setCurrentIndex(1);
+    ai->image_path_edit->setText(path);
+    ai->value_a_spin->setValue(12.5);
+    ai->value_b_spin->setValue(8.3);
+    server.reset(); // nobody answers
+
+    ASSERT_TRUE(runAndWait(ai));
+    EXPECT_EQ(ai->value_a_spin->value(), 0);
+    EXPECT_EQ(ai->value_b_spin->value(), 0);
+    const QString log = ai->log_edit->toPlainText();
+    EXPECT_FALSE(log.contains(i18n::t("AI_Cancelled"))) << log.toStdString();
+    const QString failed = i18n::t("AI_OcrFailed").arg(ai->last_error);
+    EXPECT_FALSE(ai->last_error.isEmpty());
+    EXPECT_TRUE(log.contains(failed)) << log.toStdString();
+    ASSERT_FALSE(answers.asked.isEmpty());
+    EXPECT_EQ(answers.asked.last().text, failed);
+    // Nothing left to confirm.
+    ai->confirm_btn->click();
+    EXPECT_EQ(answers.asked.last().text, i18n::t("AI_OcrNotEnough"));
+    EXPECT_FALSE(window->summaryui->die_size_a);
 }

@@ -259,7 +259,7 @@ TEST_F(DrawingTest, MovingTwoSelectedItemsMakesTwoMoveSteps) {
         if (dynamic_cast<MeasureRectItem*>(item))
             item->setSelected(true);
     const int before = stack()->count();
-    drag({125, 125}, {145, 135});
+    drag({100, 125}, {120, 135}); // pressed on an outline: they are unfilled
     ASSERT_EQ(stack()->count(), before + 2);
     EXPECT_EQ(stack()->command(before)->text(), "Move");
     EXPECT_EQ(stack()->command(before + 1)->text(), "Move");
@@ -273,7 +273,7 @@ TEST_F(DrawingTest, MovingTwoSelectedItemsMakesTwoMoveSteps) {
     }
 }
 
-TEST_F(DrawingTest, SelectingAnItemFillsThePanelsThroughOneStyleStep) {
+TEST_F(DrawingTest, SelectingAnItemFillsThePanelsWithoutAStep) {
     calibrated();
     window->panel2->LineWeight_SpinBox->setValue(7);
     tool(window->panel1->rect_btn);
@@ -284,11 +284,8 @@ TEST_F(DrawingTest, SelectingAnItemFillsThePanelsThroughOneStyleStep) {
     auto* rect = newest<MeasureRectItem>();
     rect->setSelected(true);
     EXPECT_EQ(window->panel2->LineWeight_SpinBox->value(), 7);
-    ASSERT_EQ(stack()->count(), before + 1);
-    EXPECT_EQ(stack()->command(before)->text(), "Modify Style");
     EXPECT_EQ(rect->pen().width(), 7) << "the item keeps its look";
-    stack()->undo();
-    EXPECT_EQ(rect->pen().width(), 7);
+    EXPECT_EQ(stack()->count(), before) << "restyling it as it is changes nothing";
 
     // A panel change restyles the selected item; undo restores it.
     window->panel2->LineWeight_SpinBox->setValue(12);

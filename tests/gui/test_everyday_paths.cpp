@@ -288,6 +288,8 @@ TEST_F(EverydayTest, ANewDiameterCircleLiesLevelAndTakesOneStep) {
 
 TEST_F(EverydayTest, DraggingByACentredLabelIsAMoveStep) {
     window->panel3->Area_CheckBox->setChecked(true);
+    // Filled: an unfilled shape is picked only near its outline.
+    window->panel3->FillColor_CheckBox->setChecked(true);
     window->panel2->TextPosition_ComboBox->setCurrentIndex(kCenter);
     auto* rect = dynamic_cast<MeasureRectItem*>(drawKind(Kind::Rect, {40, 40}));
     ASSERT_TRUE(rect && rect->label_shown());
@@ -363,11 +365,14 @@ TEST_F(EverydayTest, DraggingAnyKindIsOneMoveStep) {
         SCOPED_TRACE(kindName(kind));
         QGraphicsItem* item = drawKind(kind, {60, 60});
         ASSERT_TRUE(item);
-        // A point of the item itself: its middle, or a point of its outline
-        // where the middle is not on it (a line, a path).
+        // A point of the item itself: its middle, or a point near its outline
+        // where the middle is not on it (a line, a path, an unfilled shape).
+        const auto onItem = [&](QPointF p) {
+            return view()->items(view()->mapFromScene(p)).contains(item);
+        };
         QPointF on = item->sceneBoundingRect().center();
-        if (!view()->items(view()->mapFromScene(on)).contains(item))
-            on = item->mapToScene(item->shape()).pointAtPercent(0.3);
+        for (double t = 0.3; !onItem(on) && t < 1; t += 0.05)
+            on = item->mapToScene(item->shape()).pointAtPercent(t);
         const int steps = window->undo_stack->index();
         const QPointF before = item->pos();
         drag(on, on + QPointF(15, 10));

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <opencv2/imgcodecs.hpp>
@@ -168,12 +169,14 @@ TEST_F(ProjectTest, SavedWorkComesBackFromTheSameFolder) {
     const int treeRows = window->ui->treeView->model()->rowCount();
     ASSERT_EQ(before.size(), 7u);
 
-    open(files); // the same folder again; image projects open uncalibrated
-    EXPECT_EQ(m->PixelCalibration, 1);
-    m->PixelCalibration = 0.5; // the user calibrates as before
-    m->unit = "um";
-    m->Calibration_type = true;
-    window->changunit();
+    // The same folder again: image files keep no calibration, but the
+    // shapes were all saved at one, and it comes back with them.
+    open(files);
+    EXPECT_EQ(m->PixelCalibration, 0.5);
+    EXPECT_EQ(m->unit, "um");
+    EXPECT_EQ(window->Pixel_label->text(), "0.5 um / px");
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              i18n::t("CalibrationRestored").arg("0.5", "um"));
     const auto after = records();
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [name, info] : before) {
@@ -186,6 +189,37 @@ TEST_F(ProjectTest, SavedWorkComesBackFromTheSameFolder) {
 
     // The previous project's items were removed by one undoable step.
     EXPECT_EQ(window->undo_stack->command(window->undo_stack->count() - 1)->text(), "Delete Item");
+}
+
+// Shapes saved at different calibrations cannot all be right in one: they
+// come back in pixels, and the status bar says why.
+TEST_F(ProjectTest, ShapesSavedAtDifferentCalibrationsReopenInPixels) {
+    open(files);
+    AnnotationManager* m = window->manager;
+    const auto addAt = [&](double cal, const QString& unit, double x) {
+        m->PixelCalibration = cal;
+        m->unit = unit;
+        ItemInfo r;
+        r.type = "Rectangle", r.x = x, r.y = 10, r.x_end = x + 70, r.y_end = 80;
+        r.area_type = true;
+        auto [item, label] = m->add_item(r);
+        ASSERT_TRUE(item);
+        window->undo_stack->push(new AddItemCommand(m, item));
+    };
+    addAt(0.25, "um", 10);
+    addAt(2, "nm", 100);
+    ASSERT_TRUE(window->save_temp());
+
+    open(files);
+    EXPECT_EQ(m->PixelCalibration, 1);
+    EXPECT_EQ(m->unit, "");
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              i18n::t("CalibrationsDiffer").arg("0.25 um, 2 nm"));
+    QStringList labels;
+    for (QGraphicsItem* item : window->viewer->scene->items())
+        if (const AnnotationData* data = annotation_data(item); data && data->measure_label)
+            labels << data->measure_label->toPlainText();
+    EXPECT_EQ(labels, QStringList({"Area: 4900.00", "Area: 4900.00"}));
 }
 
 TEST_F(ProjectTest, APkgOfACalibratedProjectReopensCalibrated) {

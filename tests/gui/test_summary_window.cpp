@@ -1,4 +1,5 @@
 // The summary window driven through its buttons and menus.
+#include "common/I18n.h"
 #include "summary/SummaryWindow.h"
 #include "support/AnsweringDialogs.h"
 
@@ -16,12 +17,16 @@ namespace sm = plyscope::summary;
 
 namespace {
 
-sm::MeasurementEntry shape(const char* type, int w, int h, const char* group = "") {
+sm::MeasurementEntry shape(const char* type, int w, int h, const char* group = "",
+                           double cal = 1.0) {
     sm::MeasurementEntry e;
     e.type = type;
     e.x_end = w;
     e.y_end = h;
     e.group = group;
+    e.calibration = cal;
+    if (e.type == "Polygon")
+        e.points = {{0, 0}, {double(w), 0}, {0, double(h)}};
     return e;
 }
 
@@ -40,16 +45,26 @@ TEST(SummaryWindow, AddSkipsZeroSizesAndKnownSelections) {
     w.primitive_image = cv::Mat(60, 60, CV_8UC3, cv::Scalar::all(128));
     EXPECT_EQ(w.model->columnCount(), 0);
 
-    // Nothing offered, empty table: nothing happens, nothing is said.
+    // Nothing offered: the user is told what can be added.
     QTest::mousePress(w.addButton, Qt::LeftButton);
-    EXPECT_TRUE(answers.asked.isEmpty());
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_EQ(answers.asked[0].text, i18n::t("SummaryNothingToAdd"));
+    // Only shapes without size: said so, nothing added.
+    w.index_list = {4};
+    w.measurement_data = {shape("Line", 0, 0)};
+    QTest::mousePress(w.addButton, Qt::LeftButton);
+    ASSERT_EQ(answers.asked.size(), 2);
+    EXPECT_EQ(answers.asked[1].text, i18n::t("SummaryNoSize"));
+    EXPECT_EQ(w.model->rowCount(), 0);
+    answers.asked.clear();
 
-    w.index_list = {0, 2, 3};
-    w.measurement_data = {shape("Rectangle", 40, 30), shape("Line", 0, 0),
-                          shape("Ellipse", 40, 30)};
+    w.index_list = {0, 2, 3, 4};
+    w.measurement_data = {shape("Rectangle", 40, 30), shape("Line", 0, 0), shape("Ellipse", 40, 30),
+                          shape("Polygon", 40, 30)};
     QTest::mousePress(w.addButton, Qt::LeftButton);
-    EXPECT_EQ(column(w, 0), (QStringList{"0", "3"}));
-    EXPECT_EQ(column(w, 2), (QStringList{"1200", "942.48"}));
+    EXPECT_EQ(column(w, 0), (QStringList{"0", "3", "4"}));
+    EXPECT_EQ(column(w, 1), (QStringList{"Rectangle", "Ellipse", "Polygon"}));
+    EXPECT_EQ(column(w, 2), (QStringList{"1200", "942.48", "600.0"}));
     EXPECT_EQ(w.model->columnCount(), 8);
     EXPECT_FALSE(w.model->index(0, 6).data(Qt::DecorationRole).isNull());
 
@@ -65,8 +80,8 @@ TEST(SummaryWindow, AddSkipsZeroSizesAndKnownSelections) {
     w.index_list = {0, 5};
     w.measurement_data = {shape("Rectangle", 40, 30), shape("Line", 3, 4)};
     QTest::mousePress(w.addButton, Qt::LeftButton);
-    EXPECT_EQ(column(w, 0), (QStringList{"0", "3", "0", "5"}));
-    EXPECT_EQ(column(w, 4), (QStringList{"140", "110.52", "140", "5.0"}));
+    EXPECT_EQ(column(w, 0), (QStringList{"0", "3", "4", "0", "5"}));
+    EXPECT_EQ(column(w, 4), (QStringList{"140", "110.52", "120.0", "140", "5.0"}));
 }
 
 TEST(SummaryWindow, UpdateDeleteAndClearWorkOnSelectedRows) {
@@ -81,7 +96,8 @@ TEST(SummaryWindow, UpdateDeleteAndClearWorkOnSelectedRows) {
     w.pixel_size = {0.5, false};
     w.pixel_unit = "um";
     w.index_list = {1, 0};
-    w.measurement_data = {shape("Rectangle", 20, 20, "G"), shape("Rectangle", 40, 30)};
+    w.measurement_data = {shape("Rectangle", 20, 20, "G", 0.5),
+                          shape("Rectangle", 40, 30, "", 0.5)};
     auto* sel = w.tableView->selectionModel();
     sel->select(w.model->index(1, 0), QItemSelectionModel::Select);
     sel->select(w.model->index(1, 3), QItemSelectionModel::Select);

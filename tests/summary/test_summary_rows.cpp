@@ -13,13 +13,16 @@ void PrintTo(const QString& s, std::ostream* os) {
 
 namespace {
 
-MeasurementEntry entry(const char* type, int x, int y, int x_end, int y_end) {
+MeasurementEntry entry(const char* type, double x, double y, double x_end, double y_end,
+                       double cal = 1.0, QList<QPointF> points = {}) {
     MeasurementEntry e;
     e.type = QString::fromLatin1(type);
     e.x = x;
     e.y = y;
     e.x_end = x_end;
     e.y_end = y_end;
+    e.calibration = cal;
+    e.points = points;
     e.red = 255; // outline in red
     e.width = 1;
     return e;
@@ -27,27 +30,55 @@ MeasurementEntry entry(const char* type, int x, int y, int x_end, int y_end) {
 
 } // namespace
 
-TEST(SummaryRows, TextsOfEachShapeAtTheInitialScaleAndAfterCalibration) {
+TEST(SummaryRows, TextsOfEachShapeUncalibratedAndCalibrated) {
     const PixelSize initial;
-    const PixelSize half{0.5, false};
-    const PixelSize one{1.0, false};
+    const PixelSize calibrated{0.5, false};
+    const QList<QPointF> triangle = {{10, 10}, {40, 10}, {10, 50}};
+    const QList<QPointF> path = {{0, 0}, {3, 4}, {3, 10}};
     struct Case {
         MeasurementEntry e;
         PixelSize scale;
         QString unit;
         QStringList texts; // area, area unit, perimeter, length unit
+        bool picture;
     } cases[] = {
-        {entry("Rectangle", 0, 0, 40, 30), initial, "", {"1200", "", "140", ""}},
-        {entry("Rectangle", 0, 0, 40, 30), half, "um", {"300.0", "um²", "70.0", "um"}},
+        {entry("Rectangle", 0, 0, 40, 30), initial, "", {"1200", "", "140", ""}, true},
+        {entry("Rectangle", 0, 0, 40, 30, 0.5),
+         calibrated,
+         "um",
+         {"300.0", "um²", "70.0", "um"},
+         true},
+        // Fractional corners measure as they lie, also uncalibrated.
+        {entry("Rectangle", 0.25, 0, 40, 30), initial, "", {"1192.5", "", "139.5", ""}, true},
         // A calibration of exactly 1 is a real scale: no whole numbers.
-        {entry("Rectangle", 0, 0, 40, 30), one, "mm", {"1200.0", "mm²", "140.0", "mm"}},
-        {entry("Ellipse", 0, 0, 40, 30), initial, "", {"942.48", "", "110.52", ""}},
-        {entry("Ellipse", 10, 10, 30, 30), half, "um", {"78.54", "um²", "31.42", "um"}},
-        {entry("Line", 0, 0, 3, 4), initial, "", {"", "", "5.0", ""}},
+        {entry("Rectangle", 0, 0, 40, 30),
+         PixelSize{1.0, false},
+         "mm",
+         {"1200.0", "mm²", "140.0", "mm"},
+         true},
+        {entry("Ellipse", 0, 0, 40, 30), initial, "", {"942.48", "", "110.52", ""}, true},
+        {entry("Ellipse", 10, 10, 30, 30, 0.5),
+         calibrated,
+         "um",
+         {"78.54", "um²", "31.42", "um"},
+         true},
+        {entry("Line", 0, 0, 3, 4), initial, "", {"", "", "5.0", ""}, false},
         // Line ends in any order.
-        {entry("Line", 3, 4, 0, 0), half, "nm", {"", "", "2.5", "nm"}},
+        {entry("Line", 3, 4, 0, 0, 0.5), calibrated, "nm", {"", "", "2.5", "nm"}, false},
+        {entry("Polygon", 10, 10, 40, 50, 0.5, triangle),
+         calibrated,
+         "um",
+         {"150.0", "um²", "60.0", "um"},
+         true},
+        {entry("Path", 0, 0, 3, 10, 2, path), calibrated, "um", {"", "", "22.0", "um"}, false},
+        // A diameter: its ends, and a picture of its circle's box.
+        {entry("Diameter", 5, 20, 35, 60, 0.5, {{5, 20}, {35, 60}}),
+         calibrated,
+         "um",
+         {"", "", "25.0", "um"},
+         true},
     };
-    const cv::Mat image(50, 50, CV_8UC3, cv::Scalar(10, 20, 30));
+    const cv::Mat image(80, 80, CV_8UC3, cv::Scalar(10, 20, 30));
     for (const Case& c : cases) {
         const std::optional<SummaryRow> row = compute_row(7, c.e, c.scale, c.unit, image);
         ASSERT_TRUE(row);
@@ -55,10 +86,10 @@ TEST(SummaryRows, TextsOfEachShapeAtTheInitialScaleAndAfterCalibration) {
         EXPECT_EQ(row->shape, c.e.type);
         EXPECT_EQ((QStringList{row->area, row->area_unit, row->perimeter, row->length_unit}),
                   c.texts)
-            << c.e.type.toStdString() << " " << c.scale.value;
-        EXPECT_EQ(row->picture.isNull(), c.e.type == "Line");
+            << c.e.type.toStdString() << " " << c.e.calibration;
+        EXPECT_EQ(row->picture.isNull(), !c.picture) << c.e.type.toStdString();
     }
-    EXPECT_FALSE(compute_row(0, entry("Polygon", 0, 0, 4, 4), initial, "", image));
+    EXPECT_FALSE(compute_row(0, entry("Text", 0, 0, 4, 4), initial, "", image));
 }
 
 TEST(SummaryRows, NumberTextRoundsTheBinaryValueHalfToEven) {
@@ -80,11 +111,15 @@ TEST(SummaryRows, NumberTextRoundsTheBinaryValueHalfToEven) {
 }
 
 TEST(SummaryRows, ZeroSizedShapesAreRecognised) {
-    EXPECT_TRUE(is_zero_size(entry("Rectangle", 5, 5, 5, 40), 1));
-    EXPECT_TRUE(is_zero_size(entry("Ellipse", 5, 5, 40, 5), 1));
-    EXPECT_TRUE(is_zero_size(entry("Line", 5, 5, 5, 5), 1));
-    EXPECT_FALSE(is_zero_size(entry("Line", 5, 5, 5, 6), 1));
-    EXPECT_FALSE(is_zero_size(entry("Rectangle", 0, 0, 1, 1), 1));
+    EXPECT_TRUE(is_zero_size(entry("Rectangle", 5, 5, 5, 40)));
+    EXPECT_TRUE(is_zero_size(entry("Ellipse", 5, 5, 40, 5)));
+    EXPECT_TRUE(is_zero_size(entry("Line", 5, 5, 5, 5)));
+    EXPECT_FALSE(is_zero_size(entry("Line", 5, 5, 5, 6)));
+    EXPECT_FALSE(is_zero_size(entry("Rectangle", 0, 0, 1, 1)));
+    // Polygons and paths measure their points.
+    EXPECT_TRUE(is_zero_size(entry("Polygon", 0, 0, 4, 0, 1, {{0, 0}, {2, 0}, {4, 0}})));
+    EXPECT_TRUE(is_zero_size(entry("Path", 0, 0, 0, 0, 1, {{1, 1}})));
+    EXPECT_FALSE(is_zero_size(entry("Path", 0, 0, 0, 0, 1, {{1, 1}, {1, 2}})));
 }
 
 TEST(SummaryRows, PictureIsTheCropInRgbWithTheEllipseOutline) {

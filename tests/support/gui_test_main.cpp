@@ -1,6 +1,9 @@
 // Entry point of the GUI test programs: a real QApplication on the offscreen
-// platform, so the real widgets run without a display.
+// platform, so the real widgets run without a display. The user's settings
+// (language, last unit) go to a temporary folder, never the real home.
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -8,5 +11,10 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    QTemporaryDir userSettings;
+    if (!userSettings.isValid())
+        return 2;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, userSettings.path());
     return RUN_ALL_TESTS();
 }

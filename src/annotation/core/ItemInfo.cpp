@@ -1,8 +1,12 @@
 #include "ItemInfo.h"
 
+#include "common/RealFormat.h"
+
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 const QStringList& anchor_names() {
     static const QStringList names = {QStringLiteral("default"),    QStringLiteral("LeftTop"),
@@ -22,6 +26,74 @@ std::pair<double, QList<QPointF>> polygon_area(const QList<QPointF>& polygon) {
         sum += a.x() * b.y() - b.x() * a.y();
     }
     return {std::abs(sum) / 2.0, polygon};
+}
+
+namespace {
+
+double polyline_length(const QList<QPointF>& points, bool closed) {
+    double sum = 0.0;
+    const qsizetype n = points.size();
+    for (qsizetype i = 0; i + 1 < n; ++i)
+        sum += std::hypot(points[i + 1].x() - points[i].x(), points[i + 1].y() - points[i].y());
+    if (closed && n > 2)
+        sum += std::hypot(points[0].x() - points[n - 1].x(), points[0].y() - points[n - 1].y());
+    return sum;
+}
+
+} // namespace
+
+ShapeMeasures shape_measures(const QString& type, const QPointF& start, const QPointF& end,
+                             const QList<QPointF>& points, double cal) {
+    const double w = std::abs(end.x() - start.x());
+    const double h = std::abs(end.y() - start.y());
+    ShapeMeasures m;
+    if (type == QLatin1String("Rectangle")) {
+        m.area = w * h * cal * cal;
+        m.perimeter = 2 * (w + h) * cal;
+    } else if (type == QLatin1String("Ellipse")) {
+        m.area = std::numbers::pi * (w / 2) * (h / 2) * cal * cal;
+        const double half = 3 * (w + h) / 2 - std::sqrt((3 * w + h) * (w + 3 * h) / 4);
+        m.perimeter = std::numbers::pi * half * cal;
+    } else if (type == QLatin1String("Polygon")) {
+        m.area = polygon_area(points).first * cal * cal;
+        m.perimeter = polyline_length(points, true) * cal;
+    } else if (type == QLatin1String("Line") || type == QLatin1String("Diameter")) {
+        m.length = std::hypot(w, h) * cal;
+    } else if (type == QLatin1String("Path")) {
+        m.length = polyline_length(points, false) * cal;
+    }
+    return m;
+}
+
+ShapeMeasures record_measures(const ItemInfo& info, double cal) {
+    const QPointF start(info.x.value_or(0.0), info.y.value_or(0.0));
+    const QPointF end(info.x_end.value_or(start.x()), info.y_end.value_or(start.y()));
+    return shape_measures(info.type, start, end, info.pointlist.value_or(QList<QPointF>{}), cal);
+}
+
+RecordsCalibration records_calibration(const std::vector<ItemInfo>& records) {
+    std::vector<std::pair<double, QString>> seen;
+    for (const ItemInfo& r : records) {
+        if (r.type == QLatin1String("Text") || r.type == QLatin1String("Unknown"))
+            continue;
+        const QString unit = r.unit.value_or(QString());
+        // An uncalibrated shape is measured in pixels, whatever it stored.
+        const std::pair<double, QString> c{unit.isEmpty() ? 1.0 : r.PixelCalibration.value_or(1.0),
+                                           unit};
+        if (std::find(seen.begin(), seen.end(), c) == seen.end())
+            seen.push_back(c);
+    }
+    RecordsCalibration out;
+    if (seen.size() == 1 && !seen.front().second.isEmpty()) {
+        out.cal = seen.front().first;
+        out.unit = seen.front().second;
+    } else if (seen.size() > 1) {
+        for (const auto& [cal, unit] : seen)
+            out.differing << QString::fromStdString(plyscope::format_real(cal))
+                                     .remove(QRegularExpression(QStringLiteral("\\.0$"))) +
+                                 QLatin1Char(' ') + (unit.isEmpty() ? QStringLiteral("px") : unit);
+    }
+    return out;
 }
 
 double calc_tick(double length, int target_ticks) {
@@ -77,13 +149,15 @@ QPointF anchor_position(const ItemInfo& info, double w, double h, const QString&
 
 std::optional<QString> measurement_text(const ItemInfo& info, const QString& unit) {
     if (info.area) {
-        QString text = QStringLiteral("Area: ") + QString::number(*info.area, 'f', 2);
+        QString text = QStringLiteral("Area: ") +
+                       QString::number(plyscope::round_decimal(*info.area, 2), 'f', 2);
         if (!unit.isEmpty())
             text += QLatin1Char(' ') + unit + QChar(0x00B2);
         return text;
     }
     if (info.length) {
-        QString text = QStringLiteral("Length: ") + QString::number(*info.length, 'f', 2);
+        QString text = QStringLiteral("Length: ") +
+                       QString::number(plyscope::round_decimal(*info.length, 2), 'f', 2);
         if (!unit.isEmpty())
             text += QLatin1Char(' ') + unit;
         return text;

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 struct ItemInfo {
     QString type = QStringLiteral("Unknown"); // Rectangle, Ellipse, Line, Polygon, Text, Path,
@@ -46,6 +48,36 @@ const QStringList& anchor_names();
 // Area by the shoelace formula (always >= 0) and the vertices in order.
 std::pair<double, QList<QPointF>> polygon_area(const QList<QPointF>& polygon);
 
+// What a shape measures, in units of `cal` per pixel, from its exact scene
+// geometry. The label shows the area when there is one, else the length;
+// the summary adds the perimeter. Both read these same numbers, so they can
+// never disagree.
+struct ShapeMeasures {
+    std::optional<double> area;      // rectangles, ellipses, polygons
+    std::optional<double> perimeter; // their outlines (Ramanujan's for ellipses)
+    std::optional<double> length;    // lines, diameters, freehand paths
+};
+// `start` and `end` are the record's (x, y) and (x_end, y_end): the corners
+// of a rectangle or ellipse, the ends of a line or diameter. `points` are the
+// vertices of a polygon or the points of a path. Nothing for other types.
+ShapeMeasures shape_measures(const QString& type, const QPointF& start, const QPointF& end,
+                             const QList<QPointF>& points, double cal);
+// The same from a record's own geometry fields.
+ShapeMeasures record_measures(const ItemInfo& info, double cal);
+
+// The calibration that the shape records of a project were saved at. Every
+// shape record carries the calibration it was measured in; free text labels
+// carry none. `cal` and `unit` are set when all shape records agree on one
+// calibration with a unit; `differing` lists the different ones ("0.25 um",
+// "1 px" for an uncalibrated shape) when they do not agree. Both stay empty
+// when no shape record has a calibration.
+struct RecordsCalibration {
+    std::optional<double> cal;
+    QString unit;
+    QStringList differing;
+};
+RecordsCalibration records_calibration(const std::vector<ItemInfo>& records);
+
 // The scale-tick step of a measured length: 1, 2 or 5 times a power of ten,
 // about length / target_ticks.
 double calc_tick(double length, int target_ticks = 5);
@@ -55,5 +87,6 @@ double calc_tick(double length, int target_ticks = 5);
 QPointF anchor_position(const ItemInfo& info, double w, double h, const QString& anchor);
 
 // The text of a measurement label ("Area: 50.00 mm²", "Length: 37.00 um"),
-// or nothing when the record has neither an area nor a length.
+// or nothing when the record has neither an area nor a length. Values are
+// rounded to 2 decimals as the summary rounds them (ties to even).
 std::optional<QString> measurement_text(const ItemInfo& info, const QString& unit);

@@ -2,10 +2,11 @@
 
 #include "common/RealFormat.h"
 
+#include <QColor>
+#include <QPolygonF>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <opencv2/imgproc.hpp>
 
 namespace plyscope::summary {
@@ -53,55 +54,111 @@ QString number_text(double value, bool whole) {
     return QString::fromStdString(format_real(round_decimal(value, 2)));
 }
 
-std::optional<RowValues> row_values(const MeasurementEntry& e, double s) {
-    // In reals: the difference of two ints may not fit an int.
-    const double w = std::abs(double(e.x_end) - double(e.x));
-    const double h = std::abs(double(e.y_end) - double(e.y));
-    constexpr double pi = std::numbers::pi;
-    if (e.type == QLatin1String("Ellipse")) {
-        const double half = 3 * (w + h) / 2 - std::sqrt((3 * w + h) * (w + 3 * h) / 4);
-        return RowValues{w * h / 4 * pi * (s * s), pi * half * s};
-    }
-    if (e.type == QLatin1String("Rectangle"))
-        return RowValues{w * h * (s * s), 2 * (w + h) * s};
-    if (e.type == QLatin1String("Line"))
-        return RowValues{std::nullopt, std::sqrt(w * w + h * h) * s};
-    return std::nullopt;
+MeasurementEntry measurement_entry(const ItemInfo& info) {
+    MeasurementEntry e;
+    e.type = info.type;
+    e.x = info.x.value_or(0.0);
+    e.y = info.y.value_or(0.0);
+    e.x_end = info.x_end.value_or(e.x);
+    e.y_end = info.y_end.value_or(e.y);
+    e.points = info.pointlist.value_or(QList<QPointF>{});
+    e.calibration = info.PixelCalibration.value_or(1.0);
+    const QColor c = info.color.value_or(QColor(Qt::black));
+    e.blue = c.blue();
+    e.green = c.green();
+    e.red = c.red();
+    e.width = info.width.value_or(1);
+    e.group = info.SyncLayer_type.value_or(QString());
+    return e;
 }
 
-bool is_zero_size(const MeasurementEntry& entry, double scale) {
-    const std::optional<RowValues> v = row_values(entry, scale);
+bool is_summary_type(const QString& type) {
+    static const QStringList types = {"Rectangle", "Ellipse", "Line",
+                                      "Polygon",   "Path",    "Diameter"};
+    return types.contains(type);
+}
+
+std::optional<RowValues> row_values(const MeasurementEntry& e) {
+    if (!is_summary_type(e.type))
+        return std::nullopt;
+    // Path and diameter lengths never reach a label; the rest are the
+    // label's own numbers.
+    const ShapeMeasures m = shape_measures(e.type, QPointF(e.x, e.y), QPointF(e.x_end, e.y_end),
+                                           e.points, e.calibration);
+    if (m.area)
+        return RowValues{m.area, m.perimeter.value_or(0.0)};
+    return RowValues{std::nullopt, m.length.value_or(0.0)};
+}
+
+bool is_zero_size(const MeasurementEntry& entry) {
+    const std::optional<RowValues> v = row_values(entry);
     if (!v)
         return false;
     return v->area ? *v->area == 0 : v->perimeter == 0;
 }
 
+namespace {
+
+// The pixel box of an entry's picture: the corners of a rectangle or
+// ellipse, the bounds of a polygon's vertices or of a diameter circle's box;
+// truncated toward zero. Nothing for lines and paths.
+std::optional<std::pair<cv::Point2d, cv::Point2d>> pictureBox(const MeasurementEntry& e) {
+    if (e.type == QLatin1String("Rectangle") || e.type == QLatin1String("Ellipse"))
+        return std::pair{cv::Point2d(e.x, e.y), cv::Point2d(e.x_end, e.y_end)};
+    if ((e.type == QLatin1String("Polygon") || e.type == QLatin1String("Diameter")) &&
+        !e.points.isEmpty()) {
+        const QRectF r = QPolygonF(e.points).boundingRect();
+        return std::pair{cv::Point2d(r.left(), r.top()), cv::Point2d(r.right(), r.bottom())};
+    }
+    return std::nullopt;
+}
+
+// A coordinate as a whole pixel that OpenCV can take.
+int pixel(double v) {
+    return static_cast<int>(std::clamp(std::trunc(v), -1.0e9, 1.0e9));
+}
+
+} // namespace
+
 QImage row_picture(const MeasurementEntry& e, const cv::Mat& image) {
     const cv::Mat bgr = asBgr(image);
-    if (bgr.empty())
+    const auto box = pictureBox(e);
+    if (bgr.empty() || !box)
         return {};
+    const int bx = pixel(box->first.x), by = pixel(box->first.y);
+    const int bx1 = pixel(box->second.x), by1 = pixel(box->second.y);
     // Only the part of the box inside the image is cut.
-    const int x0 = std::clamp(e.x, 0, bgr.cols);
-    const int y0 = std::clamp(e.y, 0, bgr.rows);
-    const int x1 = std::clamp(e.x_end, 0, bgr.cols);
-    const int y1 = std::clamp(e.y_end, 0, bgr.rows);
+    const int x0 = std::clamp(bx, 0, bgr.cols);
+    const int y0 = std::clamp(by, 0, bgr.rows);
+    const int x1 = std::clamp(bx1, 0, bgr.cols);
+    const int y1 = std::clamp(by1, 0, bgr.rows);
     if (x1 <= x0 || y1 <= y0)
         return {};
     cv::Mat crop = bgr(cv::Rect(x0, y0, x1 - x0, y1 - y0)).clone();
-    if (e.type == QLatin1String("Ellipse")) {
-        const double ex = double(e.x_end) - double(e.x);
-        const double ey = double(e.y_end) - double(e.y);
+    const cv::Scalar colour(e.blue, e.green, e.red);
+    const int thickness = std::clamp(e.width, 1, 32767);
+    // OpenCV draws in 16-bit coordinates: farther points are held at that
+    // edge, far outside the crop.
+    const auto drawable = [](double v) {
+        return roundEven(std::clamp(v, -double(kDrawLimit), double(kDrawLimit)));
+    };
+    if (e.type == QLatin1String("Ellipse") || e.type == QLatin1String("Diameter")) {
+        const double ex = double(bx1) - double(bx);
+        const double ey = double(by1) - double(by);
         // The outline belongs to the whole box; a cut-off box shifts it.
-        // OpenCV draws in 16-bit coordinates: farther points are held at
-        // that edge, far outside the crop.
-        const auto drawable = [](double v) {
-            return roundEven(std::clamp(v, -double(kDrawLimit), double(kDrawLimit)));
-        };
-        const cv::Point centre(drawable(std::nearbyint(ex / 2) - (x0 - double(e.x))),
-                               drawable(std::nearbyint(ey / 2) - (y0 - double(e.y))));
+        const cv::Point centre(drawable(std::nearbyint(ex / 2) - (x0 - double(bx))),
+                               drawable(std::nearbyint(ey / 2) - (y0 - double(by))));
         const cv::Size axes(drawable(std::abs(ex) / 2), drawable(std::abs(ey) / 2));
-        cv::ellipse(crop, centre, axes, 0, 0, 360, cv::Scalar(e.blue, e.green, e.red),
-                    std::clamp(e.width, 0, 32767));
+        cv::ellipse(crop, centre, axes, 0, 0, 360, colour,
+                    e.type == QLatin1String("Ellipse") ? std::clamp(e.width, 0, 32767) : thickness);
+        if (e.type == QLatin1String("Diameter"))
+            cv::line(crop, cv::Point(drawable(e.x - x0), drawable(e.y_end - y0)),
+                     cv::Point(drawable(e.x_end - x0), drawable(e.y - y0)), colour, thickness);
+    } else if (e.type == QLatin1String("Polygon")) {
+        std::vector<cv::Point> outline;
+        for (const QPointF& p : e.points)
+            outline.emplace_back(drawable(p.x() - x0), drawable(p.y() - y0));
+        cv::polylines(crop, outline, true, colour, thickness);
     }
     cv::Mat rgb;
     cv::cvtColor(crop, rgb, cv::COLOR_BGR2RGB);
@@ -113,7 +170,7 @@ QImage row_picture(const MeasurementEntry& e, const cv::Mat& image) {
 std::optional<SummaryRow> compute_row(int index, const MeasurementEntry& entry,
                                       const PixelSize& pixel_size, const QString& unit,
                                       const cv::Mat& image) {
-    const std::optional<RowValues> v = row_values(entry, pixel_size.value);
+    const std::optional<RowValues> v = row_values(entry);
     if (!v)
         return std::nullopt;
     SummaryRow row;
@@ -121,13 +178,16 @@ std::optional<SummaryRow> compute_row(int index, const MeasurementEntry& entry,
     row.shape = entry.type;
     row.length_unit = unit;
     row.group = entry.group;
-    const bool whole = pixel_size.integral && entry.type == QLatin1String("Rectangle");
+    // Uncalibrated rectangles on whole pixels measure whole numbers.
+    const auto isWhole = [](double x) { return x == std::floor(x); };
+    const bool whole = pixel_size.integral && entry.type == QLatin1String("Rectangle") &&
+                       isWhole(v->perimeter) && (!v->area || isWhole(*v->area));
     row.perimeter = number_text(v->perimeter, whole);
     if (v->area) {
         row.area = number_text(*v->area, whole);
         row.area_unit = unit.isEmpty() ? QString() : unit + QStringLiteral("²");
-        row.picture = row_picture(entry, image);
     }
+    row.picture = row_picture(entry, image);
     return row;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// The rows of the measurement summary: what one rectangle, ellipse or line
-// contributes (texts, units and a picture of the shape), the measurement
-// indexes by which the window and the canvas selection refer to shapes, and
-// the per-group totals of the exported report. Pure functions on plain data;
-// any thread may call them.
+// The rows of the measurement summary: what one measured shape contributes
+// (texts, units and a picture of the shape), the measurement indexes by which the window and the
+// canvas selection refer to shapes, and the per-group totals of the exported report. Pure functions
+// on plain data; any thread may call them.
+#include "annotation/core/ItemInfo.h"
+
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <opencv2/core/mat.hpp>
 #include <optional>
@@ -13,16 +15,20 @@
 
 namespace plyscope::summary {
 
-// One shape as the summary receives it: its type ("Rectangle", "Ellipse" or
-// "Line"), its two points in image pixels (truncated toward zero; the
-// top-left and bottom-right corners for rectangles and ellipses, the two
-// ends of a line), its outline colour, pen width and group name.
+// One shape as the summary receives it, from its item record: its type
+// ("Rectangle", "Ellipse", "Line", "Polygon", "Path" or "Diameter"), its
+// exact scene geometry in image pixels (the corners of a rectangle or
+// ellipse, the ends of a line or diameter; the vertices of a polygon, the
+// points of a path, the box corners of a diameter circle), its own
+// calibration (units per pixel), its outline colour, pen width and group.
 struct MeasurementEntry {
     QString type;
-    int x = 0;
-    int y = 0;
-    int x_end = 0;
-    int y_end = 0;
+    double x = 0;
+    double y = 0;
+    double x_end = 0;
+    double y_end = 0;
+    QList<QPointF> points;
+    double calibration = 1.0;
     int blue = 0;
     int green = 0;
     int red = 0;
@@ -31,8 +37,14 @@ struct MeasurementEntry {
     bool operator==(const MeasurementEntry&) const = default;
 };
 
-// The length of one image pixel in the calibrated unit. Until a calibration
-// is applied it is the whole number 1, and whole results stay whole
+// The entry of a record (the one the canvas and the measurement file give).
+MeasurementEntry measurement_entry(const ItemInfo& info);
+
+// Whether the summary measures this kind of shape.
+bool is_summary_type(const QString& type);
+
+// The calibration of a project: whether it is still the initial whole
+// number 1, for then whole rectangle values print without a decimal point
 // ("1200", not "1200.0").
 struct PixelSize {
     double value = 1.0;
@@ -43,7 +55,7 @@ struct PixelSize {
 const QStringList& summary_headers();
 
 // One table row. Empty texts stand for empty cells; `picture` is null for a
-// line (and for a shape that lies wholly outside the image).
+// line or path (and for a shape that lies wholly outside the image).
 struct SummaryRow {
     int index = 0;
     QString shape;
@@ -60,31 +72,33 @@ struct SummaryRow {
 // decimal point.
 QString number_text(double value, bool whole = false);
 
-// The area (empty for a line) and the perimeter or line length of `entry`
-// in pixel units times the scale, as numbers.
+// The area (empty for a line, diameter or path) and the perimeter or length
+// of `entry` at its own calibration: the numbers its measurement label shows.
 struct RowValues {
     std::optional<double> area;
     double perimeter = 0;
 };
-std::optional<RowValues> row_values(const MeasurementEntry& entry, double scale);
+std::optional<RowValues> row_values(const MeasurementEntry& entry);
 
-// The row of `entry` at the given scale and unit, its picture cut from
-// `image` (8-bit BGR; may be empty). Nothing for another shape type.
+// The row of `entry` with the given unit, its picture cut from `image`
+// (8-bit BGR; may be empty). Nothing for another shape type.
 std::optional<SummaryRow> compute_row(int index, const MeasurementEntry& entry,
                                       const PixelSize& pixel_size, const QString& unit,
                                       const cv::Mat& image);
 
-// Whether "Add" skips the row: a rectangle or ellipse without area, a line
-// without length, at the given scale.
-bool is_zero_size(const MeasurementEntry& entry, double scale);
+// Whether "Add" skips the row: a shape with an area that has none, another
+// without length.
+bool is_zero_size(const MeasurementEntry& entry);
 
-// The picture of a rectangle or ellipse: the part of its box inside `image`,
-// for an ellipse with its outline drawn in the entry's colour and pen width,
-// as an RGB image. Null when no part of the box lies inside the image.
+// The picture of a shape with an area (and of a diameter circle): the part
+// of its box inside `image`, for an ellipse, polygon or diameter circle
+// with its outline drawn in the entry's colour and pen width, as an RGB
+// image. Null for lines and paths, and when no part of the box lies inside
+// the image.
 QImage row_picture(const MeasurementEntry& entry, const cv::Mat& image);
 
 // Measurement indexes of items in ascending stacking order: for each item
-// that is a summary shape (rectangle, ellipse or line annotation) its
+// that is a summary shape (an annotation of a summary type) its
 // position minus the position of the first such shape; nothing for others.
 std::vector<std::optional<int>> measurement_indexes(const std::vector<bool>& is_summary_shape);
 
