@@ -116,8 +116,9 @@ std::vector<Tile> makeTiles(const std::string& photo, const fs::path& dir, Grid 
 }
 
 // The chip-like set (tests/stitch/ChipPictures.h at the size of real
-// tiles): memory array over four overlaps, pad fields over two, every tile
-// still tied to its neighbours by others.
+// tiles): the memory array over every third horizontal overlap of every
+// other row, pad fields over some vertical ones (5 and 2 at 5 x 5), every
+// tile still tied to its neighbours by others.
 std::vector<Tile> makeChipTiles(const fs::path& dir, Grid g) {
     plyscope::stitch::testing::ChipSpec spec;
     spec.rows = g.rows;
@@ -137,7 +138,7 @@ std::vector<Tile> makeChipTiles(const fs::path& dir, Grid g) {
         for (int c = (r / 2) % 2; c + 1 < g.cols; c += 3)
             spec.periodic.push_back({at(r, c), at(r, c + 1)});
     for (int r = 1; r + 1 < g.rows; r += 3)
-        for (int c = 2; c < g.cols; c += 3)
+        for (int c = 1; c < g.cols; c += 3)
             spec.flat.push_back({at(r, c), at(r + 1, c)});
     const plyscope::stitch::testing::ChipTiles chip = plyscope::stitch::testing::make_chip_tiles(spec);
     std::vector<Tile> tiles;
