@@ -182,22 +182,42 @@ struct Peak {
 };
 
 constexpr double kMinPeak = 0.2;
-// A rival within this share of the peak makes it ambiguous. Far above the
-// correlation's noise over an overlap, and above what sampling the peak at
-// whole pixels loses (a few per cent), so a true peak is not refused for
-// it; a repeat that covers most of an overlap (or a pitch of wires that
-// all run across it) comes within it.
-constexpr double kRivalShare = 0.15;
+// A rival within this share of the peak makes it ambiguous (more where the
+// overlap is small, see analyse): a repeat that covers all but a sliver of
+// an overlap, or a pitch of wires that all run across it, comes within it.
+constexpr double kRivalShare = 0.05;
 
-// The peak of S and its rivals. The level is 15 % of the peak below it (at
-// least 0.08); the lobe is the peak's connected part above the level.
+// The top of a correlation maximum at q, from the parabolas through its
+// neighbours: what the maximum is between whole pixels, so that a peak and
+// a rival sampled at different fractions of a pixel compare fairly.
+double topOf(const cv::Mat& S, cv::Point q) {
+    const float c = S.at<float>(q);
+    double top = c;
+    auto lift = [&](float l, float r) {
+        const double d = 2.0 * c - l - r;
+        if (l > kInvalid && r > kInvalid && d > 1e-9)
+            top += std::min((r - l) * (r - l) / (8 * d), 0.1 * std::abs(c));
+    };
+    if (q.x > 0 && q.x + 1 < S.cols)
+        lift(S.at<float>(q.y, q.x - 1), S.at<float>(q.y, q.x + 1));
+    if (q.y > 0 && q.y + 1 < S.rows)
+        lift(S.at<float>(q.y - 1, q.x), S.at<float>(q.y + 1, q.x));
+    return top;
+}
+
+// The peak of S and its rivals. A rival must come within 5 % of the peak,
+// or within four times the correlation's noise over the overlap (about one
+// over the root of a quarter of its `samples`) when that is more, both
+// between the maxima's tops; the level for the lobe is that far below the
+// peak's sample (at least 0.03); the lobe is the peak's connected part
+// above the level.
 // A rival is another local maximum above the level that is either outside
 // the lobe or parted from the peak by a dip (a repeat's next period that
 // the lobe runs into); a bump on the lobe's flank is none. An axis is
 // determined when the lobe is at most `lobeMax` wide along it and no rival
 // lies away from the peak along it; a peak on the window's edge determines
 // nothing (the true one may lie beyond).
-Peak analyse(const cv::Mat& S, cv::Size lobeMax) {
+Peak analyse(const cv::Mat& S, cv::Size lobeMax, double samples) {
     Peak p;
     const cv::Mat valid = S > kInvalid / 2;
     double best = 0;
@@ -207,7 +227,10 @@ Peak analyse(const cv::Mat& S, cv::Size lobeMax) {
         p.why = "plain: no correlation stands out";
         return p;
     }
-    const double level = best - std::max(0.08, kRivalShare * best);
+    const double margin =
+        std::max({0.03, kRivalShare * best, 4 / std::sqrt(std::max(1.0, samples / 4))});
+    const double bestTop = topOf(S, p.at);
+    const double level = best - margin;
     const double dip = std::max(0.02, 0.05 * best);
     cv::Mat above = (S >= level) & valid;
     cv::Mat mask = cv::Mat::zeros(S.rows + 2, S.cols + 2, CV_8U);
@@ -241,7 +264,7 @@ Peak analyse(const cv::Mat& S, cv::Size lobeMax) {
             continue;
         const float v = S.at<float>(q);
         const bool apart = !lobe.at<uchar>(q) || minOnTheWay(q) < v - dip;
-        if (!apart)
+        if (!apart || topOf(S, q) < bestTop - margin)
             continue;
         rivals = true;
         p.rival = std::max(p.rival, double(v));
@@ -338,7 +361,8 @@ PairMatch correlate_pair(const cv::Mat& A, const cv::Rect& a, const cv::Mat& B, 
     }
     // A lobe as wide as half the window is a ridge (parallel wires, an edge).
     const int lobeX = std::max(7, cvRound(reach.x / s)), lobeY = std::max(7, cvRound(reach.y / s));
-    Peak p = analyse(top, cv::Size(lobeX, lobeY));
+    const double samples = double(rbFull.area()) / (s * s);
+    Peak p = analyse(top, cv::Size(lobeX, lobeY), samples);
     m.peak = p.peak;
     m.rival = p.rival;
     m.confidence = p.peak > 0 ? std::clamp((p.peak - p.rival) / p.peak, 0.0, 1.0) : 0.0;
@@ -359,7 +383,7 @@ PairMatch correlate_pair(const cv::Mat& A, const cv::Rect& a, const cv::Mat& B, 
             m.why = "the overlap lies outside the tile";
             return m;
         }
-        const Peak q = analyse(fine, fine.size());
+        const Peak q = analyse(fine, fine.size(), double(rbFull.area()));
         m.peak = q.peak;
         if ((p.x && !q.x) || (p.y && !q.y)) {
             // A fine repeat or an edge that the reduced copy hid.
