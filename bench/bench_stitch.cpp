@@ -1,5 +1,9 @@
-// Stitching a raster of 2000 x 1500 tiles (20 % overlap, small jitter, mild
-// exposure changes) cut from a real photograph, upscaled as far as the grid
+// Stitching rasters of 2000 x 1500 tiles, 20 % overlap, side by side in one
+// run: a chip-like set (a metal layer of Manhattan wires on a 20-pixel
+// pitch with vias, a perfectly periodic memory array over a few overlaps
+// and flat pad fields over others, +-12 px stage jitter, per-tile gain and
+// vignetting, JPEG q92; 5 x 5 by default, --chip-grid N) and a set
+// (small jitter, mild exposure changes) cut from a real photograph, upscaled as far as the grid
 // needs up to 2.4 times and mirrored beyond (10 x 10 and larger):
 // plyscope-cli stitch (method auto, plain and with --refine) against
 // OpenCV's cv::Stitcher in SCANS mode tuned to 2000 ORB features. At 3 x 3
@@ -16,8 +20,9 @@
 // The photograph: Elephants_5640x3172.jpg of Debian's mate-backgrounds
 // package (apt-get install mate-backgrounds).
 //
-// Usage: bench_stitch [--grid N | RxC] [--timeout SECONDS] [--keep DIR] [PHOTO]
-//        (default 3 x 3, 600 s per run)
+// Usage: bench_stitch [--grid N | RxC] [--chip-grid N | RxC] [--only photo|chip]
+//                     [--timeout SECONDS] [--keep DIR] [PHOTO]
+//        (default photograph 3 x 3, chip 5 x 5, 600 s per run)
 //
 // Placements are measured in each panorama alike: the 400 x 400 centre of
 // every tile (a part no other tile overlaps) is found by normalised cross
@@ -27,14 +32,20 @@
 // (correlation below 0.7) was dropped. The found centres are compared with
 // the true ones after one similarity for the whole panorama (its origin,
 // and a scale or turn the tool may give the whole picture), so the error is
-// that of the tiles against each other.
+// that of the tiles against each other. The local misalignment is the
+// error of every neighbouring pair's offset (median, 95th percentile,
+// worst); a tile is misplaced when it is not found or lies more than 2 px
+// from where the fit puts it.
 #include <opencv2/core.hpp>
 #include <opencv2/features2d.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/stitching.hpp>
 
+#include "../tests/stitch/ChipPictures.h"
+
 #include <chrono>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -59,7 +70,7 @@ const char* const kPhoto = "/usr/share/backgrounds/mate/abstract/Elephants_5640x
 
 struct Tile {
     std::string path;
-    cv::Point origin; // true top-left corner in the source picture
+    cv::Point2d origin; // true top-left corner in the source picture
 };
 
 struct Grid {
@@ -99,8 +110,47 @@ std::vector<Tile> makeTiles(const std::string& photo, const fs::path& dir, Grid 
             std::snprintf(name, sizeof name, "tile_%04d.jpg", r * g.cols + c);
             const fs::path path = dir / name;
             cv::imwrite(path.string(), tile, {cv::IMWRITE_JPEG_QUALITY, 95});
-            tiles.push_back({path.string(), origin});
+            tiles.push_back({path.string(), cv::Point2d(origin)});
         }
+    return tiles;
+}
+
+// The chip-like set (tests/stitch/ChipPictures.h at the size of real
+// tiles): the memory array over every third horizontal overlap of every
+// other row, pad fields over some vertical ones (5 and 2 at 5 x 5), every
+// tile still tied to its neighbours by others.
+std::vector<Tile> makeChipTiles(const fs::path& dir, Grid g) {
+    plyscope::stitch::testing::ChipSpec spec;
+    spec.rows = g.rows;
+    spec.cols = g.cols;
+    spec.tile = cv::Size(kTileW, kTileH);
+    spec.overlap = 0.2;
+    spec.jitter = 12;
+    spec.pitch = 20;
+    spec.gain = 0.08;
+    spec.vignetting = 0.15;
+    spec.noise = 2.5;
+    spec.jpeg = 92;
+    spec.seed = 2024;
+    auto at = [&](int r, int c) { return r * g.cols + c; };
+    // Horizontal pairs in the array, vertical ones in pads, spread out.
+    for (int r = 0; r < g.rows; r += 2)
+        for (int c = (r / 2) % 2; c + 1 < g.cols; c += 3)
+            spec.periodic.push_back({at(r, c), at(r, c + 1)});
+    for (int r = 1; r + 1 < g.rows; r += 3)
+        for (int c = 1; c < g.cols; c += 3)
+            spec.flat.push_back({at(r, c), at(r + 1, c)});
+    const plyscope::stitch::testing::ChipTiles chip = plyscope::stitch::testing::make_chip_tiles(spec);
+    std::vector<Tile> tiles;
+    for (size_t k = 0; k < chip.tiles.size(); ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "chip_%04zu.jpg", k);
+        const fs::path path = dir / name;
+        cv::imwrite(path.string(), chip.tiles[k], {cv::IMWRITE_JPEG_QUALITY, 95});
+        tiles.push_back({path.string(), chip.origin[k]});
+    }
+    std::printf("chip set: %zu overlaps in the memory array, %zu in pad fields\n",
+                spec.periodic.size(), spec.flat.size());
     return tiles;
 }
 
@@ -269,19 +319,23 @@ cv::Point2d apply(const cv::Vec4d& s, cv::Point2f p) {
 struct Quality {
     int found = 0;
     double rms = NAN, max = NAN, scale = NAN;
+    double median = NAN, p95 = NAN, worst = NAN; // local misalignment of neighbouring pairs
+    int misplaced = 0;
 };
 
-Quality placementError(const std::string& panoPath, const std::vector<Tile>& tiles) {
+Quality placementError(const std::string& panoPath, const std::vector<Tile>& tiles, Grid g) {
     Quality q;
     cv::Mat pano = cv::imread(panoPath, cv::IMREAD_GRAYSCALE);
     if (pano.empty())
         return q;
     const Locator locator(std::move(pano));
     std::vector<cv::Point2f> truth, seen;
+    std::vector<int> which; // tile of each found centre
     const cv::Rect centre((kTileW - 400) / 2, (kTileH - 400) / 2, 400, 400);
-    for (const Tile& t : tiles) {
+    for (size_t k = 0; k < tiles.size(); ++k) {
+        const Tile& t = tiles[k];
         const cv::Mat patch = cv::imread(t.path, cv::IMREAD_GRAYSCALE)(centre);
-        const cv::Point2f at = cv::Point2f(t.origin) + cv::Point2f(200 + centre.x, 200 + centre.y);
+        const cv::Point2f at(float(t.origin.x + 200 + centre.x), float(t.origin.y + 200 + centre.y));
         // The first two tiles are looked for where every stitcher puts the
         // first row: in the panorama's top left corner. The others near
         // where the ones found predict them, or anywhere.
@@ -296,8 +350,10 @@ Quality placementError(const std::string& panoPath, const std::vector<Tile>& til
             continue;
         truth.push_back(at);
         seen.emplace_back(f.centre);
+        which.push_back(int(k));
     }
     q.found = int(truth.size());
+    q.misplaced = int(tiles.size()) - q.found;
     if (q.found < 2)
         return q;
     const cv::Vec4d s = fitSimilarity(truth, seen);
@@ -306,10 +362,34 @@ Quality placementError(const std::string& panoPath, const std::vector<Tile>& til
         const double e = cv::norm(apply(s, truth[size_t(k)]) - cv::Point2d(seen[size_t(k)]));
         sum += e * e;
         worst = std::max(worst, e);
+        q.misplaced += e > 2.0;
     }
     q.rms = std::sqrt(sum / q.found);
     q.max = worst;
     q.scale = std::hypot(s[0], s[1]);
+    // Every neighbouring pair whose tiles were both found: its offset in the
+    // panorama against the true one (turned and scaled as the whole is).
+    std::vector<int> index(tiles.size(), -1);
+    for (int k = 0; k < q.found; ++k)
+        index[size_t(which[size_t(k)])] = k;
+    std::vector<double> local;
+    for (int i = 0; i < int(tiles.size()); ++i)
+        for (int j : {i + 1, i + g.cols}) {
+            if (j >= int(tiles.size()) || (j == i + 1 && j % g.cols == 0))
+                continue;
+            const int a = index[size_t(i)], b = index[size_t(j)];
+            if (a < 0 || b < 0)
+                continue;
+            const cv::Point2d dt = cv::Point2d(truth[size_t(b)] - truth[size_t(a)]);
+            const cv::Point2d expected(s[0] * dt.x - s[1] * dt.y, s[1] * dt.x + s[0] * dt.y);
+            local.push_back(cv::norm(cv::Point2d(seen[size_t(b)] - seen[size_t(a)]) - expected));
+        }
+    if (!local.empty()) {
+        std::sort(local.begin(), local.end());
+        q.median = local[local.size() / 2];
+        q.p95 = local[std::min(local.size() - 1, size_t(std::ceil(0.95 * local.size())) - 1)];
+        q.worst = local.back();
+    }
     return q;
 }
 
@@ -327,62 +407,19 @@ struct Row {
     Quality quality;
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc >= 4 && std::string(argv[1]) == "--stitcher") {
-        std::vector<std::string> files(argv + 4, argv + argc);
-        return stitcherChild(std::string(argv[2]) == "tuned", argv[3], files);
-    }
-    std::string photo = kPhoto;
-    fs::path keep;
-    Grid grid;
-    double timeout = 600;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--keep" && i + 1 < argc) {
-            keep = argv[++i];
-        } else if (a == "--timeout" && i + 1 < argc) {
-            timeout = std::atof(argv[++i]);
-        } else if (a == "--grid" && i + 1 < argc) {
-            const std::string v = argv[++i];
-            const int n = std::sscanf(v.c_str(), "%dx%d", &grid.rows, &grid.cols);
-            if (n == 1)
-                grid.cols = grid.rows;
-            if (n < 1 || grid.rows < 1 || grid.cols < 1 || grid.rows * grid.cols < 2 ||
-                grid.rows * grid.cols > 2500) {
-                std::fprintf(stderr, "bench_stitch: --grid is N or RxC (2 to 2500 tiles)\n");
-                return 2;
-            }
-        } else {
-            photo = a;
-        }
-    }
-    if (!fs::exists(photo)) {
-        std::printf("bench_stitch: no photograph at %s; install Debian's mate-backgrounds "
-                    "(apt-get install mate-backgrounds) or name one. Skipped.\n",
-                    photo.c_str());
-        return 0;
-    }
-    const fs::path dir =
-        keep.empty() ? fs::temp_directory_path() / ("bench_stitch_" + std::to_string(getpid()))
-                     : keep;
-    fs::create_directories(dir);
-    const std::vector<Tile> tiles = makeTiles(photo, dir, grid);
-    if (tiles.empty()) {
-        std::printf("bench_stitch: cannot read %s\n", photo.c_str());
-        return 1;
-    }
+// One set of tiles through every stitcher, and its table.
+void benchSet(const std::string& title, const std::vector<Tile>& tiles, Grid grid,
+              const fs::path& dir, bool keepFiles, double timeout) {
     std::vector<std::string> files;
     for (const Tile& t : tiles)
         files.push_back(t.path);
     const bool small = grid.rows * grid.cols <= 9;
     double load[3] = {0, 0, 0};
     getloadavg(load, 3);
-    std::printf("%d x %d tiles of %d x %d from %s, %d %% overlap, jitter +-%d px; time limit "
-                "%.0f s a run; load average %.2f %.2f %.2f\n",
-                grid.rows, grid.cols, kTileW, kTileH, photo.c_str(), 100 - 100 * kStepX / kTileW,
-                kJitter, timeout, load[0], load[1], load[2]);
+    std::printf("\n== %s: %d x %d tiles of %d x %d, 20 %% overlap; time limit %.0f s a run; load "
+                "average %.2f %.2f %.2f\n",
+                title.c_str(), grid.rows, grid.cols, kTileW, kTileH, timeout, load[0], load[1],
+                load[2]);
 
     const fs::path bin = fs::path(selfPath()).parent_path();
     const std::string cli = (bin / "plyscope-cli").string();
@@ -391,10 +428,10 @@ int main(int argc, char** argv) {
         std::printf("running %s ...\n", name.c_str());
         std::fflush(stdout);
         fs::remove(out);
-        Row row{name, runChild(args, dir / (name + ".log"), timeout), {}};
+        Row row{name, runChild(args, dir / (title + " " + name + ".log"), timeout), {}};
         if (row.run.ran)
-            row.quality = placementError(out.string(), tiles);
-        if (keep.empty())
+            row.quality = placementError(out.string(), tiles, grid);
+        if (!keepFiles)
             fs::remove(out);
         rows.push_back(row);
     };
@@ -408,7 +445,7 @@ int main(int argc, char** argv) {
         ours.push_back({"plyscope noghost", {"--method", "noghost"}});
     for (const Ours& o : ours) {
         // A BigTIFF: written as it is blended, never held whole.
-        const fs::path out = dir / (std::string(o.name) + ".tif");
+        const fs::path out = dir / (title + " " + o.name + ".tif");
         std::vector<std::string> args = {cli,         "stitch", "--layout",
                                          "raster",    "--cols", std::to_string(grid.cols),
                                          "--overlap", "20"};
@@ -420,15 +457,17 @@ int main(int argc, char** argv) {
     for (const char* kind : {"tuned", "stock"}) {
         if (!small && std::string(kind) == "stock")
             continue;
-        const fs::path out = dir / (std::string("stitcher ") + kind + ".jpg");
+        const fs::path out = dir / (title + " stitcher " + kind + ".jpg");
         std::vector<std::string> args = {selfPath(), "--stitcher", kind, out.string()};
         args.insert(args.end(), files.begin(), files.end());
         run(std::string("cv::Stitcher ") + kind, args, out);
     }
-    if (small && onPath("pto_gen") && onPath("nona") && onPath("enblend")) {
+    if (grid.rows * grid.cols <= 25 && onPath("pto_gen") && onPath("nona") && onPath("enblend")) {
         // Mosaic mode: flat tiles moved on a plane (TrX, TrY), the first held.
-        const fs::path out = dir / "hugin.tif";
-        std::string script = "set -e; cd '" + dir.string() + "'; pto_gen -o hugin.pto -p 0 -f 30";
+        const fs::path work = dir / (title + " hugin");
+        fs::create_directories(work);
+        const fs::path out = work / "hugin.tif";
+        std::string script = "set -e; cd '" + work.string() + "'; pto_gen -o hugin.pto -p 0 -f 30";
         for (const std::string& f : files)
             script += " '" + f + "'";
         script += "; cpfind --multirow -o hugin.pto hugin.pto"
@@ -440,48 +479,106 @@ int main(int argc, char** argv) {
                   "; nona -m TIFF_m -o hugin_part hugin.pto"
                   "; enblend -o hugin.tif hugin_part*.tif";
         run("Hugin", {"/bin/sh", "-c", script}, out);
-    } else if (small) {
+    } else if (grid.rows * grid.cols <= 25) {
         std::printf("(Hugin's tools are not installed: apt-get install hugin-tools enblend)\n");
     }
 
     getloadavg(load, 3);
-    std::printf("\n%d x %d tiles; load average after the runs %.2f %.2f %.2f\n", grid.rows,
-                grid.cols, load[0], load[1], load[2]);
-    std::printf("%-22s %8s %8s %7s %9s %10s %6s %7s %8s %8s %8s\n", "stitcher", "wall s", "user s",
-                "sys s", "peak MiB", "minflt", "majflt", "tiles", "RMS px", "max px", "scale");
+    std::printf("\n%s, %d x %d tiles; load average after the runs %.2f %.2f %.2f\n", title.c_str(),
+                grid.rows, grid.cols, load[0], load[1], load[2]);
+    std::printf("%-22s %8s %8s %9s %7s %8s %8s %8s %9s %8s %8s\n", "stitcher", "wall s", "user s",
+                "peak MiB", "tiles", "median", "p95", "worst", "misplaced", "RMS px", "scale");
     for (const Row& r : rows) {
         if (!r.run.ran) {
             std::printf("%-22s %s after %.0f s (see %s)\n", r.name.c_str(),
-                        r.run.timedOut ? "timed out" : "failed", r.run.wall,
-                        (dir / (r.name + ".log")).c_str());
+                        r.run.timedOut ? "timed out" : "failed or refused", r.run.wall,
+                        (dir / (title + " " + r.name + ".log")).c_str());
             continue;
         }
-        std::printf("%-22s %8.2f %8.2f %7.2f %9.0f %10ld %6ld %4d/%-3zu %8.4f %8.3f %8.4f\n",
-                    r.name.c_str(), r.run.wall, r.run.user, r.run.sys, r.run.peakMiB,
-                    r.run.minorFaults, r.run.majorFaults, r.quality.found, tiles.size(),
-                    r.quality.rms, r.quality.max, r.quality.scale);
+        std::printf("%-22s %8.2f %8.2f %9.0f %3d/%-3zu %8.3f %8.3f %8.3f %9d %8.4f %8.4f\n",
+                    r.name.c_str(), r.run.wall, r.run.user, r.run.peakMiB, r.quality.found,
+                    tiles.size(), r.quality.median, r.quality.p95, r.quality.worst,
+                    r.quality.misplaced, r.quality.rms, r.quality.scale);
     }
+    std::printf("(median, p95, worst: local misalignment of neighbouring tiles, px)\n");
     auto find = [&](const std::string& name) -> const Row* {
         for (const Row& r : rows)
             if (r.name == name && r.run.ran)
                 return &r;
         return nullptr;
     };
-    std::printf("\nratios (plyscope / peer): wall time, system time, peak memory, minor "
-                "faults, RMS error\n");
+    std::printf("\nratios (plyscope / peer): wall time, peak memory, p95 local misalignment\n");
     for (const Ours& o : ours)
         for (const char* peer : {"cv::Stitcher tuned", "cv::Stitcher stock", "Hugin"}) {
             const Row* a = find(o.name);
             const Row* b = find(peer);
             if (a && b)
-                std::printf("  %-21s vs %-19s %6.2f %6.2f %6.2f %6.2f %6.2f\n", o.name, peer,
-                            a->run.wall / b->run.wall, a->run.sys / b->run.sys,
-                            a->run.peakMiB / b->run.peakMiB,
-                            double(a->run.minorFaults) / double(b->run.minorFaults),
-                            a->quality.rms / b->quality.rms);
+                std::printf("  %-21s vs %-19s %6.3f %6.2f %6.2f\n", o.name, peer,
+                            a->run.wall / b->run.wall, a->run.peakMiB / b->run.peakMiB,
+                            a->quality.p95 / b->quality.p95);
         }
     if (const Row* a = find("plyscope auto"))
         std::printf("\nplyscope auto: %.3f s per tile\n", a->run.wall / tiles.size());
+}
+
+bool parseGrid(const std::string& v, Grid& g) {
+    const int n = std::sscanf(v.c_str(), "%dx%d", &g.rows, &g.cols);
+    if (n == 1)
+        g.cols = g.rows;
+    return n >= 1 && g.rows >= 1 && g.cols >= 1 && g.rows * g.cols >= 2 &&
+           g.rows * g.cols <= 2500;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 4 && std::string(argv[1]) == "--stitcher") {
+        std::vector<std::string> files(argv + 4, argv + argc);
+        return stitcherChild(std::string(argv[2]) == "tuned", argv[3], files);
+    }
+    std::string photo = kPhoto, only;
+    fs::path keep;
+    Grid grid, chipGrid{5, 5};
+    double timeout = 600;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--keep" && i + 1 < argc) {
+            keep = argv[++i];
+        } else if (a == "--timeout" && i + 1 < argc) {
+            timeout = std::atof(argv[++i]);
+        } else if (a == "--only" && i + 1 < argc) {
+            only = argv[++i];
+        } else if ((a == "--grid" || a == "--chip-grid") && i + 1 < argc) {
+            if (!parseGrid(argv[++i], a == "--grid" ? grid : chipGrid)) {
+                std::fprintf(stderr, "bench_stitch: %s is N or RxC (2 to 2500 tiles)\n", a.c_str());
+                return 2;
+            }
+        } else {
+            photo = a;
+        }
+    }
+    const fs::path dir =
+        keep.empty() ? fs::temp_directory_path() / ("bench_stitch_" + std::to_string(getpid()))
+                     : keep;
+    fs::create_directories(dir);
+    if (only.empty() || only == "chip") {
+        const std::vector<Tile> chip = makeChipTiles(dir, chipGrid);
+        benchSet("chip", chip, chipGrid, dir, !keep.empty(), timeout);
+    }
+    if (only.empty() || only == "photo") {
+        if (!fs::exists(photo)) {
+            std::printf("bench_stitch: no photograph at %s; install Debian's mate-backgrounds "
+                        "(apt-get install mate-backgrounds) or name one. Skipped.\n",
+                        photo.c_str());
+        } else {
+            const std::vector<Tile> tiles = makeTiles(photo, dir, grid);
+            if (tiles.empty()) {
+                std::printf("bench_stitch: cannot read %s\n", photo.c_str());
+                return 1;
+            }
+            benchSet("photograph", tiles, grid, dir, !keep.empty(), timeout);
+        }
+    }
     if (keep.empty())
         fs::remove_all(dir);
     else

@@ -21,10 +21,15 @@ using namespace plyscope::stitch;
 
 const char* const kStitchUsage =
     "stitch [--layout line|column|raster] [--cols N] [--overlap 10|20|30|40]\n"
-    "         [--method auto|noghost|manual] [--refine] [--transforms FILE] -o OUT TILE|FOLDER...\n"
+    "         [--method auto|noghost|manual] [--motion stage|free] [--refine]\n"
+    "         [--transforms FILE] [--report FILE] -o OUT TILE|FOLDER...\n"
     "                           a panorama of the tiles (JPEG, PNG or TIFF by OUT's extension);\n"
-    "                           --refine places the tiles to a fraction of a pixel (automatic\n"
-    "                           methods), at some extra time per pair";
+    "                           the automatic methods take the tiles as a stage moved them\n"
+    "                           (--motion stage, the default) or let them turn and scale\n"
+    "                           (--motion free: ORB features, Part 9.3); --refine places them\n"
+    "                           closer still, at some extra time per pair; --report writes\n"
+    "                           every pair's offset, confidence and residual (JSON or TSV by\n"
+    "                           FILE's extension), also when the run fails";
 
 namespace {
 
@@ -38,8 +43,10 @@ struct Options {
     double rate = 0.1;
     int method = METHOD_AUTO;
     bool refine = false;
+    int motion = MOTION_STAGE;
     QString out;
     QString transforms;
+    QString report;
     QStringList tiles;
 };
 
@@ -81,6 +88,19 @@ Options parse(const QStringList& args) {
                 fail(QStringLiteral("--method is auto, noghost or manual"));
         } else if (a == QLatin1String("--refine")) {
             o.refine = true;
+        } else if (a == QLatin1String("--motion")) {
+            const QString v = value(args, i);
+            if (v == QLatin1String("stage"))
+                o.motion = MOTION_STAGE;
+            else if (v == QLatin1String("free"))
+                o.motion = MOTION_FREE;
+            else
+                fail(QStringLiteral("--motion is stage or free"));
+        } else if (a == QLatin1String("--report")) {
+            o.report = value(args, i);
+            const QString suffix = QFileInfo(o.report).suffix().toLower();
+            if (suffix != QLatin1String("json") && suffix != QLatin1String("tsv"))
+                fail(QStringLiteral("--report writes a .json or a .tsv file"));
         } else if (a == QLatin1String("-o")) {
             o.out = value(args, i);
         } else if (a == QLatin1String("--transforms")) {
@@ -146,6 +166,18 @@ void writeTransforms(const QString& path, const StitchModel& model, const Stitch
         fail(file.error());
 }
 
+// The quality report of the run, JSON or TSV by the file's extension; a
+// run that registered nothing (the manual method, a failure before the
+// pairs) writes an empty one.
+void writeReport(const QString& path, const StitchQuality& quality, const QStringList& names) {
+    const bool json = QFileInfo(path).suffix().toLower() == QLatin1String("json");
+    const std::string text = json ? quality_json(quality, names) : quality_tsv(quality, names);
+    plyscope::AtomicFile file(path);
+    if (!file.open() || !file.write(text.data(), static_cast<qint64>(text.size())) ||
+        !file.commit())
+        fail(file.error());
+}
+
 } // namespace
 
 int stitch_command(const QStringList& args, QTextStream& err) {
@@ -156,7 +188,7 @@ int stitch_command(const QStringList& args, QTextStream& err) {
     const HeapReuse heap;
     // Outputs that cannot be written (a link, a folder that does not exist
     // or takes no file) fail now rather than after the whole run.
-    for (const QString& path : {o.out, o.transforms}) {
+    for (const QString& path : {o.out, o.transforms, o.report}) {
         plyscope::AtomicFile probe(path);
         if (!path.isEmpty() && !probe.open())
             fail(probe.error());
@@ -192,6 +224,9 @@ int stitch_command(const QStringList& args, QTextStream& err) {
         model.images.emplace_back(ImageSource{cv::Mat(), QFileInfo(files[k]).completeBaseName(),
                                               size.width, size.height});
     }
+    // Tiles too small to stitch are told before anything is tried.
+    if (const std::vector<int> small = too_small_tiles(sizes, o.method); !small.empty())
+        fail(too_small_text(sizes, small, o.method));
     LayoutManager::apply(model, o.cols);
     StitchInput in;
     try {
@@ -203,6 +238,7 @@ int stitch_command(const QStringList& args, QTextStream& err) {
 
     Spliced worker;
     worker.refine = o.refine;
+    worker.motion = o.motion;
     QString last;
     QObject::connect(&worker, &Spliced::message, [&](const QString& text, int) {
         err << text << Qt::endl;
@@ -228,8 +264,20 @@ int stitch_command(const QStringList& args, QTextStream& err) {
                        [&](const cv::Mat& band) { tiff->append(band); }};
     worker.run(TileSource(std::move(cropSizes), reread), in.rectitem, in.manual_info, rows, cols,
                o.method);
+    if (!o.report.isEmpty()) {
+        QStringList names;
+        for (const ImageMeta& m : model.images)
+            if (m.visable)
+                names << m.source.name;
+        writeReport(o.report, worker.quality, names);
+    }
     if (!worker.succeeded)
         fail(last.startsWith(QLatin1String("Error: ")) ? last.mid(7) : last);
+    if (const std::vector<int> loose = worker.quality.layout_tiles(); !loose.empty())
+        err << QStringLiteral("warning: no overlap of images %1 could be matched: they are placed "
+                              "by the layout alone, as far as the stage is exact")
+                   .arg(tile_ranges(loose))
+            << Qt::endl;
     // The placements first: when they cannot be written, no panorama is.
     if (!o.transforms.isEmpty())
         writeTransforms(o.transforms, model, in, worker.transforms);

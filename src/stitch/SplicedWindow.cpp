@@ -207,6 +207,28 @@ void SplicedWindow::runSpliced() {
     const int method = ui->comboBox_3->currentIndex();
     settreeViewindex(0, 0);
 
+    // Tiles too small to stitch are told before anything is tried.
+    {
+        std::vector<cv::Size> sizes;
+        for (const st::ImageMeta& m : workspace->model().images)
+            if (m.visable)
+                sizes.emplace_back(m.source.width, m.source.height);
+        const std::vector<int> small = st::too_small_tiles(sizes, method);
+        if (!small.empty()) {
+            spliced_running = false;
+            cv::Size least = sizes[static_cast<size_t>(small.front())];
+            for (int k : small)
+                if (sizes[static_cast<size_t>(k)].area() < least.area())
+                    least = sizes[static_cast<size_t>(k)];
+            ui->plainTextEdit->appendPlainText(i18n::t(QStringLiteral("StitchTooSmall"))
+                                                   .arg(st::tile_ranges(small))
+                                                   .arg(least.width)
+                                                   .arg(least.height)
+                                                   .arg(st::min_tile_side(method)));
+            return;
+        }
+    }
+
     st::StitchInput in;
     try {
         in = workspace->get_images_rectitem();
@@ -285,6 +307,7 @@ void SplicedWindow::runbackaction() {
         m_thread->wait();
         if (m_worker->succeeded)
             result = m_worker->panorama;
+        showQuality(m_worker->quality);
         delete m_worker;
         delete m_thread;
         m_worker = nullptr;
@@ -304,6 +327,57 @@ void SplicedWindow::runbackaction() {
     workspace->add_finish_img(m_panorama, results);
     settreeViewindex(1, 0);
     ui->pushButton_2->setEnabled(true);
+}
+
+void SplicedWindow::showQuality(const st::StitchQuality& q) {
+    if (q.empty())
+        return; // a manual run, or one that failed before its pairs
+    // Names of the visible tiles, in run order.
+    QStringList names;
+    for (const st::ImageMeta& m : workspace->model().images)
+        if (m.visable)
+            names << m.source.name;
+    auto pairName = [&](const st::PairQuality& p) {
+        return QStringLiteral("%1-%2").arg(names.value(p.i, QString::number(p.i + 1)),
+                                          names.value(p.j, QString::number(p.j + 1)));
+    };
+    QStringList weak, unmatched;
+    std::vector<StitchScene::LinkMark> marks;
+    for (const st::PairQuality& p : q.pairs) {
+        if (p.weak())
+            weak << QStringLiteral("%1 (%2)").arg(pairName(p)).arg(p.confidence, 0, 'f', 2);
+        else if (!p.used)
+            unmatched << pairName(p);
+        const std::string status = p.status();
+        const QString key = status == "link"        ? QStringLiteral("StitchLink")
+                            : status == "weak link" ? QStringLiteral("StitchWeakLink")
+                            : status == "dropped"   ? QStringLiteral("StitchDroppedLink")
+                                                    : QStringLiteral("StitchNoLink");
+        const QString tip = QStringLiteral("%1: %2, %3 %4")
+                                .arg(pairName(p), i18n::t(key),
+                                     i18n::t(QStringLiteral("StitchConfidence")))
+                                .arg(p.confidence, 0, 'f', 2);
+        marks.push_back({p.i, p.j, p.confidence, p.used, tip});
+    }
+    auto tileNames = [&](const std::vector<int>& tiles) {
+        QStringList out;
+        for (int t : tiles)
+            out << names.value(t, QString::number(t + 1));
+        return out.join(QStringLiteral(", "));
+    };
+    if (!q.refused.empty())
+        ui->plainTextEdit->appendPlainText(
+            i18n::t(QStringLiteral("StitchRefused")).arg(tileNames(q.refused)));
+    if (!weak.isEmpty())
+        ui->plainTextEdit->appendPlainText(
+            i18n::t(QStringLiteral("StitchWeakLinks")).arg(weak.join(QStringLiteral(", "))));
+    if (!unmatched.isEmpty())
+        ui->plainTextEdit->appendPlainText(
+            i18n::t(QStringLiteral("StitchUnmatched")).arg(unmatched.join(QStringLiteral(", "))));
+    if (const std::vector<int> loose = q.layout_tiles(); !loose.empty() && q.refused.empty())
+        ui->plainTextEdit->appendPlainText(
+            i18n::t(QStringLiteral("StitchLayoutPlaced")).arg(tileNames(loose)));
+    workspace->set_links(std::move(marks));
 }
 
 void SplicedWindow::settreeViewindex(int row, int column) {

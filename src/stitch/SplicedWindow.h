@@ -16,6 +16,7 @@ class Form;
 }
 namespace plyscope::stitch {
 class Spliced;
+struct StitchQuality;
 }
 class QThread;
 
@@ -64,6 +65,9 @@ protected:
 
 private:
     QStandardItem* pictureRoot() const;
+    // The run's weak links, unmatched overlaps, tiles placed by the layout
+    // alone and refused tiles, in the log; its links over the tiles.
+    void showQuality(const plyscope::stitch::StitchQuality& quality);
     int columns() const;
 
     std::vector<cv::Mat> m_images;

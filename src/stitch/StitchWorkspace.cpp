@@ -4,10 +4,12 @@
 #include "stitch/core/LayoutManager.h"
 #include "stitch/core/WorkspaceGeometry.h"
 
+#include <QGraphicsLineItem>
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace st = plyscope::stitch;
@@ -20,6 +22,7 @@ StitchScene::StitchScene(st::StitchModel* model, TileManager* tiles, QObject* pa
 void StitchScene::rebuild() {
     clear();
     m_tileItems.clear();
+    m_linkItems.clear();
     st::StitchModel& model = *m_model;
     if (model.typechang == 0) {
         for (st::ImageMeta& m : model.images) {
@@ -48,6 +51,28 @@ void StitchScene::rebuild() {
                 m.rect_item.push_back(strip);
             }
         }
+        if (!model.manual_mode)
+            for (const LinkMark& l : links) {
+                if (l.i < 0 || l.j < 0 || l.i >= static_cast<int>(m_tileItems.size()) ||
+                    l.j >= static_cast<int>(m_tileItems.size()))
+                    continue;
+                const QPointF a = m_tileItems[static_cast<size_t>(l.i)]->sceneBoundingRect().center();
+                const QPointF b = m_tileItems[static_cast<size_t>(l.j)]->sceneBoundingRect().center();
+                // Red (weak) through yellow to green (sure); grey dashes: no link.
+                const double c = std::clamp(l.confidence, 0.0, 1.0);
+                QPen pen(l.used ? QColor::fromHsvF(c / 3, 1.0, 0.9) : QColor(128, 128, 128));
+                pen.setWidthF(l.used ? 6 : 3);
+                pen.setCosmetic(true);
+                if (!l.used)
+                    pen.setStyle(Qt::DashLine);
+                auto* line = new QGraphicsLineItem(QLineF(a, b));
+                line->setPen(pen);
+                line->setZValue(500);
+                line->setToolTip(l.tip);
+                line->setAcceptedMouseButtons(Qt::NoButton);
+                addItem(line);
+                m_linkItems.push_back(line);
+            }
     } else if (!model.finishimage.empty()) {
         auto* result = new ImageTileItem(&model.finishimage[0], m_tiles, false);
         result->setZValue(-1000);
@@ -79,6 +104,7 @@ void StitchWorkspace::applyLayout(int cols) {
 }
 
 void StitchWorkspace::load_images(const std::vector<cv::Mat>& images, const QStringList& names) {
+    m_scene->links.clear();
     m_model.images.clear();
     for (size_t k = 0; k < images.size(); ++k)
         m_model.images.emplace_back(st::ImageSource::make(images[k], names.value(qsizetype(k))));
@@ -101,7 +127,14 @@ void StitchWorkspace::add_finish_img(const cv::Mat& image, const QString& name) 
     }
 }
 
+void StitchWorkspace::set_links(std::vector<StitchScene::LinkMark> links) {
+    m_scene->links = std::move(links);
+    if (tilesShown())
+        m_scene->rebuild();
+}
+
 void StitchWorkspace::set_layout(const QString& mode, int cols) {
+    m_scene->links.clear();
     m_model.layout_mode = mode;
     m_model.changlayout = true;
     applyLayout(cols);
@@ -122,6 +155,7 @@ void StitchWorkspace::set_visable(int index, int cols, bool status) {
     if (index < 0 || index >= static_cast<int>(m_model.images.size()))
         return;
     m_model.images[static_cast<size_t>(index)].visable = status;
+    m_scene->links.clear();
     applyLayout(cols);
     if (tilesShown()) {
         m_scene->rebuild();
@@ -130,6 +164,7 @@ void StitchWorkspace::set_visable(int index, int cols, bool status) {
 }
 
 void StitchWorkspace::set_manual_mode(bool enable, int cols) {
+    m_scene->links.clear();
     m_model.manual_mode = enable;
     applyLayout(cols);
     if (tilesShown()) {
@@ -141,6 +176,7 @@ void StitchWorkspace::set_manual_mode(bool enable, int cols) {
 void StitchWorkspace::reorder_by_name(const QStringList& names, int cols) {
     // Each name takes the first tile of that name not taken yet, so tiles
     // of equal names keep both their places.
+    m_scene->links.clear();
     std::vector<st::ImageMeta> old = std::move(m_model.images);
     std::vector<bool> taken(old.size(), false);
     m_model.images.clear();

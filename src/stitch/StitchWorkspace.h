@@ -29,12 +29,27 @@ public:
     // The tile items of the current scene, in the order they were added.
     const std::vector<ImageTileItem*>& tile_items() const { return m_tileItems; }
 
+    // The links of the last automatic run, drawn over the tiles (not in
+    // manual mode) from the centre of tile i to that of tile j (indices of
+    // the visible tiles), coloured by confidence.
+    struct LinkMark {
+        int i = 0;
+        int j = 0;
+        double confidence = 0; // 0 ... 1
+        bool used = false;     // false: no link (or dropped), drawn dashed grey
+        QString tip;           // shown on hover
+    };
+    std::vector<LinkMark> links;
+    // The line items of the links in the current scene.
+    const std::vector<QGraphicsItem*>& link_items() const { return m_linkItems; }
+
     double rect_rate = 0.1;
 
 private:
     plyscope::stitch::StitchModel* m_model;
     TileManager* m_tiles;
     std::vector<ImageTileItem*> m_tileItems;
+    std::vector<QGraphicsItem*> m_linkItems;
 };
 
 class StitchWorkspace : public QObject {
@@ -57,6 +72,10 @@ public:
     // hidden beside it) until the user zooms, pans or scrolls.
     void focus(int index);
     void allview();
+
+    // Shows the links of a run over the tiles until the tiles' arrangement
+    // changes (layout, columns, hiding, order, manual mode), which clears them.
+    void set_links(std::vector<StitchScene::LinkMark> links);
 
     // The material of a run: one crop, strip list and hand placement per
     // visible tile. Throws plyscope::stitch::StitchError when a tile cannot

@@ -401,9 +401,11 @@ TEST(CliHostile, StitchFailuresSayWhichTile) {
     ASSERT_TRUE(
         cv::imwrite(flat.toStdString(), cv::Mat(240, 320, CV_8UC3, cv::Scalar(90, 90, 90))));
     const QString wide = dir.filePath("wide.png");
-    cv::Mat wideImage(8, 32767, CV_8UC3);
+    cv::Mat wideImage(64, 32767, CV_8UC3);
     cv::randu(wideImage, 0, 255);
     ASSERT_TRUE(cv::imwrite(wide.toStdString(), wideImage));
+    const QString tiny = dir.filePath("tiny.png");
+    ASSERT_TRUE(cv::imwrite(tiny.toStdString(), cv::Mat(1, 1, CV_8UC3, cv::Scalar(90, 90, 90))));
     const QString pano = dir.filePath("pano.png");
     const struct {
         QStringList args;
@@ -411,8 +413,16 @@ TEST(CliHostile, StitchFailuresSayWhichTile) {
     } cases[] = {
         {{"--layout", "raster", "--cols", "2", noise},
          "image 2 does not exist: the layout places more tiles than the 1 given"},
-        {{flat, flat}, "(images 1 and 2)"},
-        {{wide}, "image 1 is 32767 x 8 pixels; a tile may be at most 32766 pixels a side"},
+        // Plain overlaps are no match: nothing places the tiles.
+        {{flat, flat},
+         "images 1, 2 cannot be placed, their overlaps are plain or repeating; place them by hand "
+         "(method Manual)"},
+        {{"--motion", "free", flat, flat}, "(images 1 and 2)"},
+        {{wide}, "image 1 is 32767 x 64 pixels; a tile may be at most 32766 pixels a side"},
+        // Issue 25, point 24: tiles too small are told before anything is tried.
+        {{tiny, tiny, tiny},
+         "tiles too small to stitch: images 1-3 are 1 x 1 pixels; a tile needs at least 64 pixels "
+         "a side for the automatic methods (16 for Manual)"},
     };
     for (const auto& c : cases) {
         const CliRun r = limitedCli(QStringList{"stitch", "-o", pano} + c.args);

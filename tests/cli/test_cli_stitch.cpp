@@ -1,8 +1,12 @@
 // plyscope-cli stitch, run as a program on tile files in a temporary folder.
+#include "../stitch/ChipPictures.h"
 #include "../stitch/StitchPictures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -140,4 +144,58 @@ TEST(CliStitch, ThePanoramaBecomesALayerOfAProject) {
     const cv::Mat unpacked = cv::imread(dir.filePath("out/pano.png").toStdString());
     ASSERT_EQ(unpacked.size(), stitched.size());
     EXPECT_EQ(cv::norm(unpacked, stitched, cv::NORM_INF), 0);
+}
+
+// Issue 24: a set whose only overlap lies inside a memory array cannot be
+// placed: exit 2 with the tiles named, no panorama; the report (JSON or TSV
+// by extension) says which pair had no link. A set that can be placed
+// writes its report with every pair's offset, confidence and residual.
+TEST(CliStitch, RepeatingOverlapIsRefusedAndReported) {
+    QTemporaryDir dir;
+    plyscope::stitch::testing::ChipSpec spec;
+    spec.rows = 1;
+    spec.cols = 2;
+    spec.periodic = {{0, 1}};
+    const auto chip = plyscope::stitch::testing::make_chip_tiles(spec);
+    QStringList files;
+    for (size_t k = 0; k < chip.tiles.size(); ++k) {
+        files << dir.filePath(QStringLiteral("array_%1.png").arg(k));
+        cv::imwrite(files.last().toStdString(), chip.tiles[k]);
+    }
+    const QString out = dir.filePath("pano.png"), report = dir.filePath("report.json");
+    const CliRun r = cli(QStringList{"--overlap", "20", "--report", report, "-o", out} + files);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains("images 1, 2 cannot be placed")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("\nFinish\n"));
+    EXPECT_FALSE(QFile::exists(out));
+    QFile f(report);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(f.readAll()).object();
+    EXPECT_EQ(json["refused_tiles"].toArray(), (QJsonArray{1, 2}));
+    ASSERT_EQ(json["pairs"].toArray().size(), 1);
+    const QJsonObject pair = json["pairs"].toArray()[0].toObject();
+    EXPECT_EQ(pair["status"].toString(), "no link");
+    EXPECT_EQ(pair["names"].toArray(), (QJsonArray{"array_0", "array_1"}));
+    EXPECT_TRUE(pair["why"].toString().startsWith("repeating")) << pair["why"].toString().toStdString();
+
+    const QString tiles = writeTiles(dir), tsv = dir.filePath("report.tsv");
+    const CliRun ok = cli({"--layout", "raster", "--cols", "2", "--overlap", "30", "--report", tsv,
+                           "-o", dir.filePath("pano.tif"), tiles});
+    ASSERT_EQ(ok.code, 0) << ok.err.toStdString();
+    QFile t(tsv);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(t.readAll()).split('\n');
+    ASSERT_GE(lines.size(), 11);
+    const QStringList header = lines[0].split('\t');
+    EXPECT_EQ(header.mid(0, 2), (QStringList{"tile_i", "tile_j"}));
+    for (int k = 1; k <= 4; ++k) {
+        const QStringList cells = lines[k].split('\t');
+        ASSERT_EQ(cells.size(), header.size()) << lines[k].toStdString();
+        EXPECT_EQ(cells[header.indexOf("status")], "link") << lines[k].toStdString();
+        EXPECT_LT(std::abs(cells[header.indexOf("residual_dx")].toDouble()), 0.5);
+        EXPECT_GT(cells[header.indexOf("confidence")].toDouble(), 0.2);
+    }
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[6], "tile\tname\tx\ty\tplaced_by_layout");
+    EXPECT_TRUE(lines[7].startsWith("1\ttile_0\t0.000\t0.000\t")) << lines[7].toStdString();
 }

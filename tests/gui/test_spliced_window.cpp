@@ -1,6 +1,7 @@
 // The splice window driven offscreen: layouts, hiding tiles, runs on the
 // worker thread with their log and progress, results and saving; and the
 // main window's splice tool.
+#include "../stitch/ChipPictures.h"
 #include "../stitch/StitchPictures.h"
 #include "app/CollapsiblePanel.h"
 #include "common/ImageInput.h"
@@ -241,6 +242,59 @@ TEST_F(SplicedWindowTest, RefinementIsOfferedWithTheAutomaticMethods) {
     ASSERT_TRUE(waitForRun(*w));
     EXPECT_EQ(log(*w).last(), "Finish");
     EXPECT_NEAR(w->last_panorama().cols, 2 * 420 + 600, 2);
+}
+
+// Issue 24: two tiles meeting inside a memory array cannot be placed. The
+// run ends with its "Error: " line, the window says in its own words which
+// tiles it could not place, no result appears, and the workspace draws the
+// pair as no link. A run that works draws its links, coloured.
+TEST_F(SplicedWindowTest, RefusedTilesAreNamedAndLinksDrawn) {
+    plyscope::stitch::testing::ChipSpec spec;
+    spec.rows = 1;
+    spec.cols = 2;
+    spec.periodic = {{0, 1}};
+    tiles = plyscope::stitch::testing::make_chip_tiles(spec).tiles;
+    SplicedWindow w(tiles, QStringList{"left", "right"});
+    w.show();
+    w.ui->comboBox_2->setCurrentIndex(1); // 20 %
+    QTest::mouseClick(w.ui->pushButton, Qt::LeftButton);
+    ASSERT_TRUE(waitForRun(w));
+    const QStringList lines = log(w);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[lines.size() - 3].startsWith("Error: no overlap could be matched"))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[lines.size() - 2].startsWith(
+        "Not stitched: left, right cannot be placed as the layout expects"))
+        << lines[lines.size() - 2].toStdString();
+    EXPECT_EQ(lines.last(), "Overlaps without a match (plain or repeating): left-right");
+    EXPECT_EQ(w.tree_model->rowCount(), 1);
+    EXPECT_TRUE(w.last_panorama().empty());
+    ASSERT_EQ(w.workspace->scene()->link_items().size(), 1u);
+    EXPECT_TRUE(w.workspace->scene()->link_items()[0]->toolTip().contains("no link"));
+
+    auto ok = open();
+    QTest::mouseClick(ok->ui->pushButton, Qt::LeftButton);
+    ASSERT_TRUE(waitForRun(*ok));
+    EXPECT_EQ(log(*ok).last(), "Finish");
+    ok->settreeViewindex(0, 0); // back to the tiles
+    ASSERT_EQ(ok->workspace->scene()->link_items().size(), 2u);
+    EXPECT_TRUE(ok->workspace->scene()->link_items()[0]->toolTip().startsWith("a-b: link"));
+    // A change of the arrangement leaves the links behind.
+    ok->ui->comboBox->setCurrentIndex(1);
+    EXPECT_TRUE(ok->workspace->scene()->link_items().empty());
+}
+
+// Issue 25, point 24: tiles too small to stitch are told at once, in the
+// window's language, and nothing runs.
+TEST_F(SplicedWindowTest, TilesTooSmallAreToldBeforeAnythingRuns) {
+    tiles.assign(3, cv::Mat(1, 1, CV_8UC3, cv::Scalar(90, 90, 90)));
+    SplicedWindow w(tiles, QStringList{"a", "b", "c"});
+    w.show();
+    QTest::mouseClick(w.ui->pushButton, Qt::LeftButton);
+    EXPECT_FALSE(w.spliced_running);
+    EXPECT_EQ(log(w).last(), "Tiles too small to stitch: images 1-3 (the smallest 1 x 1 pixels); "
+                             "a tile needs at least 64 pixels a side.");
+    EXPECT_TRUE(w.ui->progressBar->isHidden());
 }
 
 TEST_F(SplicedWindowTest, ManualRunEndsShortOfTheMaximum) {

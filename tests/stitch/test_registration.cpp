@@ -47,8 +47,9 @@ struct RunResult {
 RunResult stitch(const std::vector<cv::Mat>& tiles,
                  const std::vector<std::vector<StripRect>>& strips,
                  const std::vector<ManualRecord>& manual, int rows, int cols, int method,
-                 const QString& cancelAt = {}) {
+                 const QString& cancelAt = {}, int motion = MOTION_STAGE) {
     Spliced worker;
+    worker.motion = motion;
     RunResult run;
     QObject::connect(&worker, &Spliced::message, [&](const QString& text, int n) {
         run.lines << text;
@@ -66,7 +67,7 @@ RunResult stitch(const std::vector<cv::Mat>& tiles,
 }
 
 RunResult stitchRaster(const cv::Mat& img, int rows, int cols, int method,
-                       const QString& cancelAt = {}) {
+                       const QString& cancelAt = {}, int motion = MOTION_STAGE) {
     const std::vector<cv::Mat> tiles = raster_tiles(img, kTile, kStep, rows, cols);
     std::vector<std::vector<StripRect>> strips;
     std::vector<ManualRecord> manual;
@@ -75,7 +76,7 @@ RunResult stitchRaster(const cv::Mat& img, int rows, int cols, int method,
             strips.push_back(rasterStrips(r, c, rows, cols));
             manual.push_back({double(c * kStep.x), double(r * kStep.y), 0, 1});
         }
-    return stitch(tiles, strips, manual, rows, cols, method, cancelAt);
+    return stitch(tiles, strips, manual, rows, cols, method, cancelAt, motion);
 }
 
 } // namespace
@@ -305,10 +306,14 @@ TEST(Registration, ManualTransformOfAQuarterTurn) {
         EXPECT_NEAR(T.val[k], expected.val[k], 1e-6) << k;
 }
 
+// Both registrations: the stage's (the default) and Part 9.3's features.
 TEST(StitchRun, AutomaticRasterRecoversTheTrueOffsetsWithEveryLine) {
     const cv::Mat img = scene({1100, 800});
-    for (int method : {METHOD_AUTO, METHOD_AUTO_NO_GHOST}) {
-        const RunResult run = stitchRaster(img, 2, 2, method);
+    for (int method : {0, 1, 10}) { // auto, no ghosting; auto with features
+        const int motion = method >= 10 ? MOTION_FREE : MOTION_STAGE;
+        method %= 10;
+        SCOPED_TRACE(motion);
+        const RunResult run = stitchRaster(img, 2, 2, method, {}, motion);
         ASSERT_FALSE(run.panorama.empty()) << run.lines.join('\n').toStdString();
         const int n = 4, pairs = 4;
         ASSERT_EQ(run.lines.size(), 11 + 5 * n + pairs);
@@ -337,15 +342,26 @@ TEST(StitchRun, AutomaticRasterRecoversTheTrueOffsetsWithEveryLine) {
     }
 }
 
+// A plain strip: Part 9.3's features find nothing ("ORB failed"); the
+// stage registration (the default since issue 24) finds no match either and
+// refuses, naming the tiles, instead of guessing.
 TEST(StitchRun, PlainStripEndsWithOrbFailed) {
     const cv::Mat img = scene({1100, 450});
     std::vector<cv::Mat> tiles = raster_tiles(img, kTile, kStep, 1, 2);
     tiles[1].setTo(cv::Scalar(120, 130, 140));
-    const RunResult run = stitch(tiles, {rasterStrips(0, 0, 1, 2), rasterStrips(0, 1, 1, 2)},
-                                 std::vector<ManualRecord>(2), 1, 2, METHOD_AUTO);
-    EXPECT_TRUE(run.panorama.empty());
-    EXPECT_TRUE(run.lines.last().startsWith("Error: ORB failed: no key points"));
-    EXPECT_TRUE(run.lines.last().endsWith("(images 1 and 2)")) << run.lines.last().toStdString();
+    const RunResult features = stitch(tiles, {rasterStrips(0, 0, 1, 2), rasterStrips(0, 1, 1, 2)},
+                                      std::vector<ManualRecord>(2), 1, 2, METHOD_AUTO, {},
+                                      MOTION_FREE);
+    EXPECT_TRUE(features.panorama.empty());
+    EXPECT_TRUE(features.lines.last().startsWith("Error: ORB failed: no key points"));
+    EXPECT_TRUE(features.lines.last().endsWith("(images 1 and 2)"))
+        << features.lines.last().toStdString();
+
+    const RunResult stage = stitch(tiles, {rasterStrips(0, 0, 1, 2), rasterStrips(0, 1, 1, 2)},
+                                   std::vector<ManualRecord>(2), 1, 2, METHOD_AUTO);
+    EXPECT_TRUE(stage.panorama.empty());
+    EXPECT_TRUE(stage.lines.last().startsWith("Error: no overlap could be matched: images 1, 2 "))
+        << stage.lines.last().toStdString();
 }
 
 TEST(StitchRun, IncompleteRasterFailsAutomaticallyButStitchesByHand) {

@@ -97,7 +97,7 @@ int orb_feature_count(const cv::Mat& reference) {
 }
 
 std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, const cv::Mat& B,
-                                           const cv::Rect& b) {
+                                           const cv::Rect& b, double* inlier_share) {
     const cv::Rect ra = a & cv::Rect(0, 0, A.cols, A.rows);
     const cv::Rect rb = b & cv::Rect(0, 0, B.cols, B.rows);
     const int features = orb_feature_count(A);
@@ -130,9 +130,13 @@ std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, 
         pa.push_back(ka[static_cast<size_t>(m.queryIdx)].pt + cv::Point2f(ra.tl()));
         pb.push_back(kb[static_cast<size_t>(m.trainIdx)].pt + cv::Point2f(rb.tl()));
     }
-    const cv::Mat M = cv::estimateAffinePartial2D(pb, pa, cv::noArray(), cv::RANSAC, 3);
+    std::vector<uchar> inliers;
+    const cv::Mat M = cv::estimateAffinePartial2D(pb, pa, inliers, cv::RANSAC, 3);
     if (M.empty())
         return std::nullopt;
+    if (inlier_share)
+        *inlier_share = static_cast<double>(cv::countNonZero(inliers)) /
+                        static_cast<double>(std::max<size_t>(1, inliers.size()));
     return cv::Matx23d(M);
 }
 
@@ -301,11 +305,8 @@ private:
 
 } // namespace
 
-std::vector<Edge> build_grid_edges(const TileSource& tiles, const std::vector<StripRecord>& masks,
-                                   int row, int col, const StepLog& log,
-                                   const CancelCheck& cancelled, bool refine) {
-    const int n = static_cast<int>(tiles.size());
-    std::vector<Pair> pairs;
+std::vector<GridPair> grid_pairs(int row, int col) {
+    std::vector<GridPair> pairs;
     for (int r = 0; r < row; ++r)
         for (int q = 0; q < col; ++q) {
             const int i = r * col + q;
@@ -314,13 +315,22 @@ std::vector<Edge> build_grid_edges(const TileSource& tiles, const std::vector<St
             if (r + 1 < row)
                 pairs.push_back({i, i + col, STRIP_BOTTOM, STRIP_TOP});
         }
+    return pairs;
+}
+
+void walk_grid_pairs(const TileSource& tiles, const std::vector<StripRecord>& masks, int row,
+                     int col, const StepLog& log, const CancelCheck& cancelled,
+                     const PairEstimate& estimate, const std::function<void(size_t)>& collect) {
+    const int n = static_cast<int>(tiles.size());
+    std::vector<Pair> pairs;
+    for (const GridPair& g : grid_pairs(row, col))
+        pairs.push_back({g.i, g.j, g.kindA, g.kindB});
     // Only the pairs before the first one that names a missing tile are due.
     int due = 0;
     while (due < static_cast<int>(pairs.size()) && pairs[static_cast<size_t>(due)].j < n &&
            pairs[static_cast<size_t>(due)].i < n)
         ++due;
 
-    std::vector<std::optional<cv::Matx23d>> found(static_cast<size_t>(due));
     std::vector<std::exception_ptr> failed(static_cast<size_t>(due));
     PairCrops crops(tiles, pairs, due);
     AheadPool pool(due, [&](int k) {
@@ -339,16 +349,12 @@ std::vector<Edge> build_grid_edges(const TileSource& tiles, const std::vector<St
             const cv::Mat B = crops.get(p.j);
             const cv::Rect& a = stripOf(masks, p.i, p.kindA);
             const cv::Rect& b = stripOf(masks, p.j, p.kindB);
-            std::optional<cv::Matx23d>& M = found[static_cast<size_t>(k)];
-            M = estimate_affine(A, a, B, b);
-            if (M && refine)
-                M = refine_translation(A, a, B, b, *M);
+            estimate(static_cast<size_t>(k), GridPair{p.i, p.j, p.kindA, p.kindB}, A, a, B, b);
         } catch (...) {
             failed[static_cast<size_t>(k)] = std::current_exception();
         }
     });
 
-    std::vector<Edge> edges;
     for (size_t k = 0; k < pairs.size(); ++k) {
         throw_if_cancelled(cancelled);
         const Pair& p = pairs[k];
@@ -377,13 +383,38 @@ std::vector<Edge> build_grid_edges(const TileSource& tiles, const std::vector<St
                                       .toStdString());
             }
         }
-        if (!found[k])
-            throw StitchError(QStringLiteral("no transformation found between images %1 and %2")
-                                  .arg(p.i + 1)
-                                  .arg(p.j + 1)
-                                  .toStdString());
-        edges.push_back({p.i, p.j, *found[k]});
+        collect(k);
     }
+}
+
+std::vector<Edge> build_grid_edges(const TileSource& tiles, const std::vector<StripRecord>& masks,
+                                   int row, int col, const StepLog& log,
+                                   const CancelCheck& cancelled, bool refine,
+                                   std::vector<double>* inliers) {
+    const std::vector<GridPair> pairs = grid_pairs(row, col);
+    std::vector<std::optional<cv::Matx23d>> found(pairs.size());
+    std::vector<double> share(pairs.size(), 0.0);
+    std::vector<Edge> edges;
+    walk_grid_pairs(
+        tiles, masks, row, col, log, cancelled,
+        [&](size_t k, const GridPair&, const cv::Mat& A, const cv::Rect& a, const cv::Mat& B,
+            const cv::Rect& b) {
+            std::optional<cv::Matx23d>& M = found[k];
+            M = estimate_affine(A, a, B, b, &share[k]);
+            if (M && refine)
+                M = refine_translation(A, a, B, b, *M);
+        },
+        [&](size_t k) {
+            const GridPair& p = pairs[k];
+            if (!found[k])
+                throw StitchError(QStringLiteral("no transformation found between images %1 and %2")
+                                      .arg(p.i + 1)
+                                      .arg(p.j + 1)
+                                      .toStdString());
+            edges.push_back({p.i, p.j, *found[k]});
+            if (inliers)
+                inliers->push_back(share[k]);
+        });
     return edges;
 }
 

@@ -33,8 +33,9 @@ std::vector<cv::DMatch> cross_checked_matches(const cv::Mat& query, const cv::Ma
 // The similarity that maps strip `b` of crop B onto strip `a` of crop A, or
 // nothing when RANSAC finds no model. Throws StitchError "ORB failed" when a
 // strip has no descriptors and "Not enough matches" below 20 matches.
+// With `inlier_share`, the share of the matches that the model explains.
 std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, const cv::Mat& B,
-                                           const cv::Rect& b);
+                                           const cv::Rect& b, double* inlier_share = nullptr);
 
 // M (B -> A, as estimate_affine gives it) with its translation refined to a
 // small fraction of a pixel by enhanced correlation (ECC, translation only,
@@ -50,6 +51,34 @@ std::optional<cv::Matx23d> estimate_affine(const cv::Mat& A, const cv::Rect& a, 
 cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Mat& B,
                                const cv::Rect& b, const cv::Matx23d& M);
 
+// One pair of grid neighbours: tile j is the right or lower neighbour of
+// tile i; kindA is i's strip (right or bottom), kindB j's (left or top).
+struct GridPair {
+    int i = 0;
+    int j = 0;
+    int kindA = 0;
+    int kindB = 0;
+    bool horizontal() const { return kindA == STRIP_RIGHT; }
+};
+
+// The pairs of a row x col grid (row-major), each tile's right pair before
+// its lower pair (including pairs that name tiles beyond the last).
+std::vector<GridPair> grid_pairs(int row, int col);
+
+// Estimates pair k of A (tile i's crop) with strip a and B (tile j's) with
+// strip b. Runs on any thread; a StitchError it throws ends the walk.
+using PairEstimate = std::function<void(size_t k, const GridPair& pair, const cv::Mat& A,
+                                        const cv::Rect& a, const cv::Mat& B, const cv::Rect& b)>;
+
+// The walk over the pairs of a grid that build_grid_edges makes: `estimate`
+// for every due pair on all cores, ahead of the lines; then, in pair order,
+// the pair's progress line and `collect`(k) on the calling thread. The
+// first failure (a missing tile or strip, an estimate's StitchError, named
+// with the pair's images) ends the walk.
+void walk_grid_pairs(const TileSource& tiles, const std::vector<StripRecord>& masks, int row,
+                     int col, const StepLog& log, const CancelCheck& cancelled,
+                     const PairEstimate& estimate, const std::function<void(size_t)>& collect);
+
 // The pairs of a row x col grid (row-major tile numbers), each tile's right
 // pair before its lower pair, with one progress line per pair. Pairs are
 // estimated on all cores, ahead of their lines; lines and failures still
@@ -59,9 +88,11 @@ cv::Matx23d refine_translation(const cv::Mat& A, const cv::Rect& a, const cv::Ma
 // `cancelled` is asked before every pair: no pair is started once it says
 // so, and the walk ends with StitchCancelled at the next pair in order.
 // With `refine` every pair's translation is refined (refine_translation).
+// With `inliers`, each edge's share of RANSAC inliers, in edge order.
 std::vector<Edge> build_grid_edges(const TileSource& tiles, const std::vector<StripRecord>& masks,
                                    int row, int col, const StepLog& log,
-                                   const CancelCheck& cancelled = {}, bool refine = false);
+                                   const CancelCheck& cancelled = {}, bool refine = false,
+                                   std::vector<double>* inliers = nullptr);
 
 // Tile transforms (crop -> frame of tile 0) that agree best with all pairs:
 // six affine values per tile, by least squares on a sparse system (each

@@ -7,6 +7,7 @@
 // the caller's, as the command line does); it touches no widget or
 // graphics item and owns (or only reads) its inputs while it runs.
 #include "stitch/core/Composition.h"
+#include "stitch/core/StitchReport.h"
 #include "stitch/core/StitchTypes.h"
 
 #include <QObject>
@@ -22,6 +23,25 @@ constexpr int kMaxTileSide = 32767;
 
 // Stitching methods.
 enum Method { METHOD_AUTO = 0, METHOD_AUTO_NO_GHOST = 1, METHOD_MANUAL = 2 };
+
+// How the automatic methods register the tiles: as a stage moves them
+// (translation, layout window, correlation; the default), or freely as
+// Part 9.3 describes (ORB matches, a similarity per pair, an affine solve).
+enum Motion { MOTION_STAGE = 0, MOTION_FREE = 1 };
+
+// The smallest tile side that a method takes: the automatic methods compare
+// overlap strips, which need room for some detail; every method reduces
+// the tiles five times for exposure and seams.
+constexpr int kMinTileSideAuto = 64;
+constexpr int kMinTileSideManual = 16;
+int min_tile_side(int method);
+
+// The tiles (indices) of `sizes` smaller than min_tile_side(method).
+std::vector<int> too_small_tiles(const std::vector<cv::Size>& sizes, int method);
+
+// "images 1-400 are 1 x 1 pixels: too small to stitch; ..." (plain English).
+QString too_small_text(const std::vector<cv::Size>& sizes, const std::vector<int>& small,
+                       int method);
 
 class Spliced : public QObject {
     Q_OBJECT
@@ -59,16 +79,23 @@ public:
     int count = 0;
     int methodtype = 0;
     bool refine = false;    // refine every pair's translation (automatic methods); set before run()
+    int motion = MOTION_STAGE; // registration of the automatic methods; set before run()
     RowSink sink;           // where the panorama goes instead of `panorama`; set before run()
     bool succeeded = false; // the last run ended with "Finish"
     cv::Mat panorama;       // empty until a run has succeeded
     std::vector<cv::Matx33d> transforms; // per tile, crop -> panorama frame, of the last run
+    StitchQuality quality; // the registration's report of the last run (automatic methods)
 
 signals:
     void message(const QString& text, int count);
     void finished();
 
 private:
+    // The automatic methods' transforms and `quality`, checked against the
+    // layout (throws StitchError naming the tiles when they disagree).
+    void register_automatic(const TileSource& tiles, const std::vector<StripRecord>& masks,
+                            int row, int col, const StepLog& log, const CancelCheck& cancelled);
+
     std::atomic<bool> m_cancel{false};
 };
 
