@@ -26,7 +26,7 @@ const char* const kStitchUsage =
     "                           a panorama of the tiles (JPEG, PNG or TIFF by OUT's extension);\n"
     "                           the automatic methods take the tiles as a stage moved them\n"
     "                           (--motion stage, the default) or let them turn and scale\n"
-    "                           (--motion free: ORB features, Part 9.3); --refine places them\n"
+    "                           (--motion free: ORB features, a similarity per pair); --refine places them\n"
     "                           closer still, at some extra time per pair; --report writes\n"
     "                           every pair's offset, confidence and residual (JSON or TSV by\n"
     "                           FILE's extension), also when the run fails";

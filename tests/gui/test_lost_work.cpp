@@ -397,7 +397,9 @@ TEST_F(LostWorkTest, MovesInF2ModeAreUndoSteps) {
     ASSERT_TRUE(window->keyboard->f2);
     const int steps = window->undo_stack->index();
     const QPointF before = rect->pos();
-    const QPointF on = rect->sceneBoundingRect().center();
+    // An unfilled rectangle is taken by its outline.
+    const QRectF bounds = rect->sceneBoundingRect();
+    const QPointF on(bounds.left() + 1, bounds.center().y());
     drag(on, on + QPointF(12, 8));
     ASSERT_EQ(rect->pos(), before + QPointF(12, 8));
     ASSERT_EQ(window->undo_stack->index(), steps + 1);
@@ -406,7 +408,7 @@ TEST_F(LostWorkTest, MovesInF2ModeAreUndoSteps) {
     EXPECT_EQ(rect->pos(), before);
     EXPECT_EQ(window->undo_stack->index(), steps);
     // A click without a move is no step.
-    click(rect->sceneBoundingRect().center());
+    click(on);
     EXPECT_EQ(window->undo_stack->index(), steps);
 }
 
@@ -463,7 +465,7 @@ namespace {
 // A layer turned with its fill, small or large (file-backed in cache files
 // and drawn from reduced levels), for every scope and angle.
 struct FilledTurn {
-    enum Size { Small, WideInHeap, WideInCacheFiles } size;
+    enum Size { Small, WideInHeap, WideInCacheFiles, DieInHeap } size;
     int scope; // RotateImageWindow::ALL_LAYERS or CURRENT_LAYER
     int angleIndex;
 };
@@ -525,7 +527,10 @@ protected:
 
 TEST_P(FilledLayerTurnTest, TheFillTurnsWithItsLayerAndReplaysFromItsFile) {
     const FilledTurn c = GetParam();
-    const cv::Size size = c.size == FilledTurn::Small ? cv::Size(400, 300) : cv::Size(4400, 1100);
+    // A die layer as users have them: turned and levelled in many bands.
+    const cv::Size size = c.size == FilledTurn::Small       ? cv::Size(400, 300)
+                          : c.size == FilledTurn::DieInHeap ? cv::Size(8600, 6500)
+                                                            : cv::Size(4400, 1100);
     const bool cached = c.size == FilledTurn::WideInCacheFiles;
     const std::vector<cv::Mat> images = {dieLayer(size, cached, 0), dieLayer(size, cached, 20),
                                          dieLayer(size, cached, 40)};
@@ -619,11 +624,12 @@ const FilledTurn kFilledTurns[] = {{FilledTurn::Small, 1, 0},
                                    {FilledTurn::WideInCacheFiles, 1, 2},
                                    {FilledTurn::WideInCacheFiles, 2, 0},
                                    {FilledTurn::WideInCacheFiles, 2, 1},
-                                   {FilledTurn::WideInCacheFiles, 2, 2}};
+                                   {FilledTurn::WideInCacheFiles, 2, 2},
+                                   {FilledTurn::DieInHeap, 1, 0}};
 
 std::string filledTurnName(const ::testing::TestParamInfo<FilledTurn>& info) {
     static const char* angles[] = {"90", "180", "minus90"};
-    static const char* sizes[] = {"Small", "WideInHeap", "WideInCacheFiles"};
+    static const char* sizes[] = {"Small", "WideInHeap", "WideInCacheFiles", "DieInHeap"};
     return std::string(sizes[info.param.size]) +
            (info.param.scope == 1 ? "AllLayers" : "CurrentLayer") + angles[info.param.angleIndex];
 }

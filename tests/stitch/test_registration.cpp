@@ -306,7 +306,7 @@ TEST(Registration, ManualTransformOfAQuarterTurn) {
         EXPECT_NEAR(T.val[k], expected.val[k], 1e-6) << k;
 }
 
-// Both registrations: the stage's (the default) and Part 9.3's features.
+// Both registrations: the stage's (the default) and the free one by features.
 TEST(StitchRun, AutomaticRasterRecoversTheTrueOffsetsWithEveryLine) {
     const cv::Mat img = scene({1100, 800});
     for (int method : {0, 1, 10}) { // auto, no ghosting; auto with features
@@ -342,8 +342,8 @@ TEST(StitchRun, AutomaticRasterRecoversTheTrueOffsetsWithEveryLine) {
     }
 }
 
-// A plain strip: Part 9.3's features find nothing ("ORB failed"); the
-// stage registration (the default since issue 24) finds no match either and
+// A plain strip: the free registration's features find nothing ("ORB failed"); the
+// stage registration (the default) finds no match either and
 // refuses, naming the tiles, instead of guessing.
 TEST(StitchRun, PlainStripEndsWithOrbFailed) {
     const cv::Mat img = scene({1100, 450});

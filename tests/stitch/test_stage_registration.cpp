@@ -376,7 +376,7 @@ TEST(StageCheck, APlacementOutsideTheWindowOrShrunkIsRefusedNamingTheTiles) {
     EXPECT_NE(std::find(bad.begin(), bad.end(), 1), bad.end());
 }
 
-// Whole runs of the worker: the spec's lines on success; a refusal instead
+// Whole runs of the worker: the usual lines on success; a refusal instead
 // of "Finish" with the tiles named in the report.
 TEST(StageRun, RefusalEndsWithAnErrorLineAndTheReportNamesTheTiles) {
     ChipSpec s = spec(1, 2, 10);

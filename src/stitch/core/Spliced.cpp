@@ -171,7 +171,7 @@ void Spliced::register_automatic(const TileSource& tiles, const std::vector<Stri
     };
 
     if (motion == MOTION_FREE) {
-        // Part 9.3's pairs, each checked where it can be: a pair that moved
+        // Feature-matched pairs, each checked where it can be: a pair that moved
         // as a stage moves is compared with the correlation inside the
         // layout's window, which tells a repeating overlap (where features
         // agree on a shift a period off) from a true match.

@@ -26,7 +26,7 @@ enum Method { METHOD_AUTO = 0, METHOD_AUTO_NO_GHOST = 1, METHOD_MANUAL = 2 };
 
 // How the automatic methods register the tiles: as a stage moves them
 // (translation, layout window, correlation; the default), or freely as
-// Part 9.3 describes (ORB matches, a similarity per pair, an affine solve).
+// by ORB matches, a similarity per pair and an affine solve.
 enum Motion { MOTION_STAGE = 0, MOTION_FREE = 1 };
 
 // The smallest tile side that a method takes: the automatic methods compare

@@ -22,7 +22,7 @@
 
 namespace plyscope::stitch {
 
-// How far a stage may go wrong, as the issue of layout priors puts it:
+// How far a stage may go wrong:
 // a quarter of the overlap plus a margin, each way, and no turn or scale.
 constexpr double kStageReachShare = 0.25; // of the overlap's width
 constexpr double kStageMarginPx = 8;      // plus this ...
