@@ -19,13 +19,14 @@ void init_app_resources() {
     (void)done;
 }
 
-int run_application() {
+int run_application(const QStringList& files) {
     // The language chosen last; traditional Chinese the first time.
     i18n::set_language(QStringLiteral("zh"));
     i18n::set_language(user_preferences::language());
     init_app_resources();
 
-    // The command line is not read: the application takes no arguments.
+    // Qt reads none of the command line (its own options included): the
+    // only arguments are files to open.
     static int argc = 1;
     static char name[] = "plyscope";
     static char* argv[] = {name, nullptr};
@@ -53,5 +54,7 @@ int run_application() {
             dialogs().warning(&window, QStringLiteral("Plyscope"),
                               i18n::t(QStringLiteral("NoPassPhraseStart")).arg(problem));
         });
+    if (!files.isEmpty())
+        QTimer::singleShot(0, &window, [&window, files] { window.open_paths(files); });
     return app.exec();
 }

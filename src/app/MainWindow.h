@@ -121,6 +121,13 @@ public slots:
     // loading dialog; a second open is refused while one load runs.
     void open_image();
     void open_pkg();
+    // Opens files named outside the window (the command line, a file
+    // manager) as Open ▸ PKG (one .pkg file) or Open ▸ Picture (layer
+    // images) would, after the same unsaved-work question; anything else is
+    // refused with a warning naming it.
+    void open_paths(const QStringList& paths);
+    void open_images(const QStringList& files);
+    void open_pkg_file(const QString& file);
     // The scale factor for old-form side files (after asking), or none.
     std::optional<double> check_img_rate(const QStringList& files_name, const QString& folder);
     std::optional<double> ask_performance_mode();

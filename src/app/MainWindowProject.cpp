@@ -245,7 +245,12 @@ void MainWindow::open_image() {
         this, QStringLiteral("Open Image"), QString(),
         QStringLiteral("JPG Files (*.jpg);;PNG Files (*.png);;BMP Files (*.bmp);;"
                        "TIFF Files (*.tif *.tiff)"));
-    if (files.isEmpty() || !settle_unsaved_work())
+    if (!files.isEmpty())
+        open_images(files);
+}
+
+void MainWindow::open_images(const QStringList& files) {
+    if (!settle_unsaved_work())
         return;
     // The open project stays as it is until the new one has loaded: a file
     // that cannot be read must not cost it anything.
@@ -270,7 +275,12 @@ void MainWindow::open_pkg() {
         return;
     const QString file = dialogs().getOpenFileName(this, QStringLiteral("Open pkg"), QString(),
                                                    QStringLiteral("PKG Files (*.pkg)"));
-    if (file.isEmpty() || !settle_unsaved_work())
+    if (!file.isEmpty())
+        open_pkg_file(file);
+}
+
+void MainWindow::open_pkg_file(const QString& file) {
+    if (!settle_unsaved_work())
         return;
     std::optional<double> rate;
     QStringList names;
@@ -284,6 +294,32 @@ void MainWindow::open_pkg() {
     }
     start_project_loading(QString::fromLatin1(plyscope::project::kLoadModePkg), {file}, rate,
                           2 * static_cast<int>(names.size()) + 1);
+}
+
+void MainWindow::open_paths(const QStringList& paths) {
+    if (paths.isEmpty() || refuse_while_loading())
+        return;
+    static const QStringList pictures = {"jpg", "jpeg", "png", "bmp", "tif", "tiff"};
+    QStringList absolute, others;
+    bool pkg = false;
+    for (const QString& p : paths) {
+        const QFileInfo info(p);
+        const QString suffix = info.suffix().toLower();
+        pkg = pkg || suffix == QLatin1String("pkg");
+        if (!info.isFile() || !(suffix == QLatin1String("pkg") || pictures.contains(suffix)))
+            others << p;
+        absolute << info.absoluteFilePath();
+    }
+    if (!others.isEmpty() || (pkg && paths.size() != 1)) {
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          i18n::t(QStringLiteral("CannotOpenThese"))
+                              .arg((others.isEmpty() ? paths : others).join(QStringLiteral("\n"))));
+        return;
+    }
+    if (pkg)
+        open_pkg_file(absolute.front());
+    else
+        open_images(absolute);
 }
 
 std::optional<double> MainWindow::check_img_rate(const QStringList& files_name,

@@ -239,6 +239,9 @@ const std::vector<TextRow>& text_rows() {
         {"PictureTooLarge", "記憶體不足，無法匯出 %1 x %2 像素的圖片。",
          "Not enough memory to export an image of %1 x %2 pixels.",
          "内存不足，无法导出 %1 x %2 像素的图片。"},
+        {"CannotOpenThese", "只能開啟一個 PKG 專案，或 JPG、PNG、BMP、TIFF 圖層圖片：\n%1",
+         "Only one PKG project, or layer pictures (JPG, PNG, BMP, TIFF), can be opened:\n%1",
+         "只能打开一个 PKG 项目，或 JPG、PNG、BMP、TIFF 图层图片：\n%1"},
         {"MemoryShortLoad", "記憶體不足，無法開啟這些圖層：約需 %1 GB，只有 %2 GB 可用。",
          "Not enough memory to open these layers: they need about %1 GB, and only %2 GB are "
          "available.",

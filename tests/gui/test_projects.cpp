@@ -294,3 +294,37 @@ TEST_F(ProjectTest, OldFormFillsAskTheQuestionAndAreScaledByTheAnswer) {
     open(files);
     EXPECT_EQ(window->manager->mask_item, nullptr);
 }
+
+// Files named on the command line (or by a file manager) open as the Open
+// menu opens them; what is neither one package nor layer pictures is
+// refused, naming it, and the open project stays.
+TEST_F(ProjectTest, FilesNamedOutsideTheWindowOpenAsTheMenuWould) {
+    window->open_paths(files);
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_EQ(window->viewer->layerCount(), 2);
+    const QString pkg = dir.filePath("both.pkg");
+    answers.fileNames.enqueue(pkg);
+    ASSERT_TRUE(window->save_pkg());
+
+    const QString notes = dir.filePath("notes.txt");
+    {
+        QFile f(notes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    const QStringList refused[] = {{notes}, {pkg, files[0]}, {dir.filePath("missing.png")}};
+    for (const QStringList& paths : refused) {
+        answers.asked.clear();
+        window->open_paths(paths);
+        EXPECT_FALSE(window->is_loading());
+        ASSERT_EQ(answers.asked.size(), 1) << paths.join(' ').toStdString();
+        EXPECT_EQ(answers.asked[0].kind, "warning");
+        EXPECT_TRUE(answers.asked[0].text.contains("Only one PKG project"));
+        EXPECT_EQ(window->viewer->layerCount(), 2);
+    }
+
+    window->open_paths({pkg});
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_EQ(window->viewer->layerCount(), 2);
+    EXPECT_EQ(window->filepath, dir.path() + "/");
+}
