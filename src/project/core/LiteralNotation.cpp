@@ -132,19 +132,7 @@ public:
             return false;
         }
         ++pos;
-        skipSpace();
-        while (peek() != ']' || atEnd()) {
-            element(value(1));
-            skipSpace();
-            if (peek() == ',' && !atEnd()) {
-                ++pos;
-                skipSpace();
-                continue;
-            }
-            if (peek() != ']' || atEnd())
-                fail("expected ',' or ']'");
-        }
-        ++pos;
+        forEachItem(']', 0, element);
         skipSpace();
         if (pos != s.size())
             fail("unexpected text after the value");
@@ -211,12 +199,12 @@ private:
         }
     }
 
-    // Items up to `close`, separated by commas, a trailing comma allowed.
-    std::vector<Literal> items(char close, int depth) {
-        std::vector<Literal> out;
+    // Items up to `close`, separated by commas, a trailing comma allowed,
+    // each handed over as soon as it is read.
+    template <class Take> void forEachItem(char close, int depth, const Take& take) {
         skipSpace();
         while (peek() != close || atEnd()) {
-            out.push_back(value(depth + 1));
+            take(value(depth + 1));
             skipSpace();
             if (peek() == ',' && !atEnd()) {
                 ++pos;
@@ -227,6 +215,11 @@ private:
                 fail(std::string("expected ',' or '") + close + "'");
         }
         ++pos;
+    }
+
+    std::vector<Literal> items(char close, int depth) {
+        std::vector<Literal> out;
+        forEachItem(close, depth, [&](Literal&& item) { out.push_back(std::move(item)); });
         return out;
     }
 
