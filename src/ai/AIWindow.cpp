@@ -385,7 +385,13 @@ void AIWindow::on_finished(const std::optional<DetectionResult>& result) {
     if (!end_run())
         return;
     if (!result) {
-        log(tr_("AI_Cancelled"));
+        if (cancel_requested) {
+            log(tr_("AI_Cancelled"));
+            return;
+        }
+        const QString text = tr_("AI_DetectFailed").arg(last_error);
+        log(text);
+        dialogs().warning(this, tr_("Warning"), text);
         return;
     }
     if (result->all_failed) {

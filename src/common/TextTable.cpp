@@ -257,6 +257,8 @@ const std::vector<TextRow>& text_rows() {
         {"SavedPicture", "已匯出圖片 %1", "Picture saved as %1", "已导出图片 %1"},
         {"SavedPkg", "已儲存專案 %1", "Project saved as %1", "已保存项目 %1"},
         {"SavedWorkbook", "已匯出活頁簿 %1", "Workbook saved as %1", "已导出工作簿 %1"},
+        {"AI_DetectFailed", "偵測未完成：%1", "The detection did not finish: %1",
+         "检测未完成：%1"},
         {"AI_OcrFailed", "無法讀取晶粒尺寸，數值已清除：%1",
          "The die size could not be read, so the values were cleared: %1",
          "无法读取晶粒尺寸，数值已清除：%1"},

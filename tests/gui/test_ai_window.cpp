@@ -354,3 +354,32 @@ TEST_F(AiMainWindow, LabelReadingWithTheServiceDownClearsTheValuesAndSaysWhy) {
     EXPECT_EQ(answers.asked.last().text, i18n::t("AI_OcrNotEnough"));
     EXPECT_FALSE(window->summaryui->die_size_a);
 }
+
+// A detection that ends on its own (here its run's deadline passes while the
+// service holds its answer) says why; it is no cancellation.
+TEST_F(AiMainWindow, ADetectionThatStopsOnItsOwnSaysWhy) {
+    const QString ini = dir.filePath("deadline.ini");
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue("prediction_service/url", server->url());
+        s.setValue("prediction_service/ca_file", cert.certPath);
+        s.setValue("prediction_service/run_timeout_s", 1);
+    }
+    window.reset();
+    window = std::make_unique<MainWindow>(InstallationSettings::load(ini), testUtility());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    loadLayers({QSize(640, 480)});
+    delayMs = 3000;
+    AIWindow* ai = openAi();
+    ai->model_combo->setCurrentIndex(0);
+    ASSERT_TRUE(runAndWait(ai));
+    const QString log = ai->log_edit->toPlainText();
+    EXPECT_FALSE(log.contains(i18n::t("AI_Cancelled"))) << log.toStdString();
+    const QString failed =
+        i18n::t("AI_DetectFailed").arg("the run took longer than its limit of 1 seconds");
+    EXPECT_TRUE(log.contains(failed)) << log.toStdString();
+    ASSERT_FALSE(answers.asked.isEmpty());
+    EXPECT_EQ(answers.asked.last().text, failed);
+    EXPECT_TRUE(aiItems().isEmpty());
+}

@@ -4,6 +4,8 @@
 // and flat pad fields laid over chosen overlaps, cut into a raster of tiles
 // at fractional stage positions (a little jitter), each with its own gain,
 // vignetting and noise. Used by the stitching tests and by bench_stitch.
+#include "StitchPictures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <opencv2/core.hpp>
@@ -116,25 +118,6 @@ inline void fillPeriodic(cv::Mat& die, cv::Rect area, const cv::Mat& cell) {
 
 } // namespace detail
 
-// A photograph-like scene: random coloured shapes over fine noise.
-inline cv::Mat photoScene(cv::Size size, unsigned seed) {
-    cv::RNG rng(seed);
-    cv::Mat img(size, CV_8UC3);
-    rng.fill(img, cv::RNG::UNIFORM, cv::Scalar::all(60), cv::Scalar::all(190));
-    cv::GaussianBlur(img, img, cv::Size(5, 5), 1.5);
-    const int shapes = size.area() / 900;
-    for (int k = 0; k < shapes; ++k) {
-        const cv::Point c(rng.uniform(0, size.width), rng.uniform(0, size.height));
-        const cv::Scalar colour(rng.uniform(40, 250), rng.uniform(40, 250), rng.uniform(40, 250));
-        if (k % 2)
-            cv::circle(img, c, rng.uniform(3, 18), colour, cv::FILLED, cv::LINE_AA);
-        else
-            cv::rectangle(img, cv::Rect(c, cv::Size(rng.uniform(4, 30), rng.uniform(4, 30))),
-                          colour, cv::FILLED);
-    }
-    return img;
-}
-
 inline ChipTiles make_chip_tiles(const ChipSpec& s) {
     ChipTiles out;
     out.step = cv::Point2d(std::round(s.tile.width * (1 - s.overlap)),
@@ -144,7 +127,7 @@ inline ChipTiles make_chip_tiles(const ChipSpec& s) {
                         static_cast<int>(out.step.y * (s.rows - 1)) + s.tile.height + 2 * margin);
     cv::RNG rng(s.seed);
     if (s.photo) {
-        out.die = photoScene(size, s.seed);
+        out.die = scene(size, s.seed); // photograph-like
     } else {
         out.die = cv::Mat(size, CV_8UC3, cv::Scalar(70, 76, 84));
         if (!s.everything_flat)
