@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <opencv2/imgcodecs.hpp>
 
 namespace {
@@ -98,17 +99,23 @@ int literalCommand(Context& ctx) {
     return kOk;
 }
 
-int sealCommand(Context& ctx) {
-    const char* usage = "seal [-o OUT] [IN]";
-    QString outPath, inPath;
+// "-o OUT" and one argument, in either order, each at most once (either may
+// be missing); anything else fails with the usage.
+std::pair<QString, QString> outputAndArgument(const Context& ctx, const char* usage) {
+    QString out, argument;
     for (qsizetype i = 0; i < ctx.args.size(); ++i) {
-        if (ctx.args[i] == QLatin1String("-o") && i + 1 < ctx.args.size() && outPath.isEmpty())
-            outPath = ctx.args[++i];
-        else if (inPath.isEmpty() && !ctx.args[i].startsWith(u'-'))
-            inPath = ctx.args[i];
+        if (ctx.args[i] == QLatin1String("-o") && i + 1 < ctx.args.size() && out.isEmpty())
+            out = ctx.args[++i];
+        else if (argument.isEmpty() && !ctx.args[i].startsWith(u'-'))
+            argument = ctx.args[i];
         else
             fail(QStringLiteral("usage: plyscope-cli %1").arg(QLatin1String(usage)));
     }
+    return {out, argument};
+}
+
+int sealCommand(Context& ctx) {
+    const auto [outPath, inPath] = outputAndArgument(ctx, "seal [-o OUT] [IN]");
     const QByteArray text = readInput(inPath);
     parseLiteral(text); // refuse what the readers would refuse
     const QByteArray sealed = makeUtility(ctx)->seal_text(text);
@@ -124,15 +131,7 @@ int sealCommand(Context& ctx) {
 
 int geojsonCommand(Context& ctx) {
     const char* usage = "export-geojson FOLDER -o OUT.geojson";
-    QString outPath, folder;
-    for (qsizetype i = 0; i < ctx.args.size(); ++i) {
-        if (ctx.args[i] == QLatin1String("-o") && i + 1 < ctx.args.size() && outPath.isEmpty())
-            outPath = ctx.args[++i];
-        else if (folder.isEmpty() && !ctx.args[i].startsWith(u'-'))
-            folder = ctx.args[i];
-        else
-            fail(QStringLiteral("usage: plyscope-cli %1").arg(QLatin1String(usage)));
-    }
+    const auto [outPath, folder] = outputAndArgument(ctx, usage);
     if (folder.isEmpty() || outPath.isEmpty())
         fail(QStringLiteral("usage: plyscope-cli %1").arg(QLatin1String(usage)));
     if (!QFileInfo(folder).isDir())

@@ -260,10 +260,6 @@ std::optional<QByteArray> unsealFile(ClassUtility& utility, const QString& path)
     }
 }
 
-Literal parse(const QByteArray& plaintext) {
-    return read_literal({plaintext.constData(), static_cast<size_t>(plaintext.size())});
-}
-
 bool sealAndWrite(ClassUtility& utility, const QString& path, const Literal& value,
                   QString* error) {
     QByteArray sealed;
@@ -343,57 +339,66 @@ std::string_view viewOf(const QByteArray& text) {
 
 } // namespace
 
-MaskRead mask_entries_from_literal(const Literal& value, const QString& layer,
-                                   const QStringList& projectLayers,
-                                   std::optional<double> img_rate) {
-    MaskRead out;
+namespace {
+
+// What `each` hands over, converted and kept in `list` of the result; a fault
+// ends the reading with its text and keeps what came before it.
+template <class Read, class Each, class Convert>
+Read collect(auto Read::*list, const Each& each, const Convert& convert) {
+    Read out;
     try {
-        for (const Literal& item : sequenceOf(value, 0, "a mask file"))
-            if (std::optional<FillEntry> f = fillEntryOf(item, layer, projectLayers, img_rate))
-                out.entries.push_back(std::move(*f));
+        each([&](const Literal& item) {
+            if (auto kept = convert(item))
+                (out.*list).push_back(std::move(*kept));
+        });
     } catch (const FormatError& e) {
         out.error = errorText(e);
     }
     return out;
 }
 
+// The elements of a value read whole.
+auto itemsOf(const Literal& value, const char* what) {
+    return [&value, what](const auto& take) {
+        for (const Literal& item : sequenceOf(value, 0, what))
+            take(item);
+    };
+}
+
+// The elements of a text read element by element.
+auto itemsOf(const QByteArray& text) {
+    return [&text](const auto& take) {
+        read_literal_sequence(viewOf(text), [&](Literal&& item) { take(item); });
+    };
+}
+
+} // namespace
+
+MaskRead mask_entries_from_literal(const Literal& value, const QString& layer,
+                                   const QStringList& projectLayers,
+                                   std::optional<double> img_rate) {
+    return collect<MaskRead>(&MaskRead::entries, itemsOf(value, "a mask file"),
+                             [&](const Literal& item) {
+                                 return fillEntryOf(item, layer, projectLayers, img_rate);
+                             });
+}
+
 MeasurementRead records_from_literal(const Literal& value, std::optional<double> img_rate) {
-    MeasurementRead out;
-    try {
-        for (const Literal& item : sequenceOf(value, 0, "a measurement file"))
-            if (std::optional<ItemInfo> r = recordOf(item, img_rate))
-                out.records.push_back(std::move(*r));
-    } catch (const FormatError& e) {
-        out.error = errorText(e);
-    }
-    return out;
+    return collect<MeasurementRead>(&MeasurementRead::records,
+                                    itemsOf(value, "a measurement file"),
+                                    [&](const Literal& item) { return recordOf(item, img_rate); });
 }
 
 MaskRead mask_entries_from_text(const QByteArray& text, const QString& layer,
                                 const QStringList& projectLayers, std::optional<double> img_rate) {
-    MaskRead out;
-    try {
-        read_literal_sequence(viewOf(text), [&](Literal&& item) {
-            if (std::optional<FillEntry> f = fillEntryOf(item, layer, projectLayers, img_rate))
-                out.entries.push_back(std::move(*f));
-        });
-    } catch (const FormatError& e) {
-        out.error = errorText(e);
-    }
-    return out;
+    return collect<MaskRead>(&MaskRead::entries, itemsOf(text), [&](const Literal& item) {
+        return fillEntryOf(item, layer, projectLayers, img_rate);
+    });
 }
 
 MeasurementRead records_from_text(const QByteArray& text, std::optional<double> img_rate) {
-    MeasurementRead out;
-    try {
-        read_literal_sequence(viewOf(text), [&](Literal&& item) {
-            if (std::optional<ItemInfo> r = recordOf(item, img_rate))
-                out.records.push_back(std::move(*r));
-        });
-    } catch (const FormatError& e) {
-        out.error = errorText(e);
-    }
-    return out;
+    return collect<MeasurementRead>(&MeasurementRead::records, itemsOf(text),
+                                    [&](const Literal& item) { return recordOf(item, img_rate); });
 }
 
 Literal mask_entries_to_literal(const std::vector<FillEntry>& entries) {
