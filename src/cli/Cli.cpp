@@ -24,8 +24,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <utility>
 #include <opencv2/imgcodecs.hpp>
+#include <utility>
 
 namespace {
 
