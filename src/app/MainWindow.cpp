@@ -142,6 +142,7 @@ void MainWindow::setmenu() {
     registerText(ui->menuFiles, QStringLiteral("File"), TranslatableWidget::Title);
     registerText(ui->menuOpen, QStringLiteral("Open"), TranslatableWidget::Title);
     registerText(ui->menuSave, QStringLiteral("Save"), TranslatableWidget::Title);
+    registerText(ui->menuExport, QStringLiteral("Export"), TranslatableWidget::Title);
     registerText(ui->menuSeting, QStringLiteral("Setting"), TranslatableWidget::Title);
     registerText(ui->menuTools, QStringLiteral("Tools"), TranslatableWidget::Title);
 }
@@ -226,6 +227,7 @@ void MainWindow::connect_link() {
     connect(ui->actionJPG_2, &QAction::triggered, this, &MainWindow::save_image);
     connect(ui->actionPKG_2, &QAction::triggered, this, &MainWindow::save_pkg);
     connect(ui->actionTemp, &QAction::triggered, this, &MainWindow::save_temp);
+    connect(ui->actionGeoJSON, &QAction::triggered, this, &MainWindow::export_geojson);
     connect(ui->actionJPG, &QAction::triggered, this, &MainWindow::open_image);
     connect(ui->actionPKG, &QAction::triggered, this, &MainWindow::open_pkg);
     connect(keyboard, &ClassKeyboard::sig_undo, undo_stack, &QUndoStack::undo);

@@ -102,6 +102,11 @@ public slots:
     bool save_temp();
     // Writes the measurement file into `folder` (a codec is required).
     bool save_temp_to(const QString& folder);
+    // Files > Export > GeoJSON: the measurements on the canvas as GeoJSON
+    // features, to a file the user names.
+    void export_geojson();
+    // The records of every measurement item on the canvas.
+    std::vector<ItemInfo> measurement_records() const;
     void save_image();
     // Writes the layers as shown into a package and the side files beside
     // it; the project then goes on from the package's folder. Answers

@@ -7,6 +7,7 @@
 #include "annotation/AnnotationTree.h"
 #include "annotation/MaskItem.h"
 #include "annotation/MeasurementText.h"
+#include "annotation/core/GeoJson.h"
 #include "common/I18n.h"
 #include "common/RealFormat.h"
 #include "dialogs/BusyWork.h"
@@ -109,7 +110,7 @@ bool MainWindow::settle_unsaved_work() {
     return answer == QMessageBox::Save && save_pkg();
 }
 
-bool MainWindow::save_temp_to(const QString& folder) {
+std::vector<ItemInfo> MainWindow::measurement_records() const {
     std::vector<ItemInfo> records;
     for (QGraphicsItem* item : viewer->scene->items()) {
         if (!annotation_data(item))
@@ -118,6 +119,11 @@ bool MainWindow::save_temp_to(const QString& folder) {
         if (info.type != QLatin1String("Unknown"))
             records.push_back(info);
     }
+    return records;
+}
+
+bool MainWindow::save_temp_to(const QString& folder) {
+    const std::vector<ItemInfo> records = measurement_records();
     QString error;
     if (!plyscope::project::save_temp(*Utility, folder, records, &error)) {
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
@@ -144,6 +150,31 @@ void MainWindow::save_image() {
     save_temp();
     if (saved)
         tell_saved(QStringLiteral("SavedPicture"), path);
+}
+
+void MainWindow::export_geojson() {
+    if (mode_error() || !viewer->hasImage())
+        return;
+    const GeoJsonExport out = geojson_of(measurement_records());
+    if (out.features == 0) {
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          i18n::t(QStringLiteral("NoMeasurementsToExport")));
+        return;
+    }
+    const QString path =
+        dialogs().getSaveFileName(this, QStringLiteral("Export GeoJSON"), QString(),
+                                  QStringLiteral("GeoJSON (*.geojson *.json)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!plyscope::project::write_file_atomically(path, out.text, &error)) {
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")), error);
+        return;
+    }
+    statusBar()->showMessage(i18n::t(QStringLiteral("SavedGeoJson"))
+                                 .arg(out.features)
+                                 .arg(QDir::toNativeSeparators(QDir::cleanPath(path))),
+                             8000);
 }
 
 void MainWindow::tell_saved(const QString& key, const QString& where) {

@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTimer>
@@ -520,6 +523,33 @@ TEST_F(EverydayTest, TheExportedPictureShowsNoSelectionMarks) {
     const QImage selected(dir.filePath("selected.png")), plain(dir.filePath("plain.png"));
     ASSERT_FALSE(plain.isNull());
     EXPECT_EQ(selected, plain);
+}
+
+TEST_F(EverydayTest, GeoJsonExportWritesTheCanvasMeasurementsAndRefusesAnEmptyCanvas) {
+    answers.fileNames.enqueue(dir.filePath("never.geojson"));
+    window->ui->actionGeoJSON->trigger();
+    EXPECT_EQ(warnings().value(warnings().size() - 1), i18n::t("NoMeasurementsToExport"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("never.geojson")));
+    answers.fileNames.clear();
+
+    ASSERT_TRUE(drawKind(Kind::Rect, {30, 30}));
+    ASSERT_TRUE(drawKind(Kind::Line, {100, 60}));
+    const QString out = dir.filePath("shapes.geojson");
+    answers.fileNames.enqueue(out);
+    window->ui->actionGeoJSON->trigger();
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              i18n::t("SavedGeoJson").arg(2).arg(QDir::toNativeSeparators(out)));
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_EQ(doc.object().value("type").toString(), "FeatureCollection");
+    QStringList geometries;
+    for (const QJsonValue& f : doc.object().value("features").toArray())
+        geometries << f.toObject().value("geometry").toObject().value("type").toString();
+    geometries.sort();
+    EXPECT_EQ(geometries, QStringList({"LineString", "Polygon"}));
 }
 
 TEST_F(EverydayTest, SavesSayWhatTheyWroteAndEveryMessageFollowsTheLanguage) {
