@@ -54,7 +54,11 @@ int run_application(const QStringList& files) {
             dialogs().warning(&window, QStringLiteral("Plyscope"),
                               i18n::t(QStringLiteral("NoPassPhraseStart")).arg(problem));
         });
-    if (!files.isEmpty())
-        QTimer::singleShot(0, &window, [&window, files] { window.open_paths(files); });
+    // Work a session left unsaved when it ended is offered first; files named
+    // on the command line open when none is restored.
+    QTimer::singleShot(0, &window, [&window, files] {
+        if (!window.offer_restore() && !files.isEmpty())
+            window.open_paths(files);
+    });
     return app.exec();
 }

@@ -49,6 +49,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include "project/core/JournalKeeper.h"
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QUndoStack>
@@ -89,6 +90,25 @@ MainWindow::MainWindow(const InstallationSettings& installation,
     buildPanels();
     connect_link();
     setitemconfig();
+
+    if (Utility) {
+        bool intervalGiven = false;
+        const int interval = qEnvironmentVariableIntValue("PLYSCOPE_JOURNAL_INTERVAL_MS",
+                                                          &intervalGiven);
+        journal = new plyscope::project::JournalKeeper(
+            *Utility, [this] { return journal_snapshot(); }, this,
+            intervalGiven && interval > 0 ? interval
+                                          : plyscope::project::JournalKeeper::kDefaultIntervalMs);
+        connect(undo_stack, &QUndoStack::indexChanged, journal,
+                &plyscope::project::JournalKeeper::work_changed);
+        connect(undo_stack, &QUndoStack::cleanChanged, journal,
+                &plyscope::project::JournalKeeper::work_changed);
+        connect(journal, &plyscope::project::JournalKeeper::journalFailed, this,
+                [this](const QString& why) {
+                    statusBar()->showMessage(
+                        i18n::t(QStringLiteral("JournalNotWritten")).arg(why), 20000);
+                });
+    }
 }
 
 MainWindow::~MainWindow() {
@@ -113,6 +133,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
+    // Saved or discarded: nothing is left to restore.
+    if (journal)
+        journal->work_saved();
     // The other windows (summary, AI, layer tools) are tools of this one:
     // closing it ends the program, whatever else is open.
     QCoreApplication::quit();

@@ -9,6 +9,7 @@
 #include "common/InitArg.h"
 #include "common/InstallationSettings.h"
 #include "project/core/PackFiles.h"
+#include "project/core/WorkJournal.h"
 #include "viewer/CanvasView.h"
 
 #include <QHash>
@@ -45,6 +46,7 @@ struct DetectionResult;
 }
 namespace plyscope::project {
 class ClassUtility;
+class JournalKeeper;
 class ProjectLoaderWorker;
 struct ProjectLoadResult;
 } // namespace plyscope::project
@@ -102,6 +104,9 @@ public slots:
     bool save_temp();
     // Writes the measurement file into `folder` (a codec is required).
     bool save_temp_to(const QString& folder);
+    // At start: offers to restore the unsaved work of a session that ended
+    // without saving (its journal); answers whether a restore began.
+    bool offer_restore();
     // Files > Export > GeoJSON: the measurements on the canvas as GeoJSON
     // features, to a file the user names.
     void export_geojson();
@@ -292,6 +297,24 @@ private:
     // Layers were turned, levelled or aligned since they were opened or last
     // saved as a package (only a package keeps that).
     bool layers_changed = false;
+    // The journal of unsaved work (none without a pass phrase to seal it).
+    plyscope::project::JournalKeeper* journal = nullptr;
+    // What the open project was opened from (and the load under way, until
+    // it has loaded), so that its journal can open it again.
+    struct OpenedFrom {
+        QString mode;
+        QStringList paths;
+    };
+    OpenedFrom opened_from;
+    OpenedFrom loading_from;
+    // The unsaved work as a journal; none when nothing is unsaved.
+    std::optional<plyscope::project::WorkJournal> journal_snapshot() const;
+    // Opens the journal's files again and brings them to the journal's state.
+    void restore_work(const plyscope::project::WorkJournal& work, const QString& journalFile);
+    // The journal changed layers: their fills map to their files, they are
+    // unsaved, and their image sources are gone.
+    void adopt_restored_layers(const plyscope::project::WorkJournal& work,
+                               const std::vector<int>& remade);
     // Warns when layers to be opened share a name (and so a mask file).
     void warn_shared_layer_names(const QStringList& names);
     void init_load_data(const QStringList& files_name);

@@ -2,6 +2,7 @@
 // alignment of one layer onto another, and turning and levelling layers.
 #include "CollapsiblePanel.h"
 #include "MainWindow.h"
+#include "project/core/JournalKeeper.h"
 #include "annotation/AnnotationItem.h"
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
@@ -190,6 +191,8 @@ void MainWindow::on_overlay_closed() {
         forget_layer_source(viewer->overlay.target_img_index);
         chang_image(selectimg_ComboBox->currentIndex());
         chang_Mask_layout();
+        if (journal)
+            journal->work_changed();
     }
 }
 
@@ -329,6 +332,8 @@ void MainWindow::on_rotate_finish() {
     layers_changed = true;
     // The history describes the layers as they were.
     undo_stack->clear();
+    if (journal)
+        journal->work_changed();
 }
 
 void MainWindow::rotate_img_h() {
@@ -365,4 +370,6 @@ void MainWindow::rotate_img_h() {
     layers_changed = true;
     chang_image(current);
     chang_Mask_layout();
+    if (journal)
+        journal->work_changed();
 }

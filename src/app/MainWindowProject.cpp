@@ -17,6 +17,8 @@
 #include "project/core/PackFiles.h"
 #include "project/core/ProjectLoaderWorker.h"
 #include "project/core/SafeFiles.h"
+#include "project/core/JournalKeeper.h"
+#include "project/core/WorkJournal.h"
 #include "viewer/ImageViewer.h"
 
 #include <QComboBox>
@@ -25,6 +27,7 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QLocale>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
@@ -382,6 +385,7 @@ std::optional<double> MainWindow::ask_performance_mode() {
 
 void MainWindow::start_project_loading(const QString& mode, const QStringList& path,
                                        std::optional<double> img_rate, int total_count) {
+    loading_from = {mode, path};
     loading = new LoadingDialog(this);
     loading->show();
 
@@ -438,6 +442,7 @@ void MainWindow::loading_error(const QString& text) {
 void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& result) {
     finish_loading();
     prepare_new_project();
+    opened_from = loading_from;
     filepath = result.filepath;
     layer_sources = result.sources;
     viewer->load_data(result.file_list, result.mask_list, result.img_list, result.imgBlur_list);
@@ -510,8 +515,120 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
     setitemconfig();
     // What was just read is what the files hold.
     undo_stack->setClean();
+    if (journal)
+        journal->work_changed();
     if (!calibrationNote.isEmpty())
         statusBar()->showMessage(calibrationNote, 20000);
+}
+
+// --- the journal of unsaved work -------------------------------------------------
+
+std::optional<plyscope::project::WorkJournal> MainWindow::journal_snapshot() const {
+    if (!has_unsaved_work() || opened_from.paths.isEmpty())
+        return std::nullopt;
+    namespace pj = plyscope::project;
+    pj::WorkJournal work;
+    work.mode = opened_from.mode;
+    for (const QString& path : opened_from.paths)
+        work.files.push_back(pj::journal_file_of(path));
+    work.calibration = {manager->PixelCalibration, manager->unit, calibration_integral};
+    const QStringList names = layer_names();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const auto found = file_from_layer.constFind(names[i]);
+        if (found == file_from_layer.constEnd() || *found == cv::Matx23d::eye())
+            continue;
+        work.layers.push_back(
+            {names[i], *found, viewer->img_list[static_cast<size_t>(i)].size()});
+    }
+    work.records = measurement_records();
+    return work;
+}
+
+bool MainWindow::offer_restore() {
+    if (!Utility || refuse_while_loading())
+        return false;
+    namespace pj = plyscope::project;
+    const QStringList orphans = pj::orphaned_journals();
+    if (orphans.isEmpty())
+        return false;
+    const QString& file = orphans.front();
+    QString error;
+    const std::optional<pj::WorkJournal> work = pj::read_journal(*Utility, file, &error);
+    if (!work) {
+        // Kept for whoever can read it (another pass phrase); not offered again.
+        QFile::rename(file, file + QStringLiteral(".unreadable"));
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          i18n::t(QStringLiteral("JournalUnreadable")).arg(error));
+        return false;
+    }
+    QStringList names;
+    for (const pj::JournalFile& f : work->files)
+        names << QFileInfo(f.path).fileName();
+    const QMessageBox::StandardButton answer = dialogs().question(
+        this, i18n::t(QStringLiteral("RestoreWorkTitle")),
+        i18n::t(QStringLiteral("RestoreWork"))
+            .arg(names.join(QStringLiteral(", ")))
+            .arg(work->records.size())
+            .arg(QLocale().toString(work->written, QLocale::ShortFormat)),
+        QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Discard) {
+        QFile::remove(file);
+        return false;
+    }
+    if (answer != QMessageBox::Yes)
+        return false; // offered again at the next start
+    const QStringList changed = pj::changed_files(*work);
+    if (!changed.isEmpty()) {
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          i18n::t(QStringLiteral("RestoreFilesChanged"))
+                              .arg(changed.join(QLatin1Char('\n'))));
+        return false;
+    }
+    restore_work(*work, file);
+    return true;
+}
+
+void MainWindow::restore_work(const plyscope::project::WorkJournal& work,
+                              const QString& journalFile) {
+    namespace pj = plyscope::project;
+    QStringList paths;
+    for (const pj::JournalFile& f : work.files)
+        paths << f.path;
+    const int layers = work.mode == QLatin1String(pj::kLoadModePkg)
+                           ? static_cast<int>(pj::scan_pack_names(paths.value(0)).size())
+                           : static_cast<int>(paths.size());
+    start_project_loading(work.mode, paths, std::nullopt, 2 * layers + 1);
+    // This load ends in the journal's state, not in the files'.
+    disconnect(loader, &pj::ProjectLoaderWorker::finished, this, &MainWindow::project_loaded);
+    connect(loader, &pj::ProjectLoaderWorker::finished, this,
+            [this, work, journalFile](const pj::ProjectLoadResult& loaded) {
+                pj::ProjectLoadResult result = loaded;
+                std::vector<int> remade;
+                run_beside(this, i18n::t(QStringLiteral("RestoringWork")),
+                           [&] { remade = pj::apply_journal(result, work); });
+                project_loaded(result);
+                adopt_restored_layers(work, remade);
+                QFile::remove(journalFile);
+                if (journal)
+                    journal->write_now();
+                statusBar()->showMessage(
+                    i18n::t(QStringLiteral("WorkRestored")).arg(work.records.size()), 20000);
+            });
+}
+
+void MainWindow::adopt_restored_layers(const plyscope::project::WorkJournal& work,
+                                       const std::vector<int>& remade) {
+    const QStringList names = layer_names();
+    for (int layer : remade) {
+        const QString& name = names.at(layer);
+        for (const plyscope::project::JournalLayer& l : work.layers)
+            if (l.name == name)
+                file_from_layer[name] = l.file_from_layer;
+        forget_layer_source(layer);
+        layers_changed = true;
+    }
+    // What came back is unsaved until it is saved.
+    undo_stack->resetClean();
 }
 
 QString MainWindow::adopt_records_calibration(const plyscope::project::ProjectLoadResult& result) {

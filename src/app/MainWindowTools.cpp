@@ -3,6 +3,7 @@
 #include "ClassKeyboard.h"
 #include "CollapsiblePanel.h"
 #include "MainWindow.h"
+#include "project/core/JournalKeeper.h"
 #include "annotation/AnnotationItem.h"
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
@@ -386,6 +387,8 @@ void MainWindow::changunit() {
         manager->apply_style(item, 1, QStringLiteral("PixelCalibration"));
         manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
     }
+    if (journal)
+        journal->work_changed();
 }
 
 // --- fills ---------------------------------------------------------------------

@@ -16,5 +16,9 @@ int main(int argc, char** argv) {
         return 2;
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, userSettings.path());
+    // Journals of unsaved work too; a test that runs a window in a process of
+    // its own hands it its folder.
+    const QString given = qEnvironmentVariable("PLYSCOPE_TEST_STATE_HOME");
+    qputenv("XDG_STATE_HOME", (given.isEmpty() ? userSettings.path() + "/state" : given).toUtf8());
     return RUN_ALL_TESTS();
 }
