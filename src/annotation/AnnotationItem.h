@@ -7,6 +7,7 @@
 // it (through ItemRef) and destroyed when the last such reference goes while
 // the item is out of the scene.
 #include <QPainterPath>
+#include <QLineF>
 #include <QPointer>
 #include <QString>
 #include <optional>
@@ -39,6 +40,14 @@ public:
     bool label_parked = false;
     std::optional<QString> ai_source;
     std::optional<QString> ai_image;
+    // A measuring line snapped to the edges of a track: where it was snapped
+    // (scene coordinates) and the width's uncertainty in pixels. The label
+    // tells the width with it while the line stays where it was snapped.
+    struct EdgeSnap {
+        QLineF line;
+        double sigma_px = 0;
+    };
+    std::optional<EdgeSnap> edge_snap;
     // The order in which items were made. The toolkit does not keep items
     // of equal stacking value in the order they joined the scene, so what
     // must number them the same way every time sorts by this.

@@ -157,6 +157,8 @@ public:
     QString text;        // text of a new free label
     QString anchor_text = QStringLiteral("default");
     bool area_type = true; // show measurement labels on new items
+    // New measuring lines move their ends to the edges of the track they cross.
+    bool snap_to_edges = false;
     QString SyncLayer;     // group of new items
     double PixelCalibration = 1.0;
     QString unit;
@@ -179,6 +181,10 @@ public:
     QList<QPointF> points;
     QList<PointMarkerItem*> point_list;
     QHash<QGraphicsItem*, QPointF> move_record;
+
+signals:
+    // A line to be snapped found no pair of edges near its ends: it stays as drawn.
+    void edgesNotFound();
 
 private:
     // A label's style: the record's values, except those attr_name names (or

@@ -14,6 +14,7 @@
 #include "PointMarkerItem.h"
 #include "RotateDialog.h"
 #include "UnitDialog.h"
+#include "annotation/core/EdgeWidth.h"
 #include "common/I18n.h"
 #include "common/UserPreferences.h"
 #include "dialogs/BusyWork.h"
@@ -361,6 +362,20 @@ void AnnotationManager::finish_line(const QPointF& end) {
         preview_item = nullptr;
     } else {
         line->setLine(QLineF(*start_pos, end));
+        if (snap_to_edges && viewer->pixmap_item) {
+            const QLineF drawn(line->mapToScene(line->line().p1()),
+                               line->mapToScene(line->line().p2()));
+            if (const std::optional<EdgeWidth> snapped =
+                    ::snap_to_edges(viewer->pixmap_item->img, drawn.p1(), drawn.p2())) {
+                line->setLine(QLineF(line->mapFromScene(snapped->a),
+                                     line->mapFromScene(snapped->b)));
+                if (AnnotationData* data = annotation_data(line))
+                    data->edge_snap = AnnotationData::EdgeSnap{
+                        QLineF(snapped->a, snapped->b), snapped->sigma};
+            } else {
+                emit edgesNotFound();
+            }
+        }
         update_measurement_label(line);
         preview_item = nullptr;
     }

@@ -206,6 +206,9 @@ void CollapsiblePanel::buildShape() {
     Area_CheckBox = create_CheckBox();
     Area_CheckBox->setChecked(true);
     form->addRow(Area_label, Area_CheckBox);
+    SnapEdges_label = create_label(QStringLiteral("SnapToEdges"));
+    SnapEdges_CheckBox = create_CheckBox();
+    form->addRow(SnapEdges_label, SnapEdges_CheckBox);
     SyncLayers_label = create_label(QStringLiteral("SyncLayers"));
     SyncLayers_CheckBox = create_CheckBox();
     SyncLayers_CheckBox->setChecked(true);

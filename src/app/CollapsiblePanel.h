@@ -74,6 +74,8 @@ public:
     QCheckBox* FillColor_CheckBox = nullptr;
     QLabel* Area_label = nullptr;
     QCheckBox* Area_CheckBox = nullptr;
+    QLabel* SnapEdges_label = nullptr;
+    QCheckBox* SnapEdges_CheckBox = nullptr;
     QLabel* SyncLayers_label = nullptr;
     QCheckBox* SyncLayers_CheckBox = nullptr;
     QPushButton* GroupImage_btn = nullptr;

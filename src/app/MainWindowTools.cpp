@@ -11,6 +11,7 @@
 #include "annotation/ItemCommand.h"
 #include "annotation/MaskItem.h"
 #include "common/I18n.h"
+#include <QStatusBar>
 #include "common/RealFormat.h"
 #include "dialogs/Dialogs.h"
 #include "summary/SummaryWindow.h"
@@ -104,6 +105,11 @@ void MainWindow::connect_panels() {
     connect(panel3->Area_CheckBox, &QCheckBox::toggled, this, [this](bool checked) {
         manager->area_type = checked;
         update_item(QStringLiteral("Area"));
+    });
+    connect(panel3->SnapEdges_CheckBox, &QCheckBox::toggled, this,
+            [this](bool checked) { manager->snap_to_edges = checked; });
+    connect(manager, &AnnotationManager::edgesNotFound, this, [this] {
+        statusBar()->showMessage(i18n::t(QStringLiteral("EdgesNotFound")), 8000);
     });
 
     // A colour button restyles the selection also when its dialog was

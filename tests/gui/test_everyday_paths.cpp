@@ -552,6 +552,50 @@ TEST_F(EverydayTest, GeoJsonExportWritesTheCanvasMeasurementsAndRefusesAnEmptyCa
     EXPECT_EQ(geometries, QStringList({"LineString", "Polygon"}));
 }
 
+TEST_F(EverydayTest, SnapToEdgesMeasuresATrackEdgeToEdgeAndSaysWhenItCannot) {
+    // A bright wire 9.5 px wide across a dark layer, edges at y = 75.25 and 84.75.
+    cv::Mat layer(160, 200, CV_8UC3, cv::Scalar::all(40));
+    layer(cv::Rect(0, 76, 200, 8)).setTo(cv::Scalar::all(200));
+    layer.row(75).setTo(cv::Scalar::all(40 + 0.75 * 160));
+    layer.row(84).setTo(cv::Scalar::all(40 + 0.75 * 160));
+    cv::GaussianBlur(layer, layer, cv::Size(0, 0), 1.0);
+    openLayers({layer});
+    calibrate(50, "um"); // 0.2 um a pixel
+    window->panel3->SnapEdges_CheckBox->setChecked(true);
+
+    // Drawn across the wire, each end a little off its edge.
+    const int before = itemCount();
+    tool(window->panel1->line_btn);
+    dragVia({{100, 72}, {100, 80}, {101, 88}});
+    tool(window->panel1->select_btn);
+    ASSERT_EQ(itemCount(), before + 1);
+    QGraphicsItem* snapped = nullptr;
+    for (QGraphicsItem* item : window->viewer->scene->items(Qt::AscendingOrder))
+        if (annotation_data(item))
+            snapped = item;
+    auto* line = dynamic_cast<QGraphicsLineItem*>(snapped);
+    ASSERT_TRUE(line);
+    const QLineF ends(line->mapToScene(line->line().p1()), line->mapToScene(line->line().p2()));
+    EXPECT_NEAR(ends.length(), 9.5, 0.1);
+    const AnnotationData* data = annotation_data(snapped);
+    ASSERT_TRUE(data && data->measure_label);
+    const QString label = data->measure_label->toPlainText();
+    EXPECT_TRUE(label.startsWith("Width: 1.9")) << label.toStdString();
+    EXPECT_TRUE(label.contains(QString::fromUtf8(" \u00B1 0.0")) && label.endsWith(" um"))
+        << label.toStdString();
+
+    // Moved by hand, it is a plain length again.
+    snapped->moveBy(0, 20);
+    window->manager->update_measurement_label(snapped);
+    EXPECT_TRUE(data->measure_label->toPlainText().startsWith("Length: "));
+
+    // Nothing to snap to: drawn as it was, and said.
+    tool(window->panel1->line_btn);
+    dragVia({{20, 20}, {22, 30}, {24, 40}});
+    EXPECT_EQ(window->statusBar()->currentMessage(), i18n::t("EdgesNotFound"));
+    EXPECT_EQ(itemCount(), before + 2);
+}
+
 TEST_F(EverydayTest, SavesSayWhatTheyWroteAndEveryMessageFollowsTheLanguage) {
     const auto said = [&] { return window->statusBar()->currentMessage().toStdString(); };
     const auto lastWarning = [&] { return warnings().value(warnings().size() - 1); };

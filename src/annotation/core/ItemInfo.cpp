@@ -147,6 +147,16 @@ QPointF anchor_position(const ItemInfo& info, double w, double h, const QString&
     return {right, top};
 }
 
+QString edge_width_text(double width, double uncertainty, const QString& unit) {
+    QString text = QStringLiteral("Width: ") +
+                   QString::number(plyscope::round_decimal(width, 2), 'f', 2) +
+                   QStringLiteral(" \u00B1 ") +
+                   QString::number(plyscope::round_decimal(uncertainty, 2), 'f', 2);
+    if (!unit.isEmpty())
+        text += QLatin1Char(' ') + unit;
+    return text;
+}
+
 std::optional<QString> measurement_text(const ItemInfo& info, const QString& unit) {
     if (info.area) {
         QString text = QStringLiteral("Area: ") +

@@ -90,3 +90,5 @@ QPointF anchor_position(const ItemInfo& info, double w, double h, const QString&
 // or nothing when the record has neither an area nor a length. Values are
 // rounded to 2 decimals as the summary rounds them (ties to even).
 std::optional<QString> measurement_text(const ItemInfo& info, const QString& unit);
+// The label of a width snapped to edges: "Width: 2.41 ± 0.02 um".
+QString edge_width_text(double width, double uncertainty, const QString& unit);
