@@ -1,5 +1,7 @@
 #include "BusyWork.h"
 
+#include "common/I18n.h"
+
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <future>
@@ -21,4 +23,27 @@ void run_beside(QWidget* parent, const QString& text, const std::function<void()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     running.get();
+}
+
+bool run_beside_cancellable(QWidget* parent, const QString& text,
+                            const std::function<void(const std::atomic<bool>& cancel)>& work) {
+    std::atomic<bool> cancel{false};
+    auto running = std::async(std::launch::async, [&] { work(cancel); });
+    if (running.wait_for(std::chrono::milliseconds(20)) == std::future_status::ready) {
+        running.get();
+        return true;
+    }
+    QProgressDialog busy(text, i18n::t(QStringLiteral("Cancel")), 0, 0, parent);
+    busy.setWindowModality(Qt::ApplicationModal);
+    busy.setMinimumDuration(500);
+    busy.setValue(0);
+    while (running.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        busy.setValue(0);
+        // The dialog is modal: of the user's input only its Cancel button is heard.
+        QCoreApplication::processEvents();
+        if (busy.wasCanceled())
+            cancel = true;
+    }
+    running.get();
+    return !cancel;
 }

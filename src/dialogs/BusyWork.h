@@ -3,6 +3,7 @@
 // after half a second, shows a text over a busy bar; paint events and
 // timers go on. GUI thread only.
 #include <QString>
+#include <atomic>
 #include <functional>
 
 class QWidget;
@@ -12,3 +13,8 @@ class QWidget;
 // answers) gives the text as the work goes on.
 void run_beside(QWidget* parent, const QString& text, const std::function<void()>& work,
                 const std::function<QString()>& label = {});
+
+// As run_beside, with a Cancel button: a click sets the flag handed to
+// `work`, which should then return soon. Returns false when cancelled.
+bool run_beside_cancellable(QWidget* parent, const QString& text,
+                            const std::function<void(const std::atomic<bool>& cancel)>& work);
