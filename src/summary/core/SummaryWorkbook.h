@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -78,6 +80,12 @@ public:
 
 private:
     void check(int error) const;
+    // The workbook streams its rows to disk (constant memory): a row can be
+    // written only until a later row is begun. The summary block, written
+    // column by column, keeps its cells here until flushCells() writes them
+    // row by row.
+    void putCell(int row, int col, std::function<void()> write);
+    void flushCells();
     void insertImage(lxw_worksheet* sheet, int row, int col, QByteArray png, double width,
                      double height);
 
@@ -88,6 +96,8 @@ private:
     lxw_format* percent2 = nullptr;
     lxw_format* red = nullptr;
     std::deque<QByteArray> images; // kept until the workbook is written
+    std::map<std::pair<int, int>, std::function<void()>> pendingCells; // by (row, column)
+    QByteArray scratchFolder;      // the workbook's own temporary files
     double areaTotal = 0;          // of the last summary block
 };
 
