@@ -86,8 +86,7 @@ QByteArray inflateHeaderless(QByteArrayView body, const char* what,
             if (EVP_CipherUpdate(decrypt, p, &n, p, made) != 1 || n != made)
                 cipherFailed = true;
         }
-    } while (!cipherFailed &&
-             (rc == Z_OK || (rc == Z_BUF_ERROR && (z.avail_out == 0 || !inBody))));
+    } while (!cipherFailed && (rc == Z_OK || (rc == Z_BUF_ERROR && (z.avail_out == 0 || !inBody))));
     const bool trailing = z.avail_in != 0 || !inBody;
     out.truncate(static_cast<qsizetype>(z.total_out));
     inflateEnd(&z);
@@ -107,10 +106,9 @@ QByteArray inflateHeaderless(QByteArrayView body, const char* what,
 struct Cipher {
     Cipher(const std::array<std::uint8_t, kKeyBytes>& key, const QByteArray& iv, bool encrypt)
         : ctx(EVP_CIPHER_CTX_new()) {
-        if (!ctx ||
-            EVP_CipherInit_ex(ctx, EVP_aes_256_cfb8(), nullptr, key.data(),
-                              reinterpret_cast<const unsigned char*>(iv.constData()),
-                              encrypt ? 1 : 0) != 1) {
+        if (!ctx || EVP_CipherInit_ex(ctx, EVP_aes_256_cfb8(), nullptr, key.data(),
+                                      reinterpret_cast<const unsigned char*>(iv.constData()),
+                                      encrypt ? 1 : 0) != 1) {
             EVP_CIPHER_CTX_free(ctx);
             throw std::runtime_error("the cipher failed");
         }
@@ -144,10 +142,10 @@ void appendSealedBody(QByteArray& out, const std::array<std::uint8_t, kKeyBytes>
         const int n = static_cast<int>(
             std::min<qsizetype>(static_cast<qsizetype>(piece.size()), utf8.size() - done));
         int made = 0;
-        if (n > 0 && (EVP_CipherUpdate(cipher.ctx, piece.data(), &made,
-                                       reinterpret_cast<const unsigned char*>(utf8.data()) + done,
-                                       n) != 1 ||
-                      made != n)) {
+        if (n > 0 &&
+            (EVP_CipherUpdate(cipher.ctx, piece.data(), &made,
+                              reinterpret_cast<const unsigned char*>(utf8.data()) + done, n) != 1 ||
+             made != n)) {
             deflateEnd(&z);
             throw std::runtime_error("the cipher failed");
         }
