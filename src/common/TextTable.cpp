@@ -342,6 +342,7 @@ const std::vector<TextRow>& text_rows() {
          "正在保存项目（第 %1 层，共 %2 层）…"},
         {"TurningLayer", "正在旋轉圖層 %1…", "Turning the layer %1…", "正在旋转图层 %1…"},
         {"SavingPanorama", "正在儲存全景圖…", "Saving the panorama…", "正在保存全景图…"},
+        {"ExportingWorkbook", "正在匯出活頁簿…", "Exporting the workbook…", "正在导出工作簿…"},
         {"RedrawingFills", "正在重繪填充…", "Redrawing the fills…", "正在重绘填充…"},
         {"FillingRegion", "正在填充區域…", "Filling the region…", "正在填充区域…"},
         {"Discard", "捨棄", "Discard", "舍弃"},

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <algorithm>
 #include <future>
 
 void run_beside(QWidget* parent, const QString& text, const std::function<void()>& work,
@@ -46,4 +47,22 @@ bool run_beside_cancellable(QWidget* parent, const QString& text,
     }
     running.get();
     return !cancel;
+}
+
+void run_beside_measured(QWidget* parent, const QString& text, const std::function<void()>& work,
+                         const std::function<double()>& done) {
+    auto running = std::async(std::launch::async, work);
+    if (running.wait_for(std::chrono::milliseconds(20)) == std::future_status::ready)
+        return running.get();
+    constexpr int kSteps = 1000;
+    QProgressDialog busy(text, QString(), 0, kSteps, parent);
+    busy.setWindowModality(Qt::ApplicationModal);
+    busy.setMinimumDuration(500);
+    busy.setValue(0);
+    while (running.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        // Below the maximum: a dialog at its maximum would close itself.
+        busy.setValue(std::clamp(static_cast<int>(done() * kSteps), 0, kSteps - 1));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    running.get();
 }

@@ -163,8 +163,9 @@ QString die_size_formula(double a, double b) {
     return QStringLiteral("=%1*%2").arg(g(a), g(b));
 }
 
-SummaryWorkbook::SummaryWorkbook(const SummaryReport& report, const QString& path)
-    : report(report) {
+SummaryWorkbook::SummaryWorkbook(const SummaryReport& report, const QString& path,
+                                 std::function<void(qint64, qint64)> progress)
+    : report(report), progress(std::move(progress)) {
     // Rows go to a temporary file as they are written, beside the workbook:
     // a million rows cost no more memory than a hundred.
     scratchFolder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -279,8 +280,12 @@ int SummaryWorkbook::write_raw(lxw_worksheet* sheet, int start_row) {
         text(start_row, static_cast<int>(i) + 1, QString::fromUtf8(fields[i].second));
 
     int row = start_row;
+    // The detail table is written once, or twice with the summary sheets.
+    const qint64 allRows = report.rows.size() * (c.summary ? 2 : 1);
     for (const SummaryRow& r : report.rows) {
         ++row;
+        if (progress && (++rowsWritten % 4096 == 0 || rowsWritten == allRows))
+            progress(rowsWritten, allRows);
         for (size_t i = 0; i < fields.size(); ++i) {
             const int col = static_cast<int>(i) + 1;
             switch (fields[i].first) {
@@ -478,7 +483,8 @@ int SummaryWorkbook::write_die_size(lxw_worksheet* sheet, int total_row, int are
     return last;
 }
 
-QString export_summary(const QString& path, const SummaryReport& report) {
+QString export_summary(const QString& path, const SummaryReport& report,
+                       const ExportProgress& progress) {
     const QString inUse =
         QStringLiteral("The file is in use by another program. Save failed.\n") + path;
     auto failed = [&](const QString& kind, const QString& message) {
@@ -498,7 +504,7 @@ QString export_summary(const QString& path, const SummaryReport& report) {
             throw ExportError(kFileKind, scratch.errorString());
         const QString built = scratch.filePath(QStringLiteral("report.xlsx"));
         {
-            SummaryWorkbook book(report, built);
+            SummaryWorkbook book(report, built, progress);
             book.build_workbook();
             book.save();
         }

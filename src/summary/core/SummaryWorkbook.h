@@ -54,7 +54,8 @@ public:
 // Builds one workbook into the file `path` (written when save() runs).
 class SummaryWorkbook {
 public:
-    SummaryWorkbook(const SummaryReport& report, const QString& path);
+    SummaryWorkbook(const SummaryReport& report, const QString& path,
+                    std::function<void(qint64 done, qint64 total)> progress = {});
     ~SummaryWorkbook();
     SummaryWorkbook(const SummaryWorkbook&) = delete;
     SummaryWorkbook& operator=(const SummaryWorkbook&) = delete;
@@ -99,6 +100,8 @@ private:
     std::map<std::pair<int, int>, std::function<void()>> pendingCells; // by (row, column)
     QByteArray scratchFolder;      // the workbook's own temporary files
     double areaTotal = 0;          // of the last summary block
+    std::function<void(qint64, qint64)> progress;
+    qint64 rowsWritten = 0; // detail rows, over every sheet that has them
 };
 
 // A picture file as it goes into the workbook: PNG, JPEG and GIF bytes as
@@ -123,6 +126,10 @@ QString die_size_formula(double a, double b);
 // else the message for the user: the in-use text when the file cannot be
 // opened for writing, otherwise "Export failed." with the kind and text of
 // the failure.
-QString export_summary(const QString& path, const SummaryReport& report);
+// `progress`, when given, is told the detail rows written so far and of
+// how many, from the thread that exports, every few thousand rows.
+using ExportProgress = std::function<void(qint64 done, qint64 total)>;
+QString export_summary(const QString& path, const SummaryReport& report,
+                       const ExportProgress& progress = {});
 
 } // namespace plyscope::summary
