@@ -79,7 +79,7 @@ void MaskItem::record(const Fill& fill) {
 MaskItem::Fill MaskItem::grow(int x, int y, const cv::Vec3b& colour) {
     Fill fill;
     fill.colour = colour;
-    fill.seed = {x, y, colour[0], colour[1], colour[2], threshold, base_img_name, layout_name};
+    fill.seed = seed_entry(x, y, colour);
 
     const double d = threshold * 10.0;
     if (!m_floodDirty.empty())

@@ -59,6 +59,10 @@ public:
     // `record` then keeps the fill's seed and repaints (GUI thread).
     Fill grow(int x, int y, const cv::Vec3b& colour);
     void record(const Fill& fill);
+    // The seed entry a fill from (x, y) in `colour` records now.
+    FillEntry seed_entry(int x, int y, const cv::Vec3b& colour) const {
+        return {x, y, colour[0], colour[1], colour[2], threshold, base_img_name, layout_name};
+    }
 
     cv::Mat get_final_mask() const { return accumulated_mask; }
     // Shares `mask` (or a new empty mask when it is empty); no repaint.

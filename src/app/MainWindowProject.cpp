@@ -5,6 +5,7 @@
 #include "annotation/AnnotationItem.h"
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
+#include "annotation/FillReplay.h"
 #include "annotation/MaskItem.h"
 #include "annotation/MeasurementText.h"
 #include "annotation/core/GeoJson.h"
@@ -458,38 +459,50 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
     // Fills are replayed seed by seed on the blurred image of each seed's
     // layer. A seed that does not lie on its image is skipped, but stays in
     // the layer's list (and so in its file) and the fills after it go on.
-    QStringList skipped;
+    const auto blurredOf = [&](const QString& name) {
+        const qsizetype base = result.files_name.indexOf(name);
+        return base < 0 || size_t(base) >= result.imgBlur_list.size()
+                   ? cv::Mat()
+                   : result.imgBlur_list[static_cast<size_t>(base)];
+    };
+    QStringList skipped, notRedrawn;
     for (size_t layer = 0; layer < result.fill_entries.size(); ++layer) {
         const auto& entries = result.fill_entries[layer];
         if (entries.empty() || layer >= result.imgBlur_list.size())
             continue;
-        auto* mask = new MaskItem(result.imgBlur_list[layer]);
-        mask->layout_name = result.files_name.at(static_cast<qsizetype>(layer));
-        mask->base_img_name = mask->layout_name;
-        int outside = 0;
+        const QString name = result.files_name.at(static_cast<qsizetype>(layer));
+        const auto newMask = [&] {
+            auto* mask = new MaskItem(result.imgBlur_list[layer]);
+            mask->layout_name = name;
+            mask->base_img_name = name;
+            return mask;
+        };
+        MaskItem* mask = newMask();
+        FillReplayOutcome outcome{0, 0, !notRedrawn.isEmpty()};
         // Fills over a large layer take seconds each: they are replayed
         // beside the window (the mask is not in the scene yet).
-        run_beside(this, i18n::t(QStringLiteral("RedrawingFills")), [&] {
-            for (const plyscope::project::FillEntry& e : entries) {
-                const qsizetype base = result.files_name.indexOf(e.base_layer);
-                if (base >= 0 && e.base_layer != mask->base_img_name) {
-                    mask->set_img(result.imgBlur_list[static_cast<size_t>(base)]);
-                    mask->base_img_name = e.base_layer;
-                }
-                mask->threshold = e.threshold;
-                if (base < 0 || !mask->add_mask_at(e.x, e.y,
-                                                   cv::Vec3b(uchar(e.blue), uchar(e.green),
-                                                             uchar(e.red)))) {
-                    mask->mask_list.push_back(e);
-                    ++outside;
-                }
-            }
-        });
-        if (outside > 0)
-            skipped << QStringLiteral("%1 (%2)").arg(mask->layout_name).arg(outside);
+        if (!outcome.cancelled)
+            run_beside_cancellable(this, i18n::t(QStringLiteral("RedrawingFills")),
+                                   [&](const std::atomic<bool>& cancel) {
+                                       outcome = replay_fills(*mask, entries, blurredOf, &cancel);
+                                   });
+        if (outcome.cancelled) {
+            // Shown unfilled, as before the replay; the seeds stay in the
+            // layer's list, so a later write of its file keeps them all.
+            delete mask;
+            mask = newMask();
+            mask->mask_list = entries;
+            notRedrawn << name;
+        } else if (outcome.outside > 0) {
+            skipped << QStringLiteral("%1 (%2)").arg(name).arg(outcome.outside);
+        }
         viewer->scene->addItem(mask);
         viewer->mask_list[layer] = mask->get_final_mask();
     }
+    if (!notRedrawn.isEmpty())
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          i18n::t(QStringLiteral("FillsNotRedrawn")) + QStringLiteral("\n") +
+                              notRedrawn.join(QStringLiteral(", ")));
     report_skipped_fills(skipped);
     if (viewer->layerCount() > 0)
         viewer->mask_item = viewer->mask_list[0];

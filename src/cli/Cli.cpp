@@ -74,8 +74,9 @@ QByteArray readInput(const QString& path) {
     return plyscope::read_bounded(in, pj::kMaxInflatedBytes, name);
 }
 
-pj::Literal parseLiteral(const QByteArray& text) {
-    return pj::read_literal({text.constData(), static_cast<size_t>(text.size())});
+// Throws as the readers would, holding one element of a list at a time.
+void checkLiteral(const QByteArray& text) {
+    pj::check_literal({text.constData(), static_cast<size_t>(text.size())});
 }
 
 // The codec over the installation's secrets; refuses without valid ones.
@@ -94,7 +95,9 @@ void expectArgs(const Context& ctx, qsizetype min, qsizetype max, const char* us
 
 int literalCommand(Context& ctx) {
     expectArgs(ctx, 0, 0, "literal  (reads standard input)");
-    const std::string written = pj::write_literal(parseLiteral(readInput({})));
+    const QByteArray text = readInput({});
+    const std::string written =
+        pj::rewrite_literal({text.constData(), static_cast<size_t>(text.size())});
     writeStdout(ctx, QByteArray::fromStdString(written + "\n"));
     return kOk;
 }
@@ -117,7 +120,7 @@ std::pair<QString, QString> outputAndArgument(const Context& ctx, const char* us
 int sealCommand(Context& ctx) {
     const auto [outPath, inPath] = outputAndArgument(ctx, "seal [-o OUT] [IN]");
     const QByteArray text = readInput(inPath);
-    parseLiteral(text); // refuse what the readers would refuse
+    checkLiteral(text); // refuse what the readers would refuse
     const QByteArray sealed = makeUtility(ctx)->seal_text(text);
     if (outPath.isEmpty()) {
         writeStdout(ctx, sealed);
@@ -159,7 +162,7 @@ int unsealCommand(Context& ctx) {
     plyscope::open_regular_file(file, ctx.args[0]);
     const QByteArray plain = makeUtility(ctx)->str_decode(file, "aes_cfb");
     try {
-        parseLiteral(plain);
+        checkLiteral(plain);
     } catch (const pj::FormatError&) {
         fail(QStringLiteral("%1 does not unseal to literal notation (wrong pass phrase or a "
                             "damaged file)")

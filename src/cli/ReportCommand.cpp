@@ -18,6 +18,7 @@
 #include <limits>
 #include <opencv2/imgcodecs.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace sm = plyscope::summary;
 namespace pj = plyscope::project;
@@ -146,10 +147,13 @@ int report_command(const QStringList& args, const QString& settingsPath) {
     if (!secrets)
         fail(why);
     pj::ClassUtility utility(*secrets);
-    const pj::MeasurementRead read = pj::read_measurement_file(utility, folder, std::nullopt);
+    pj::MeasurementRead read = pj::read_measurement_file(utility, folder, std::nullopt);
     if (!read.error.isEmpty())
         fail(QStringLiteral("the measurement file of %1: %2").arg(folder, read.error));
-    const cv::Mat image = layerImage(folder, layer);
+    // Pictures are cut only for the picture column: a million of them
+    // would not fit in memory for nothing.
+    const cv::Mat layerPicture = layerImage(folder, layer);
+    const cv::Mat image = report.columns.picture ? layerPicture : cv::Mat();
 
     // The project's calibration: the one given, else the one all its shapes
     // were saved at (as the window restores it), else none.
@@ -161,8 +165,11 @@ int report_command(const QStringList& args, const QString& settingsPath) {
     }
     const sm::PixelSize scale = cal ? sm::PixelSize{*cal, false} : sm::PixelSize{};
     int index = 0;
-    for (size_t r = 0; r < read.records.size(); ++r) {
-        const ItemInfo& record = read.records[r];
+    // Each record goes once its row is made, so records and rows are not
+    // all held at once.
+    std::vector<ItemInfo> records = std::move(read.records);
+    for (size_t r = 0; r < records.size(); ++r) {
+        const ItemInfo record = std::exchange(records[r], ItemInfo());
         if (!sm::is_summary_type(record.type))
             continue; // no summary shape: its coordinates do not matter
         const sm::MeasurementEntry e = entryOf(record, static_cast<int>(r), scale.value);
@@ -171,6 +178,7 @@ int report_command(const QStringList& args, const QString& settingsPath) {
             continue;
         report.rows.append(*sm::compute_row(n, e, scale, unit, image));
     }
+    records = {};
     if (report.rows.isEmpty())
         fail(QStringLiteral("no measured shapes with a size in %1").arg(folder));
     const QString message = sm::export_summary(out, report);

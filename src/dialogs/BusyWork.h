@@ -3,6 +3,7 @@
 // after half a second, shows a text over a busy bar; paint events and
 // timers go on. GUI thread only.
 #include <QString>
+#include <atomic>
 #include <functional>
 
 class QWidget;
@@ -12,3 +13,13 @@ class QWidget;
 // answers) gives the text as the work goes on.
 void run_beside(QWidget* parent, const QString& text, const std::function<void()>& work,
                 const std::function<QString()>& label = {});
+
+// As run_beside, with a bar that shows how far the work is: `done` (any
+// thread may change what it answers) gives the part done, 0 to 1.
+void run_beside_measured(QWidget* parent, const QString& text, const std::function<void()>& work,
+                         const std::function<double()>& done);
+
+// As run_beside, with a Cancel button: a click sets the flag handed to
+// `work`, which should then return soon. Returns false when cancelled.
+bool run_beside_cancellable(QWidget* parent, const QString& text,
+                            const std::function<void(const std::atomic<bool>& cancel)>& work);

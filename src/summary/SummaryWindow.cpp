@@ -1,6 +1,7 @@
 #include "SummaryWindow.h"
 
 #include "common/I18n.h"
+#include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 
 namespace sm = plyscope::summary;
 
@@ -194,7 +196,18 @@ void SummaryWindow::onMenuBarExportClicked() {
         return;
     if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         path += QLatin1String(".xlsx");
-    const QString message = sm::export_summary(path, report());
+    // A long table is written beside the window, with a bar of the rows written.
+    const sm::SummaryReport r = report();
+    QString message;
+    std::atomic<double> done{0};
+    run_beside_measured(
+        this, i18n::t(QStringLiteral("ExportingWorkbook")),
+        [&] {
+            message = sm::export_summary(path, r, [&](qint64 rows, qint64 total) {
+                done = total > 0 ? double(rows) / double(total) : 1.0;
+            });
+        },
+        [&] { return done.load(); });
     if (!message.isEmpty())
         dialogs().warning(this, windowTitle(), message);
     else

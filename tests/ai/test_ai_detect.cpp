@@ -218,6 +218,21 @@ TEST_F(DetectTest, BoxesAreClippedToTheirTile) {
     EXPECT_EQ(run.result->boxes.front().clipped, (ClipFlags{false, true, false, false}));
 }
 
+// More pieces cut by one border than it has pixels fail their tile: the
+// first tile's right border is a cut, the second's is the image edge.
+TEST_F(DetectTest, MorePiecesOnABorderThanPixelsFailTheTile) {
+    TlsTestServer server(cert, [&](const httplib::Request&, httplib::Response& res) {
+        reply(res, answer(QByteArrayList(201, rectangle(630, 10, 640, 20))));
+    });
+    const DetectRun run = detect(settingsFor(server), picture(1000, 200));
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_EQ(run.lines[1].text, "[1/2] (0,0) failed: the service answered 201 shapes cut by the "
+                                 "right border of one tile, more than its 200 pixels");
+    EXPECT_EQ(run.lines[2], (Line{"[2/2] (360,0) -> 201", 2}));
+    ASSERT_TRUE(run.result);
+    EXPECT_EQ(run.result->failed, 1);
+}
+
 // The service holds its answers for 20 s (far beyond a person's patience,
 // within the 30 s time-out): a cancel, or the run's deadline, ends the
 // request under way at once instead of waiting for it.

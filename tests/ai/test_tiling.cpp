@@ -247,7 +247,44 @@ void expectSameBoxes(const std::vector<DetectionBox>& a, const std::vector<Detec
     }
 }
 
+// Boxes on one spot at the corner of four tiles, cut by both borders, from
+// a few places and sizes: many boxes are equal, and many only touch or lie
+// just beyond eps.
+std::vector<DetectionBox> spotBoxes(int n, unsigned seed) {
+    std::mt19937 rng(seed);
+    const auto pick = [&](std::initializer_list<double> v) { return v.begin()[rng() % v.size()]; };
+    std::vector<DetectionBox> raw;
+    for (int k = 0; k < n; ++k) {
+        const TileRect tile{int(rng() % 2) * 640, int(rng() % 2) * 640, 640, 640};
+        const auto near = [&](int origin, double size) {
+            const double a =
+                origin == 0 ? pick({637.5, 638, 639, 640}) - size : pick({0, 0.5, 1, 2, 2.5});
+            return std::pair{a, a + size};
+        };
+        const auto [x1, x2] = near(tile.x, pick({0, 1, 4, 8, 12}));
+        const auto [y1, y2] = near(tile.y, pick({0, 1, 4, 8, 12}));
+        const BoxRect local{x1, y1, x2, y2};
+        DetectionBox b =
+            box({x1 + tile.x, y1 + tile.y, x2 + tile.x, y2 + tile.y}, double(rng() % 10) / 10);
+        b.tile = tile;
+        b.clipped = clip_flags(local, tile, 1280, 1280);
+        raw.push_back(b);
+    }
+    return raw;
+}
+
 } // namespace
+
+// Many boxes on one spot, cut by both borders, merge as comparing all pairs
+// merges them.
+TEST(Tiling, MergingBoxesOnOneSpotGivesWhatAllPairsGive) {
+    for (const auto& [n, seed] : {std::pair{1500, 1u}, {1500, 2u}, {40, 3u}, {12, 4u}}) {
+        const std::vector<DetectionBox> raw = spotBoxes(n, seed);
+        const std::vector<DetectionBox> merged = merge_boxes(raw);
+        ASSERT_LT(merged.size(), raw.size()) << seed; // some pieces were joined
+        expectSameBoxes(merged, mergedByAllPairs(raw));
+    }
+}
 
 // Near-linear merging and duplicate removal give what comparing all pairs
 // gives, on dense runs with pieces cut at every border.

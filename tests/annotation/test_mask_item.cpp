@@ -1,4 +1,5 @@
 // Fill masks: region growing, undo of fills with their seeds, display.
+#include "annotation/FillReplay.h"
 #include "annotation/ItemCommand.h"
 #include "annotation/MaskHost.h"
 #include "annotation/MaskItem.h"
@@ -9,6 +10,8 @@
 #include <QUndoStack>
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <random>
 
 namespace {
 
@@ -130,6 +133,89 @@ TEST(MaskItem, ANewMaskShowsExistingMaskPixelsAndReplaysTheSame) {
     EXPECT_EQ(out.pixelColor(7, 7), QColor(255, 0, 0));
     EXPECT_EQ(out.pixelColor(25, 25), QColor(0, 0, 255));
     EXPECT_EQ(out.pixelColor(7, 7 + 20).alpha(), 255) << "the background fill is blue too";
+}
+
+namespace {
+
+// A blurred die-like layer: dark ground, pads on a pitch and wires.
+cv::Mat dieLayer(int shift) {
+    cv::Mat img(40, 60, CV_8UC3, cv::Scalar(30, 35, 40 + shift));
+    for (int x = 4; x < 56; x += 12)
+        img(cv::Rect(x, 4, 7, 7)).setTo(cv::Scalar(200, 200, 190));
+    img(cv::Rect(0, 20, 60, 3)).setTo(cv::Scalar(60, 160, 220 - shift));
+    img(cv::Rect(30 + shift, 14, 2, 26)).setTo(cv::Scalar(60, 160, 220));
+    cv::GaussianBlur(img, img, cv::Size(5, 5), 11);
+    return img;
+}
+
+// What opening a project did before: every seed filled one by one.
+MaskItem& fillOneByOne(MaskItem& mask, const std::vector<plyscope::project::FillEntry>& seeds,
+                       const std::function<cv::Mat(const QString&)>& baseOf, int& outside) {
+    for (const auto& e : seeds) {
+        const cv::Mat base = baseOf(e.base_layer);
+        if (!base.empty() && e.base_layer != mask.base_img_name) {
+            mask.set_img(base);
+            mask.base_img_name = e.base_layer;
+        }
+        mask.threshold = e.threshold;
+        if (base.empty() || !mask.add_mask_at(e.x, e.y, cv::Vec3b(e.blue, e.green, e.red))) {
+            mask.mask_list.push_back(e);
+            ++outside;
+        }
+    }
+    return mask;
+}
+
+} // namespace
+
+// Replaying a seed on every pixel gives, pixel for pixel, what filling them
+// one by one gives, while only few seeds flood: the others fall in a region
+// that a seed of the same value already grew and nothing covered since.
+// Seeds in rows and in random order (where later fills cover parts of
+// earlier ones); some fill over the other layer, one names no layer, a row
+// lies off the image.
+TEST(MaskItem, ReplayingSeedsGivesWhatFillingThemOneByOneGives) {
+    const std::map<QString, cv::Mat> layers = {{"a", dieLayer(0)}, {"b", dieLayer(9)}};
+    const auto baseOf = [&](const QString& name) {
+        const auto found = layers.find(name);
+        return found == layers.end() ? cv::Mat() : found->second;
+    };
+    std::vector<plyscope::project::FillEntry> rows, shuffled;
+    std::mt19937 rng(7);
+    for (int y = -1; y <= 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const QString base = x == 5 && y == 5 ? "gone" : y % 13 == 12 ? "b" : "a";
+            const bool red = (x / 7 + y / 5) % 3 != 0;
+            rows.push_back({x, y, red ? 0 : 255, 0, red ? 255 : 0, y < 30 ? 3 : 1, base, "a"});
+            const bool redToo = rng() % 2;
+            shuffled.push_back(
+                {x, y, redToo ? 0 : 255, 0, redToo ? 255 : 0, int(1 + rng() % 2 * 2), base, "a"});
+        }
+    std::shuffle(shuffled.begin(), shuffled.end(), rng);
+
+    for (const auto& [order, seeds, mostSkipped] :
+         {std::tuple{"rows", rows, true}, {"shuffled", shuffled, false}}) {
+        SCOPED_TRACE(order);
+        MaskItem plain(layers.at("a"));
+        plain.layout_name = plain.base_img_name = "a";
+        int outside = 0;
+        fillOneByOne(plain, seeds, baseOf, outside);
+
+        MaskItem replayed(layers.at("a"));
+        replayed.layout_name = replayed.base_img_name = "a";
+        const FillReplayOutcome outcome = replay_fills(replayed, seeds, baseOf);
+        EXPECT_FALSE(outcome.cancelled);
+        EXPECT_EQ(outcome.outside, outside);
+        EXPECT_EQ(replayed.mask_list, plain.mask_list);
+        EXPECT_EQ(cv::norm(replayed.accumulated_mask, plain.accumulated_mask, cv::NORM_INF), 0);
+        EXPECT_LT(outcome.flooded, int(seeds.size()) / (mostSkipped ? 2 : 1));
+    }
+
+    // A cancelled replay stops before the next seed.
+    std::atomic<bool> cancel{true};
+    MaskItem stopped(layers.at("a"));
+    EXPECT_TRUE(replay_fills(stopped, rows, baseOf, &cancel).cancelled);
+    EXPECT_TRUE(stopped.mask_list.empty());
 }
 
 // A fill over a large layer is grown, undone and redone band by band (and

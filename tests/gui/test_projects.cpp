@@ -12,9 +12,11 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <opencv2/imgcodecs.hpp>
 
@@ -293,6 +295,53 @@ TEST_F(ProjectTest, OldFormFillsAskTheQuestionAndAreScaledByTheAnswer) {
     answers.items.enqueue({QString(), false});
     open(files);
     EXPECT_EQ(window->manager->mask_item, nullptr);
+}
+
+// Redrawing many fills can be cancelled: the layer is shown unfilled and the
+// window says so; the mask file keeps every seed, and a later fill adds to
+// them.
+TEST_F(ProjectTest, ACancelledRedrawingOfFillsLosesNoSeed) {
+    using namespace plyscope::project;
+    std::vector<FillEntry> seeds; // colours alternate on the ground: every seed floods
+    for (int i = 0; i < 4000; ++i)
+        seeds.push_back({10 + i % 300, 200 + i / 300, i % 2 ? 255 : 0, 0, i % 2 ? 0 : 255, 3,
+                         "layer0", "layer0"});
+    QString error;
+    ASSERT_TRUE(save_mask(*testUtility(), dir.path(), "layer0", seeds, &error))
+        << error.toStdString();
+    const auto onDisk = [&] {
+        return read_mask_file(*testUtility(), dir.path(), "layer0", {"layer0", "layer1"},
+                              std::nullopt)
+            .entries;
+    };
+
+    QTimer clicker; // the Cancel button of the busy dialog, once it shows
+    bool clicked = false;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* busy = qobject_cast<QProgressDialog*>(w); busy && busy->isVisible()) {
+                QTest::mouseClick(busy->findChild<QPushButton*>(), Qt::LeftButton);
+                clicked = true;
+                clicker.stop();
+            }
+    });
+    clicker.start(20);
+    open(files);
+    ASSERT_TRUE(clicked);
+
+    const auto warned = std::find_if(answers.asked.begin(), answers.asked.end(), [](const auto& a) {
+        return a.kind == "warning" && a.text.startsWith(i18n::t("FillsNotRedrawn"));
+    });
+    ASSERT_NE(warned, answers.asked.end());
+    EXPECT_TRUE(warned->text.endsWith("layer0"));
+    EXPECT_EQ(cv::countNonZero(window->viewer->mask_list[0].reshape(1)), 0);
+    EXPECT_EQ(onDisk(), seeds);
+
+    QTest::mouseClick(window->panel1->fill_btn, Qt::LeftButton);
+    click({60, 60});
+    const std::vector<FillEntry> after = onDisk();
+    ASSERT_EQ(after.size(), seeds.size() + 1);
+    EXPECT_TRUE(std::equal(seeds.begin(), seeds.end(), after.begin()));
 }
 
 // Files named on the command line (or by a file manager) open as the Open

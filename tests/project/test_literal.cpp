@@ -123,6 +123,9 @@ TEST(LiteralNotation, ReadsTheVariationsOfOlderWriters) {
     for (const Case& c : cases) {
         try {
             EXPECT_EQ(canonical(c.text), c.canonical) << c.text;
+            // Rewritten element by element, the same form.
+            EXPECT_EQ(rewrite_literal(c.text), c.canonical) << c.text;
+            check_literal(c.text);
         } catch (const FormatError& e) {
             ADD_FAILURE() << c.text << ": " << e.what();
         }
@@ -175,8 +178,11 @@ TEST(LiteralNotation, RejectsEverythingElse) {
         "'\xed\xa0\x80'",
         "{'a': 1}}",
     };
-    for (const char* text : cases)
+    for (const char* text : cases) {
         EXPECT_THROW(read_literal(text), FormatError) << text;
+        EXPECT_THROW(check_literal(text), FormatError) << text;
+        EXPECT_THROW(rewrite_literal(text), FormatError) << text;
+    }
 }
 
 TEST(LiteralNotation, RefusesWhatCannotBeWrittenOrNestedTooDeeply) {

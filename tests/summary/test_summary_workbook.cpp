@@ -91,7 +91,13 @@ TEST(SummaryWorkbook, CombinedSheetSummarySheetAndRawData) {
     report.die_size_image_path = writeImage(dir, "die.png", 1200, 900, "PNG");
     report.error_value = 0.05;
     const QString path = dir.filePath("report.xlsx");
-    ASSERT_EQ(export_summary(path, report), "");
+    std::vector<std::pair<qint64, qint64>> told; // the detail table is written twice
+    ASSERT_EQ(export_summary(path, report,
+                             [&](qint64 d, qint64 t) {
+                                 told.push_back({d, t});
+                             }),
+              "");
+    EXPECT_EQ(told, (std::vector<std::pair<qint64, qint64>>{{4, 4}}));
 
     const QJsonArray sheets = readBack(path);
     ASSERT_EQ(sheets.size(), 3);

@@ -41,6 +41,27 @@ std::vector<DetectionBox> tileBoxes(const QJsonArray& shapes, const TileRect& ti
         b.clipped = clip_flags(*local, tile, img_w, img_h);
         boxes.push_back(std::move(b));
     }
+    // The pieces cut by one border are compared with those beyond it: more
+    // of them than the border has pixels is no detection either.
+    const struct {
+        bool ClipFlags::*side;
+        const char* name;
+        int pixels;
+    } borders[] = {{&ClipFlags::left, "left", tile.h},
+                   {&ClipFlags::right, "right", tile.h},
+                   {&ClipFlags::top, "top", tile.w},
+                   {&ClipFlags::bottom, "bottom", tile.w}};
+    for (const auto& border : borders) {
+        const auto cut = std::count_if(boxes.begin(), boxes.end(), [&](const DetectionBox& b) {
+            return b.clipped.*border.side;
+        });
+        if (cut > border.pixels)
+            throw ServiceError(QStringLiteral("the service answered %1 shapes cut by the %2 "
+                                              "border of one tile, more than its %3 pixels")
+                                   .arg(cut)
+                                   .arg(QLatin1String(border.name))
+                                   .arg(border.pixels));
+    }
     return boxes;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace plyscope::ai {
@@ -84,17 +86,25 @@ double span_ratio(double a1, double a2, double b1, double b2) {
     return overlap / std::min(a2 - a1, b2 - b1);
 }
 
+namespace {
+
+// A piece p cut on its right side meets a piece q cut on its left side.
+bool joinsAcross(const DetectionBox& p, const DetectionBox& q, double eps, double ratio) {
+    return p.clipped.right && q.clipped.left && std::abs(p.rect.x2 - q.rect.x1) <= eps &&
+           span_ratio(p.rect.y1, p.rect.y2, q.rect.y1, q.rect.y2) >= ratio;
+}
+
+// A piece p cut at its bottom meets a piece q cut at its top.
+bool joinsDown(const DetectionBox& p, const DetectionBox& q, double eps, double ratio) {
+    return p.clipped.bottom && q.clipped.top && std::abs(p.rect.y2 - q.rect.y1) <= eps &&
+           span_ratio(p.rect.x1, p.rect.x2, q.rect.x1, q.rect.x2) >= ratio;
+}
+
+} // namespace
+
 bool can_merge(const DetectionBox& a, const DetectionBox& b, double eps, double ratio) {
-    auto joins = [&](const DetectionBox& p, const DetectionBox& q) {
-        const BoxRect& pr = p.rect;
-        const BoxRect& qr = q.rect;
-        if (p.clipped.right && q.clipped.left && std::abs(pr.x2 - qr.x1) <= eps &&
-            span_ratio(pr.y1, pr.y2, qr.y1, qr.y2) >= ratio)
-            return true;
-        return p.clipped.bottom && q.clipped.top && std::abs(pr.y2 - qr.y1) <= eps &&
-               span_ratio(pr.x1, pr.x2, qr.x1, qr.x2) >= ratio;
-    };
-    return joins(a, b) || joins(b, a);
+    return joinsAcross(a, b, eps, ratio) || joinsDown(a, b, eps, ratio) ||
+           joinsAcross(b, a, eps, ratio) || joinsDown(b, a, eps, ratio);
 }
 
 namespace {
@@ -238,10 +248,6 @@ bool gridApplies(const std::vector<DetectionBox>& boxes, double grow) {
     });
 }
 
-BoxRect grown(const BoxRect& r, double by) {
-    return {r.x1 - by, r.y1 - by, r.x2 + by, r.y2 + by};
-}
-
 // Every 4096 boxes, a long step asks whether it should stop.
 void checkCancel(size_t i, const std::atomic<bool>* cancel) {
     if (cancel && (i & 4095) == 0 && cancel->load())
@@ -272,6 +278,129 @@ private:
     std::vector<size_t> m_ids;
 };
 
+// The pieces cut on one side of a border, for a sweep along the border: where
+// the cut lies (`at`) and the piece's extent along it [lo, hi].
+struct Piece {
+    double at, lo, hi;
+    size_t id;
+    auto operator<=>(const Piece&) const = default;
+};
+
+// Pieces of one side in classes of equal place and extent: such pieces meet
+// the same pieces of the other side, so one of them (the first) stands for
+// all, and many boxes on one spot cost no more than one.
+class CutSide {
+public:
+    explicit CutSide(std::vector<Piece> pieces) : m_pieces(std::move(pieces)) {
+        std::sort(m_pieces.begin(), m_pieces.end());
+        for (size_t i = 0; i < m_pieces.size(); ++i) {
+            const Piece& p = m_pieces[i];
+            if (i == 0 || p.at != m_pieces[i - 1].at || p.lo != m_pieces[i - 1].lo ||
+                p.hi != m_pieces[i - 1].hi)
+                m_first.push_back(i);
+        }
+        m_first.push_back(m_pieces.size());
+        m_joined.assign(classes(), false);
+    }
+    size_t classes() const { return m_first.size() - 1; }
+    const Piece& rep(size_t c) const { return m_pieces[m_first[c]]; }
+    // Unites every piece of class c with its first, once.
+    void join(size_t c, Groups& groups) {
+        if (m_joined[c])
+            return;
+        m_joined[c] = true;
+        for (size_t i = m_first[c] + 1; i < m_first[c + 1]; ++i)
+            groups.unite(m_pieces[m_first[c]].id, m_pieces[i].id);
+    }
+
+private:
+    std::vector<Piece> m_pieces;
+    std::vector<size_t> m_first; // start of each class in m_pieces, then the end
+    std::vector<bool> m_joined;
+};
+
+// The window around a cut within which pieces are compared: a little wider
+// than eps, so that rounding in the distance test never loses a pair.
+double window(double at, double eps) {
+    return eps + 1e-9 * (std::abs(at) + eps + 1);
+}
+
+// Unites the pieces of `before` (cut at their far side) with those of `after`
+// (cut at their near side) that `joins` accepts. Pieces are first split into
+// runs of cuts that lie close together; a run with pieces of one side only
+// joins nothing. In each other run a sweep along the cut meets only pairs
+// whose extents overlap (the ratio is positive, so pieces that do not
+// overlap never join) and whose cuts lie within the window: O((n + k) log n)
+// for n pieces and k such pairs of classes.
+template <class Joins>
+void joinAcrossCuts(CutSide before, CutSide after, double eps, Joins joins, Groups& groups,
+                    const std::atomic<bool>* cancel) {
+    struct Ref {
+        bool after;
+        size_t cls;
+    };
+    const auto side = [&](const Ref& r) -> const CutSide& { return r.after ? after : before; };
+    const auto rep = [&](const Ref& r) -> const Piece& { return side(r).rep(r.cls); };
+    std::vector<Ref> byCut;
+    for (const bool isAfter : {false, true})
+        for (size_t c = 0; c < side({isAfter, 0}).classes(); ++c)
+            if (rep({isAfter, c}).lo < rep({isAfter, c}).hi) // no extent, no overlap
+                byCut.push_back({isAfter, c});
+    std::stable_sort(byCut.begin(), byCut.end(),
+                     [&](const Ref& a, const Ref& b) { return rep(a).at < rep(b).at; });
+
+    struct Event {
+        double along;
+        bool starts; // at one place, ends come first: pieces that only touch do not overlap
+        Ref ref;
+    };
+    std::vector<Event> events;
+    std::set<std::pair<double, size_t>> open[2]; // open classes of each side, by their cut
+    size_t steps = 0;
+    for (size_t first = 0; first < byCut.size();) {
+        size_t end = first + 1;
+        bool sides[2] = {false, false};
+        sides[byCut[first].after] = true;
+        while (end < byCut.size() &&
+               rep(byCut[end]).at - rep(byCut[end - 1]).at <= window(rep(byCut[end]).at, eps)) {
+            sides[byCut[end].after] = true;
+            ++end;
+        }
+        if (sides[0] && sides[1]) {
+            events.clear();
+            for (size_t i = first; i < end; ++i) {
+                events.push_back({rep(byCut[i]).lo, true, byCut[i]});
+                events.push_back({rep(byCut[i]).hi, false, byCut[i]});
+            }
+            std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+                return std::tie(a.along, a.starts) < std::tie(b.along, b.starts);
+            });
+            for (const Event& ev : events) {
+                checkCancel(steps++, cancel);
+                const double at = rep(ev.ref).at;
+                if (!ev.starts) {
+                    open[ev.ref.after].erase({at, ev.ref.cls});
+                    continue;
+                }
+                const double w = window(at, eps);
+                const auto& others = open[!ev.ref.after];
+                for (auto it = others.lower_bound({at - w, 0});
+                     it != others.end() && it->first <= at + w; ++it) {
+                    const size_t b = ev.ref.after ? it->second : ev.ref.cls;
+                    const size_t a = ev.ref.after ? ev.ref.cls : it->second;
+                    if (joins(before.rep(b).id, after.rep(a).id)) {
+                        before.join(b, groups);
+                        after.join(a, groups);
+                        groups.unite(before.rep(b).id, after.rep(a).id);
+                    }
+                }
+                open[ev.ref.after].insert({at, ev.ref.cls});
+            }
+        }
+        first = end;
+    }
+}
+
 } // namespace
 
 std::vector<DetectionBox> merge_boxes(const std::vector<DetectionBox>& boxes, double eps,
@@ -280,24 +409,31 @@ std::vector<DetectionBox> merge_boxes(const std::vector<DetectionBox>& boxes, do
     if (n < 2)
         return boxes;
     Groups groups(n);
-    // Two pieces that can merge touch within eps along a cut and overlap
-    // along it (a positive ratio), so their rectangles grown by eps meet.
+    // Two pieces that can merge lie on both sides of one cut, within eps of
+    // each other, and overlap along it (a positive ratio).
     if (ratio > 0 && gridApplies(boxes, eps)) {
-        BoxGrid grid(BoxGrid::cellFor(boxes));
-        for (size_t i = 0; i < n; ++i)
-            grid.insert(i, grown(boxes[i].rect, eps));
-        Candidates near(n);
-        for (size_t j = 0; j < n; ++j) {
-            checkCancel(j, cancel);
-            const auto& ids =
-                near.collect([&](auto visit) { grid.query(grown(boxes[j].rect, eps), visit); });
-            for (size_t i : ids) {
-                if (i >= j)
-                    break;
-                if (can_merge(boxes[i], boxes[j], eps, ratio))
-                    groups.unite(i, j);
-            }
+        checkCancel(0, cancel);
+        std::vector<Piece> right, left, bottom, top;
+        for (size_t i = 0; i < n; ++i) {
+            const BoxRect& r = boxes[i].rect;
+            const ClipFlags& c = boxes[i].clipped;
+            if (c.right)
+                right.push_back({r.x2, r.y1, r.y2, i});
+            if (c.left)
+                left.push_back({r.x1, r.y1, r.y2, i});
+            if (c.bottom)
+                bottom.push_back({r.y2, r.x1, r.x2, i});
+            if (c.top)
+                top.push_back({r.y1, r.x1, r.x2, i});
         }
+        joinAcrossCuts(
+            CutSide(std::move(right)), CutSide(std::move(left)), eps,
+            [&](size_t p, size_t q) { return joinsAcross(boxes[p], boxes[q], eps, ratio); }, groups,
+            cancel);
+        joinAcrossCuts(
+            CutSide(std::move(bottom)), CutSide(std::move(top)), eps,
+            [&](size_t p, size_t q) { return joinsDown(boxes[p], boxes[q], eps, ratio); }, groups,
+            cancel);
     } else {
         for (size_t i = 0; i < n; ++i) {
             checkCancel(i, cancel);

@@ -87,9 +87,11 @@ struct MergeCancelled {};
 // Joins cut pieces. Groups are emitted in the order of their first member; a
 // group keeps its best-scoring member's score, label and tile, with the
 // bounding box of all members and the clip flags of the outermost members.
-// Only boxes near one another are compared (a grid), so the time grows about
-// linearly with the number of boxes. `cancel`, when given, is looked at as
-// the work goes; once set, MergeCancelled is thrown.
+// Only pieces on the two sides of one cut that overlap along it are
+// compared (a sweep along the cuts), and pieces of equal place and extent
+// count once: O((n + k) log n) for n boxes and k such pairs, whatever the
+// layout. `cancel`, when given, is looked at as the work goes; once set,
+// MergeCancelled is thrown.
 std::vector<DetectionBox> merge_boxes(const std::vector<DetectionBox>& boxes, double eps = EDGE_EPS,
                                       double ratio = OVERLAP_RATIO,
                                       const std::atomic<bool>* cancel = nullptr);

@@ -11,6 +11,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <stdexcept>
+#include <vector>
 #include <zlib.h>
 
 namespace plyscope::project {
@@ -41,36 +42,56 @@ QByteArray deflateHeaderless(QByteArrayView data) {
 }
 
 // Inflates a header-less zlib stream (checking its Adler-32 trailer), within
-// kMaxInflatedBytes and with nothing after the stream's end.
-QByteArray inflateHeaderless(QByteArrayView body, const char* what) {
+// kMaxInflatedBytes and with nothing after the stream's end. With `decrypt`,
+// each piece is deciphered where it was inflated. The output starts at about
+// the size of the body (enciphered text hardly compresses) and grows by
+// halves, so the peak is the body and the output, with no second copy.
+QByteArray inflateHeaderless(QByteArrayView body, const char* what,
+                             EVP_CIPHER_CTX* decrypt = nullptr) {
     if (body.size() > kMaxSealedBytes - kSealHeaderBytes)
         throw FormatError(std::string(what) + " is too large");
-    QByteArray in("\x78\x9c", 2);
-    in += body;
+    static const Bytef kHeader[2] = {0x78, 0x9c};
     z_stream z{};
     if (inflateInit(&z) != Z_OK)
         throw std::runtime_error("decompression could not start");
-    z.next_in = reinterpret_cast<Bytef*>(in.data());
-    z.avail_in = static_cast<uInt>(in.size());
-    QByteArray out;
+    z.next_in = const_cast<Bytef*>(kHeader);
+    z.avail_in = sizeof kHeader;
+    bool inBody = false;
+    QByteArray out(std::min(body.size() + (body.size() >> 6) + 256, kMaxInflatedBytes), '\0');
     bool tooLarge = false;
+    bool cipherFailed = false;
     int rc = Z_OK;
     do {
+        if (z.avail_in == 0 && !inBody) {
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+            z.avail_in = static_cast<uInt>(body.size());
+            inBody = true;
+        }
         if (static_cast<qsizetype>(z.total_out) == out.size()) {
             if (out.size() >= kMaxInflatedBytes) {
                 tooLarge = true;
                 break;
             }
-            out.resize(std::min(std::max<qsizetype>(out.size() * 2, 4 * in.size() + 256),
+            out.resize(std::min(out.size() + std::max<qsizetype>(out.size() / 2, 1 << 16),
                                 kMaxInflatedBytes));
         }
-        z.next_out = reinterpret_cast<Bytef*>(out.data()) + z.total_out;
-        z.avail_out = static_cast<uInt>(out.size() - static_cast<qsizetype>(z.total_out));
+        const qsizetype before = static_cast<qsizetype>(z.total_out);
+        z.next_out = reinterpret_cast<Bytef*>(out.data()) + before;
+        z.avail_out = static_cast<uInt>(std::min<qsizetype>(out.size() - before, 1 << 30));
         rc = inflate(&z, Z_NO_FLUSH);
-    } while (rc == Z_OK || (rc == Z_BUF_ERROR && z.avail_out == 0));
-    const bool trailing = z.avail_in != 0;
+        const int made = static_cast<int>(static_cast<qsizetype>(z.total_out) - before);
+        if (decrypt && made > 0) {
+            auto* p = reinterpret_cast<unsigned char*>(out.data()) + before;
+            int n = 0;
+            if (EVP_CipherUpdate(decrypt, p, &n, p, made) != 1 || n != made)
+                cipherFailed = true;
+        }
+    } while (!cipherFailed && (rc == Z_OK || (rc == Z_BUF_ERROR && (z.avail_out == 0 || !inBody))));
+    const bool trailing = z.avail_in != 0 || !inBody;
     out.truncate(static_cast<qsizetype>(z.total_out));
     inflateEnd(&z);
+    if (cipherFailed)
+        throw std::runtime_error("the cipher failed");
     if (tooLarge)
         throw FormatError(std::string(what) + " inflates beyond " +
                           std::to_string(kMaxInflatedBytes >> 20) + " MiB");
@@ -81,24 +102,71 @@ QByteArray inflateHeaderless(QByteArrayView body, const char* what) {
     return out;
 }
 
-QByteArray cfb8(const std::array<std::uint8_t, kKeyBytes>& key, const QByteArray& iv,
-                QByteArrayView in, bool encrypt) {
-    QByteArray out(in.size(), '\0');
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    int n = 0, tail = 0;
-    const bool ok =
-        ctx &&
-        EVP_CipherInit_ex(ctx, EVP_aes_256_cfb8(), nullptr, key.data(),
-                          reinterpret_cast<const unsigned char*>(iv.constData()),
-                          encrypt ? 1 : 0) == 1 &&
-        EVP_CipherUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n,
-                         reinterpret_cast<const unsigned char*>(in.data()),
-                         static_cast<int>(in.size())) == 1 &&
-        EVP_CipherFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + n, &tail) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    if (!ok || n + tail != in.size())
-        throw std::runtime_error("the cipher failed");
-    return out;
+// An AES-256-CFB8 context, freed with its owner.
+struct Cipher {
+    Cipher(const std::array<std::uint8_t, kKeyBytes>& key, const QByteArray& iv, bool encrypt)
+        : ctx(EVP_CIPHER_CTX_new()) {
+        if (!ctx || EVP_CipherInit_ex(ctx, EVP_aes_256_cfb8(), nullptr, key.data(),
+                                      reinterpret_cast<const unsigned char*>(iv.constData()),
+                                      encrypt ? 1 : 0) != 1) {
+            EVP_CIPHER_CTX_free(ctx);
+            throw std::runtime_error("the cipher failed");
+        }
+    }
+    ~Cipher() { EVP_CIPHER_CTX_free(ctx); }
+    Cipher(const Cipher&) = delete;
+    Cipher& operator=(const Cipher&) = delete;
+    EVP_CIPHER_CTX* ctx;
+};
+
+// Appends the header-less zlib stream of the AES-256-CFB8 ciphertext of
+// `utf8` to `out`, enciphering and compressing piece by piece: besides the
+// text, only the output (about the text's size) is held.
+void appendSealedBody(QByteArray& out, const std::array<std::uint8_t, kKeyBytes>& key,
+                      const QByteArray& iv, QByteArrayView utf8) {
+    Cipher cipher(key, iv, true);
+    z_stream z{};
+    // A raw stream with the parameters of compress2; the trailer is ours.
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        throw std::runtime_error("compression could not start");
+    const qsizetype start = out.size();
+    out.resize(start + static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(utf8.size()))) +
+               4);
+    z.next_out = reinterpret_cast<Bytef*>(out.data()) + start;
+    z.avail_out = static_cast<uInt>(out.size() - start - 4);
+    uLong adler = adler32(0, nullptr, 0);
+    std::vector<unsigned char> piece(1 << 16);
+    qsizetype done = 0;
+    for (;;) {
+        const int n = static_cast<int>(
+            std::min<qsizetype>(static_cast<qsizetype>(piece.size()), utf8.size() - done));
+        int made = 0;
+        if (n > 0 &&
+            (EVP_CipherUpdate(cipher.ctx, piece.data(), &made,
+                              reinterpret_cast<const unsigned char*>(utf8.data()) + done, n) != 1 ||
+             made != n)) {
+            deflateEnd(&z);
+            throw std::runtime_error("the cipher failed");
+        }
+        adler = adler32(adler, piece.data(), static_cast<uInt>(n));
+        done += n;
+        z.next_in = piece.data();
+        z.avail_in = static_cast<uInt>(n);
+        const bool last = done == utf8.size();
+        const int rc = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+        if (rc == Z_STREAM_ERROR || z.avail_in != 0 || (last && rc != Z_STREAM_END)) {
+            deflateEnd(&z);
+            throw std::runtime_error("compression failed");
+        }
+        if (last)
+            break;
+    }
+    const qsizetype end = start + static_cast<qsizetype>(z.total_out);
+    deflateEnd(&z);
+    out.resize(end + 4);
+    for (int i = 0; i < 4; ++i)
+        out[end + i] = static_cast<char>((adler >> (24 - 8 * i)) & 0xff);
 }
 
 } // namespace
@@ -152,12 +220,11 @@ QByteArray ClassUtility::sealLocked(QByteArrayView utf8) {
     const Key& key = keyFor(m_salt);
     const QByteArray iv = randomBytes(kIvBytes);
     QByteArray out;
-    out.reserve(kSealHeaderBytes + utf8.size() + utf8.size() / 100 + 64);
     out += iv.left(m_ivSplit);
     out += m_salt.left(m_saltSplit);
     out += iv.mid(m_ivSplit);
     out += m_salt.mid(m_saltSplit);
-    out += deflateHeaderless(cfb8(key, iv, utf8, true));
+    appendSealedBody(out, key, iv, utf8);
     return out;
 }
 
@@ -172,9 +239,8 @@ QByteArray ClassUtility::unsealLocked(QByteArrayView sealed) {
                             sealed.sliced(kIvBytes + b, kSaltBytes - b).toByteArray();
     m_salt = salt;
     const Key& key = keyFor(m_salt);
-    const QByteArray ciphertext =
-        inflateHeaderless(sealed.sliced(kSealHeaderBytes), "the sealed body");
-    return cfb8(key, iv, ciphertext, false);
+    Cipher cipher(key, iv, false);
+    return inflateHeaderless(sealed.sliced(kSealHeaderBytes), "the sealed body", cipher.ctx);
 }
 
 QByteArray ClassUtility::seal_text(QByteArrayView utf8) {

@@ -579,6 +579,27 @@ void read_literal_sequence(std::string_view utf8, const std::function<void(Liter
         element(Literal(item));
 }
 
+void check_literal(std::string_view utf8) {
+    Reader reader(utf8);
+    if (!reader.readList([](Literal&&) {}))
+        reader.readAll();
+}
+
+std::string rewrite_literal(std::string_view utf8) {
+    Reader reader(utf8);
+    std::string out;
+    bool first = true;
+    if (reader.readList([&](Literal&& element) {
+            out += first ? "[" : ", ";
+            first = false;
+            append_literal(out, element);
+        })) {
+        out += first ? "[]" : "]";
+        return out;
+    }
+    return write_literal(reader.readAll());
+}
+
 std::string write_literal(const Literal& value) {
     std::string out;
     write(out, value);

@@ -50,6 +50,22 @@ Literal read_literal(std::string_view utf8);
 // read_literal; the elements before the fault have been handed over.
 void read_literal_sequence(std::string_view utf8, const std::function<void(Literal&&)>& element);
 
+// Checks that the whole of `utf8` is one value, as read_literal would, and
+// throws as it would. A list is checked element by element and each element
+// dropped once read, so the memory besides the text is one element's tree
+// (a value that is no list is built whole).
+void check_literal(std::string_view utf8);
+
+// The canonical written form of the value of `utf8`; a list is written
+// element by element as it is read. Throws as read_literal.
+std::string rewrite_literal(std::string_view utf8);
+
+// Memory of the readers: besides the text, read_literal holds the tree of
+// the whole value; read_literal_sequence, check_literal and rewrite_literal
+// hold one element of a list at a time, so reading a side file costs its
+// text and what the caller makes of each element (rewrite_literal: the
+// written form, about the text's size again).
+
 // The canonical written form. Throws FormatError for a non-finite real.
 std::string write_literal(const Literal& value);
 

@@ -163,9 +163,16 @@ QString die_size_formula(double a, double b) {
     return QStringLiteral("=%1*%2").arg(g(a), g(b));
 }
 
-SummaryWorkbook::SummaryWorkbook(const SummaryReport& report, const QString& path)
-    : report(report) {
-    workbook = workbook_new(QFile::encodeName(path).constData());
+SummaryWorkbook::SummaryWorkbook(const SummaryReport& report, const QString& path,
+                                 std::function<void(qint64, qint64)> progress)
+    : report(report), progress(std::move(progress)) {
+    // Rows go to a temporary file as they are written, beside the workbook:
+    // a million rows cost no more memory than a hundred.
+    scratchFolder = QFile::encodeName(QFileInfo(path).absolutePath());
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = scratchFolder.data();
+    workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     if (!workbook)
         throw ExportError(kWriterKind, QStringLiteral("cannot create the workbook"));
     centred = workbook_add_format(workbook);
@@ -227,11 +234,23 @@ void SummaryWorkbook::insertImage(lxw_worksheet* sheet, int row, int col, QByteA
                                           static_cast<size_t>(kept.size()), &options));
 }
 
+void SummaryWorkbook::putCell(int row, int col, std::function<void()> write) {
+    pendingCells[{row, col}] = std::move(write);
+}
+
+void SummaryWorkbook::flushCells() {
+    for (auto& [at, write] : pendingCells)
+        write();
+    pendingCells.clear();
+}
+
 void SummaryWorkbook::merge_cell(lxw_worksheet* sheet, int row_index, int col_index,
                                  const QString& text) {
-    check(worksheet_merge_range(sheet, row_index - 1, 0, row_index - 1,
-                                static_cast<lxw_col_t>(col_index - 1), utf8(text).c_str(),
-                                centred));
+    putCell(row_index, 1, [=, this] {
+        check(worksheet_merge_range(sheet, row_index - 1, 0, row_index - 1,
+                                    static_cast<lxw_col_t>(col_index - 1), utf8(text).c_str(),
+                                    centred));
+    });
 }
 
 int SummaryWorkbook::write_raw(lxw_worksheet* sheet, int start_row) {
@@ -261,8 +280,12 @@ int SummaryWorkbook::write_raw(lxw_worksheet* sheet, int start_row) {
         text(start_row, static_cast<int>(i) + 1, QString::fromUtf8(fields[i].second));
 
     int row = start_row;
+    // The detail table is written once, or twice with the summary sheets.
+    const qint64 allRows = report.rows.size() * (c.summary ? 2 : 1);
     for (const SummaryRow& r : report.rows) {
         ++row;
+        if (progress && (++rowsWritten % 4096 == 0 || rowsWritten == allRows))
+            progress(rowsWritten, allRows);
         for (size_t i = 0; i < fields.size(); ++i) {
             const int col = static_cast<int>(i) + 1;
             switch (fields[i].first) {
@@ -311,22 +334,30 @@ std::pair<int, int> SummaryWorkbook::write_summary(lxw_worksheet* sheet, int sta
 
     auto text = [&](int row, int col, const QString& value) {
         if (!value.isEmpty())
-            check(worksheet_write_string(sheet, row - 1, static_cast<lxw_col_t>(col - 1),
-                                         utf8(value).c_str(), nullptr));
+            putCell(row, col, [=, this] {
+                check(worksheet_write_string(sheet, row - 1, static_cast<lxw_col_t>(col - 1),
+                                             utf8(value).c_str(), nullptr));
+            });
     };
     auto number = [&](int row, int col, double value, lxw_format* format) {
-        check(
-            worksheet_write_number(sheet, row - 1, static_cast<lxw_col_t>(col - 1), value, format));
+        putCell(row, col, [=, this] {
+            check(worksheet_write_number(sheet, row - 1, static_cast<lxw_col_t>(col - 1), value,
+                                         format));
+        });
     };
     // Formulas carry their result too: readers that keep stored results
     // (LibreOffice trusts them in files that say Excel wrote them) would
     // otherwise show 0.
     auto formula = [&](int row, int col, const QString& f, lxw_format* format,
                        std::optional<double> result) {
-        const std::string text = utf8(f);
-        const auto c = static_cast<lxw_col_t>(col - 1);
-        check(result ? worksheet_write_formula_num(sheet, row - 1, c, text.c_str(), format, *result)
-                     : worksheet_write_formula_str(sheet, row - 1, c, text.c_str(), format, ""));
+        putCell(row, col, [=, this] {
+            const std::string text = utf8(f);
+            const auto c = static_cast<lxw_col_t>(col - 1);
+            check(
+                result
+                    ? worksheet_write_formula_num(sheet, row - 1, c, text.c_str(), format, *result)
+                    : worksheet_write_formula_str(sheet, row - 1, c, text.c_str(), format, ""));
+        });
     };
     auto sumOf = [&](int col) {
         const QString letter = columnLetter(col);
@@ -372,8 +403,11 @@ std::pair<int, int> SummaryWorkbook::write_summary(lxw_worksheet* sheet, int sta
     formula(total, col, sumOf(col), nullptr, sum(&GroupTotals::count));
     int lastCol = col;
 
-    if (with_die_size)
-        return {write_die_size(sheet, total, areaCol, lastCol), lastCol};
+    if (with_die_size) {
+        const int last = write_die_size(sheet, total, areaCol, lastCol);
+        flushCells();
+        return {last, lastCol};
+    }
 
     if (c.area) {
         const int ratio = ++lastCol;
@@ -391,6 +425,7 @@ std::pair<int, int> SummaryWorkbook::write_summary(lxw_worksheet* sheet, int sta
         }
         formula(total, ratio, sumOf(ratio), percent2, ratios);
     }
+    flushCells();
     return {total, lastCol};
 }
 
@@ -407,16 +442,23 @@ int SummaryWorkbook::write_die_size(lxw_worksheet* sheet, int total_row, int are
         const QString dieFormula = die_size_formula(*report.die_size_a, *report.die_size_b);
         const QStringList factors = dieFormula.mid(1).split(u'*');
         const double dieArea = factors[0].toDouble() * factors[1].toDouble();
-        check(worksheet_write_formula_num(sheet, die - 1, static_cast<lxw_col_t>(area_col - 1),
-                                          utf8(dieFormula).c_str(), decimal2, dieArea));
-        check(worksheet_write_string(sheet, die - 1, static_cast<lxw_col_t>(area_col),
-                                     utf8(areaUnit).c_str(), nullptr));
+        putCell(die, area_col, [=, this] {
+            check(worksheet_write_formula_num(sheet, die - 1, static_cast<lxw_col_t>(area_col - 1),
+                                              utf8(dieFormula).c_str(), decimal2, dieArea));
+        });
+        putCell(die, area_col + 1, [=, this] {
+            check(worksheet_write_string(sheet, die - 1, static_cast<lxw_col_t>(area_col),
+                                         utf8(areaUnit).c_str(), nullptr));
+        });
         merge_cell(sheet, deviation, 2, QStringLiteral("誤差值(%)"));
         const QString f = QStringLiteral("=(%1-%2)/%1")
                               .arg(area + QString::number(die), area + QString::number(total_row));
-        check(worksheet_write_formula_num(
-            sheet, deviation - 1, static_cast<lxw_col_t>(area_col - 1), utf8(f).c_str(), percent2,
-            dieArea != 0 ? (dieArea - areaTotal) / dieArea : 0.0));
+        const double deviates = dieArea != 0 ? (dieArea - areaTotal) / dieArea : 0.0;
+        putCell(deviation, area_col, [=, this] {
+            check(worksheet_write_formula_num(sheet, deviation - 1,
+                                              static_cast<lxw_col_t>(area_col - 1), utf8(f).c_str(),
+                                              percent2, deviates));
+        });
 
         // Red when the deviation leaves [-e, e]; the bounds in the shortest
         // form of e.
@@ -441,7 +483,8 @@ int SummaryWorkbook::write_die_size(lxw_worksheet* sheet, int total_row, int are
     return last;
 }
 
-QString export_summary(const QString& path, const SummaryReport& report) {
+QString export_summary(const QString& path, const SummaryReport& report,
+                       const ExportProgress& progress) {
     const QString inUse =
         QStringLiteral("The file is in use by another program. Save failed.\n") + path;
     auto failed = [&](const QString& kind, const QString& message) {
@@ -461,7 +504,7 @@ QString export_summary(const QString& path, const SummaryReport& report) {
             throw ExportError(kFileKind, scratch.errorString());
         const QString built = scratch.filePath(QStringLiteral("report.xlsx"));
         {
-            SummaryWorkbook book(report, built);
+            SummaryWorkbook book(report, built, progress);
             book.build_workbook();
             book.save();
         }

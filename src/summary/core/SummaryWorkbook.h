@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -52,7 +54,8 @@ public:
 // Builds one workbook into the file `path` (written when save() runs).
 class SummaryWorkbook {
 public:
-    SummaryWorkbook(const SummaryReport& report, const QString& path);
+    SummaryWorkbook(const SummaryReport& report, const QString& path,
+                    std::function<void(qint64 done, qint64 total)> progress = {});
     ~SummaryWorkbook();
     SummaryWorkbook(const SummaryWorkbook&) = delete;
     SummaryWorkbook& operator=(const SummaryWorkbook&) = delete;
@@ -78,6 +81,12 @@ public:
 
 private:
     void check(int error) const;
+    // The workbook streams its rows to disk (constant memory): a row can be
+    // written only until a later row is begun. The summary block, written
+    // column by column, keeps its cells here until flushCells() writes them
+    // row by row.
+    void putCell(int row, int col, std::function<void()> write);
+    void flushCells();
     void insertImage(lxw_worksheet* sheet, int row, int col, QByteArray png, double width,
                      double height);
 
@@ -88,7 +97,11 @@ private:
     lxw_format* percent2 = nullptr;
     lxw_format* red = nullptr;
     std::deque<QByteArray> images; // kept until the workbook is written
+    std::map<std::pair<int, int>, std::function<void()>> pendingCells; // by (row, column)
+    QByteArray scratchFolder;      // the workbook's own temporary files
     double areaTotal = 0;          // of the last summary block
+    std::function<void(qint64, qint64)> progress;
+    qint64 rowsWritten = 0; // detail rows, over every sheet that has them
 };
 
 // A picture file as it goes into the workbook: PNG, JPEG and GIF bytes as
@@ -113,6 +126,10 @@ QString die_size_formula(double a, double b);
 // else the message for the user: the in-use text when the file cannot be
 // opened for writing, otherwise "Export failed." with the kind and text of
 // the failure.
-QString export_summary(const QString& path, const SummaryReport& report);
+// `progress`, when given, is told the detail rows written so far and of
+// how many, from the thread that exports, every few thousand rows.
+using ExportProgress = std::function<void(qint64 done, qint64 total)>;
+QString export_summary(const QString& path, const SummaryReport& report,
+                       const ExportProgress& progress = {});
 
 } // namespace plyscope::summary
