@@ -459,6 +459,9 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
         viewer->mask_item = viewer->mask_list[0];
     update_mask_item();
 
+    // The tree lists the rebuilt items in one go: a file may hold a million.
+    QList<QGraphicsItem*> rebuilt;
+    rebuilt.reserve(static_cast<qsizetype>(result.records.size()));
     for (const ItemInfo& record : result.records) {
         QString error;
         auto [item, label] = manager->add_item(record, &error);
@@ -470,9 +473,9 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
         viewer->scene->addItem(item);
         if (label)
             viewer->scene->addItem(label);
-        if (const AnnotationData* data = annotation_data(item); data && !data->name.isEmpty())
-            treeView->additem_model(data->name, item);
+        rebuilt.append(item);
     }
+    treeView->additem_models(rebuilt);
     for (QGraphicsItem* item : viewer->scene->items())
         if (annotation_data(item) && !dynamic_cast<QGraphicsTextItem*>(item))
             manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
