@@ -28,6 +28,7 @@
 #include <QStatusBar>
 #include <QThread>
 #include <QUndoStack>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -110,10 +111,19 @@ bool MainWindow::settle_unsaved_work() {
 }
 
 bool MainWindow::save_temp_to(const QString& folder) {
+    // In the order the items were made: the scene's own order follows its
+    // index and the stacking, not the order items joined it.
+    QList<QGraphicsItem*> items;
+    for (QGraphicsItem* item : viewer->scene->items())
+        if (annotation_data(item))
+            items.append(item);
+    std::stable_sort(
+        items.begin(), items.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+            return annotation_data(a)->creation_order < annotation_data(b)->creation_order;
+        });
     std::vector<ItemInfo> records;
-    for (QGraphicsItem* item : viewer->scene->items()) {
-        if (!annotation_data(item))
-            continue;
+    records.reserve(static_cast<size_t>(items.size()));
+    for (QGraphicsItem* item : std::as_const(items)) {
         const ItemInfo info = manager->get_item_info(item);
         if (info.type != QLatin1String("Unknown"))
             records.push_back(info);
