@@ -3,6 +3,7 @@
 #include <QPainterPathStroker>
 
 #include "MeasurementText.h"
+#include "viewer/CanvasScene.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -44,6 +45,15 @@ std::optional<double> view_scale(const QGraphicsItem* item) {
     if (!scene || scene->views().isEmpty())
         return std::nullopt;
     return scene->views().first()->transform().m11();
+}
+
+std::optional<double> bounds_scale(const QGraphicsItem* item) {
+    if (!item)
+        return std::nullopt;
+    if (const auto* canvas = qobject_cast<const CanvasScene*>(item->scene());
+        canvas && !canvas->views().isEmpty())
+        return canvas->item_scale();
+    return view_scale(item);
 }
 
 ItemRef::ItemRef(QGraphicsItem* item) : m_item(item) {

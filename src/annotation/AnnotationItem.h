@@ -57,9 +57,6 @@ public:
     void set_measure_label(MeasurementText* label);
     bool label_shown() const;
 
-    // The view's scale changed: the item's screen-sized margins changed too.
-    virtual void view_scale_changed() {}
-
 private:
     static quint64 next_creation_order();
 };
@@ -72,6 +69,10 @@ const AnnotationData* annotation_data(const QGraphicsItem* item);
 // Horizontal scale of the first view showing the item's scene (screen pixels
 // per scene unit), or nothing when the item is in no scene or it has no view.
 std::optional<double> view_scale(const QGraphicsItem* item);
+// The scale by which an item sizes the screen-sized parts of its bounds: the
+// canvas scene's item scale (see CanvasScene), in any other scene the view
+// scale; nothing when the item is in no scene or it has no view.
+std::optional<double> bounds_scale(const QGraphicsItem* item);
 
 // The hit area of an unfilled shape: every point within `reach` scene units
 // of its outline, so that presses inside it reach the shapes below (pads

@@ -9,8 +9,10 @@
 #include "MeasurementText.h"
 #include "viewer/ImageViewer.h"
 
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -479,6 +481,32 @@ void AnnotationManager::deleteitem(QGraphicsItem* item) {
     }
     if (item->scene())
         item->scene()->removeItem(item);
+}
+
+void AnnotationManager::deleteitems(const QList<QGraphicsItem*>& items) {
+    QGraphicsScene* canvas = scene();
+    if (canvas && items.size() > 1) {
+        // The scene files new items in its index lazily and would search its
+        // list of unfiled ones for every item taken out: file them now.
+        canvas->items(QRectF(0, 0, 1, 1));
+        // The scene lists its items in the order they joined it and takes one
+        // out at once only while that list has no gaps and the item is its
+        // last. Adding an item closes the gaps that earlier removals left.
+        QGraphicsRectItem probe;
+        canvas->addItem(&probe);
+        canvas->removeItem(&probe);
+    }
+    // Newest first: an item joins the scene before its label, and
+    // deleteitem() takes the label out before the item.
+    QList<QGraphicsItem*> newestFirst(items);
+    std::stable_sort(newestFirst.begin(), newestFirst.end(),
+                     [](const QGraphicsItem* a, const QGraphicsItem* b) {
+                         const AnnotationData* da = annotation_data(a);
+                         const AnnotationData* db = annotation_data(b);
+                         return (da ? da->creation_order : 0) > (db ? db->creation_order : 0);
+                     });
+    for (QGraphicsItem* item : std::as_const(newestFirst))
+        deleteitem(item);
 }
 
 // --- style setters ----------------------------------------------------------

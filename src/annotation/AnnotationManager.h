@@ -123,6 +123,8 @@ public:
     // Removes the item's label and the item from the scene; never destroys
     // the item (see the ownership rule in AnnotationItem.h).
     void deleteitem(QGraphicsItem* item);
+    // The same for many items at once, in time proportional to their number.
+    void deleteitems(const QList<QGraphicsItem*>& items);
     // Puts an item on the canvas, measured in the current calibration: a new
     // one with its label as the current settings say, one that deleteitem
     // took away with its label as it was (shown, hidden or none).

@@ -122,7 +122,7 @@ template <class Base> void AnnotationMixin<Base>::refresh_label() {
 }
 
 template <class Base> QRectF AnnotationMixin<Base>::boundingRect() const {
-    const auto s = view_scale(this);
+    const auto s = bounds_scale(this);
     if (!s)
         return {};
     const double wf = this->pen().widthF();

@@ -50,7 +50,6 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
 
-    void view_scale_changed() override { this->prepareGeometryChange(); }
     // Rebuilds a shown measurement label at its new place and value.
     void refresh_label();
 

@@ -8,6 +8,12 @@
 // membership is also kept on each item (AnnotationData::SyncLayer), which is
 // what survives saving; the tree keeps both in step.
 //
+// The model holds a small node per row and builds no row objects for the
+// view: a view asks only for the rows it shows. An item's row is found in
+// constant time, a name's use in constant time, and items come and go in
+// batches with one insertion or removal notice per parent, so that a
+// million detections go in and out as fast as a handful.
+//
 // AnnotationTreeView binds the model to an existing QTreeView and to the
 // canvas scene: clicks select and hide items, the context menu renames and
 // dissolves groups, and drops move items in and out of groups.
@@ -20,20 +26,22 @@
 //
 // Every modal question goes through dialogs(), parented to the tree widget's
 // window. GUI thread only.
+#include <QAbstractItemModel>
+#include <QHash>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QPoint>
 #include <QPointer>
-#include <QStandardItemModel>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QGraphicsItem;
 class QGraphicsScene;
 class QMenu;
 class QTreeView;
 
-class AnnotationTreeModel : public QStandardItemModel {
+class AnnotationTreeModel : public QAbstractItemModel {
     Q_OBJECT
 public:
     // Column 0 roles: the graphics item (null for a group) and the group flag.
@@ -47,21 +55,51 @@ public:
 
     // `tree_widget` becomes the model's parent; drops read its selection.
     explicit AnnotationTreeModel(QTreeView* tree_widget);
+    ~AnnotationTreeModel() override;
 
     // Sets the two column headers from the text table ("level", "Toggle").
     void retranslate();
 
-    // A new row [text, visible eye] for an item, or for a group when `item`
-    // is null. The caller inserts it (and so takes ownership).
-    static QList<QStandardItem*> make_row(const QString& text, QGraphicsItem* item);
+    // --- reading ---------------------------------------------------------------
+    static QGraphicsItem* graphics_item(const QModelIndex& index);
+    static bool is_group(const QModelIndex& index);
+    // The column-0 index of an item's row, or invalid when it has none.
+    QModelIndex index_of(const QGraphicsItem* item) const;
+    // The first top-level group row named `name`, or invalid.
+    QModelIndex group_named(const QString& name) const;
+    // Whether some row at any depth has exactly this text.
+    bool has_text(const QString& text) const;
+    bool eye_shown(const QModelIndex& index) const;
 
-    static QGraphicsItem* graphics_item(const QStandardItem* entry);
-    static bool is_group(const QStandardItem* entry);
-    // The eye entry of the row of a column-0 entry.
-    QStandardItem* eye_of(QStandardItem* entry) const;
-    // Takes the row of a column-0 entry out of its parent (or the top level);
-    // the caller owns the returned entries until it inserts them again.
-    QList<QStandardItem*> take_row_of(QStandardItem* entry);
+    // --- changing (every change is announced to the views) ----------------------
+    // Appends rows for `rows` (name, item) as if each were added alone, in
+    // order: at the top level, or in the group named by the item's group
+    // name (a new group when no row has that name yet; the item stays at the
+    // top level when the name is an item's).
+    void append_items(const QList<std::pair<QString, QGraphicsItem*>>& rows);
+    // A new, empty group row at the end of the top level.
+    QModelIndex append_group(const QString& name);
+    // Moves item rows (column-0 indexes, in the given order) to the end of
+    // `group`, or of the top level when `group` is invalid.
+    void move_rows(const QModelIndexList& rows, const QModelIndex& group);
+    // Removes the rows of these items, and every group that they leave empty.
+    void remove_items(const QList<QGraphicsItem*>& items);
+    void remove_group(const QModelIndex& group);
+    // The eye of a row, and of a group's members with it.
+    void set_eye(const QModelIndex& index, bool shown);
+    void set_text(const QModelIndex& group, const QString& text);
+
+    // --- QAbstractItemModel --------------------------------------------------------
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    using QObject::parent; // the tree widget
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDropActions() const override;
 
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
@@ -72,31 +110,52 @@ public:
                       const QModelIndex& parent) override;
 
 private:
-    void drop_at_top_level(QStandardItem* moved);
-    void drop_into_group(QStandardItem* moved, QStandardItem* group);
+    struct Node;
+    using Rows = std::vector<Node*>;
+
+    Node* node(const QModelIndex& index) const;
+    QModelIndex index_of(const Node* n, int column = 0) const;
+    Rows& rows_of(Node* parent);
+    const Rows& rows_of(const Node* parent) const;
+    static void renumber(Rows& rows, size_t from = 0);
+    void count_text(const QString& text, int delta);
+    void forget(Node* n);
+    // Runs a change that moves many rows between parents as one layout
+    // change, keeping the views' persistent indexes on their rows.
+    template <class Change> void relayout(Change change);
+
+    void drop_at_top_level(const QModelIndex& moved);
+    void drop_into_group(const QModelIndex& moved, const QModelIndex& group);
 
     QPointer<QTreeView> m_tree;
+    QString m_headers[2];
+    Rows m_top;
+    QHash<const QGraphicsItem*, Node*> m_byItem;
+    QHash<QString, int> m_texts; // how many rows show each text
+    std::vector<Node*> m_groups; // every group node, in no particular order
 };
 
 class AnnotationTreeView : public QObject {
     Q_OBJECT
 public:
     // Installs a new model on `tree_widget` and sets the widget up (column
-    // widths, internal-move drag and drop, custom context menu, no editing).
-    // Both pointers must outlive the controller.
+    // widths, uniform row heights, internal-move drag and drop, custom
+    // context menu, no editing). Both pointers must outlive the controller.
     AnnotationTreeView(QTreeView* tree_widget, QGraphicsScene* scene, QObject* parent = nullptr);
 
     // Appends a row for a named item: at the top level, or inside the group
     // named by its SyncLayer (made when the name is new; when the name is an
     // item's, the item stays at the top level).
     void additem_model(const QString& name, QGraphicsItem* item);
+    // The same for many items at once, each under its own name, in order.
+    void additem_models(const QList<QGraphicsItem*>& items);
     // Removes the items' rows (and a group left empty) and takes the items out
     // of their scene without deleting them.
     void on_canvas_items_deleted(const QList<QGraphicsItem*>& items);
-    // Depth-first search below `parent` (null = the whole tree) for the
-    // column-0 entry of `item`; null when there is none.
-    QStandardItem* find_model_item_by_graphics_item(QStandardItem* parent,
-                                                    QGraphicsItem* item) const;
+    // The column-0 index of `item` when its row lies below `parent` (invalid =
+    // anywhere in the tree); invalid when there is none.
+    QModelIndex find_model_item_by_graphics_item(const QModelIndex& parent,
+                                                 QGraphicsItem* item) const;
 
     // Moves the selected canvas items that have a top-level row into a new
     // group; makes no group when there are none.
@@ -117,10 +176,10 @@ public:
     // The menu for `point`: "Rename group" and "Ungroup" on column 0 of a
     // group row, null anywhere else.
     std::unique_ptr<QMenu> create_context_menu(const QPoint& point);
-    void rename_group(QStandardItem* group);
+    void rename_group(const QModelIndex& group);
     // Moves every member to the end of the top level, ungrouped, and removes
     // the group row.
-    void ungroup_action_triggered(QStandardItem* group);
+    void ungroup_action_triggered(const QModelIndex& group);
 
     // Re-sets the column headers after a language switch.
     void retranslate();
@@ -130,7 +189,8 @@ public:
 
 private:
     QWidget* dialog_parent() const;
-    QStandardItem* column0_entry(const QModelIndex& index) const;
+    // The column-0 index of a row of our model, or invalid.
+    QModelIndex column0(const QModelIndex& index) const;
 
     QTreeView* m_tree;
     QGraphicsScene* m_scene;

@@ -76,7 +76,7 @@ void DiameterCircleItem::set_points(const QList<QPointF>& points) {
 }
 
 QRectF DiameterCircleItem::boundingRect() const {
-    const auto s = view_scale(this);
+    const auto s = bounds_scale(this);
     if (!s)
         return {};
     const double m = std::max<double>(Pen.width(), HANDLE_SIZE) / *s;

@@ -36,7 +36,6 @@ public:
 
     QPen holderPen() const override { return Pen; }
     void setHolderPen(const QPen& pen) override { setPen(pen); }
-    void view_scale_changed() override { prepareGeometryChange(); }
 
     // The handle at `pos`: diameter ends first ("p1", "p2"), then the corners
     // ("tl", "tr", "bl", "br"); null when none.

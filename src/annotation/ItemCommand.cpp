@@ -14,6 +14,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -24,6 +26,40 @@ void putBack(AnnotationManager* manager, QGraphicsItem* item, bool as_new = fals
     const AnnotationData* data = annotation_data(item);
     if (manager->tree && data && !data->name.isEmpty())
         manager->tree->additem_model(data->name, item);
+}
+
+QList<QGraphicsItem*> itemsOf(const QList<ItemRef>& refs) {
+    QList<QGraphicsItem*> items;
+    items.reserve(refs.size());
+    for (const ItemRef& ref : refs)
+        items.append(ref.get());
+    return items;
+}
+
+// Shows many items (again), with their labels, and lists them in the tree
+// in one go.
+void putBackAll(AnnotationManager* manager, const QList<QGraphicsItem*>& items, bool as_new) {
+    for (QGraphicsItem* item : items)
+        manager->restore_item(item, as_new);
+    if (manager->tree)
+        manager->tree->additem_models(items);
+}
+
+// Takes items off the canvas and the tree. The scene would announce each
+// selected item leaving as a selection change of its own; with thousands of
+// them it announces the change once.
+void takeOffAll(AnnotationManager* manager, const QList<QGraphicsItem*>& items) {
+    QGraphicsScene* scene = manager->scene();
+    const bool selected =
+        std::any_of(items.begin(), items.end(), [](QGraphicsItem* i) { return i->isSelected(); });
+    {
+        const QSignalBlocker quiet(scene);
+        manager->deleteitems(items);
+        if (manager->tree)
+            manager->tree->on_canvas_items_deleted(items);
+    }
+    if (scene && selected)
+        emit scene->selectionChanged();
 }
 
 int g_stepsRunning = 0;
@@ -68,29 +104,48 @@ void AddItemCommand::undo() {
         setObsolete(true);
 }
 
+AddItemsCommand::AddItemsCommand(AnnotationManager* manager, const QList<QGraphicsItem*>& items)
+    : m_manager(manager) {
+    for (QGraphicsItem* item : items)
+        m_items.append(ItemRef(item));
+    setText(QStringLiteral("Add Item"));
+}
+
+void AddItemsCommand::redo() {
+    const StepRunning running;
+    putBackAll(m_manager, itemsOf(m_items), std::exchange(m_first, false));
+}
+
+void AddItemsCommand::undo() {
+    const StepRunning running;
+    takeOffAll(m_manager, itemsOf(m_items));
+}
+
 DeleteAllItemCommand::DeleteAllItemCommand(AnnotationManager* manager,
                                            const QList<QGraphicsItem*>& items)
     : m_manager(manager) {
-    for (QGraphicsItem* item : items)
+    // In the order they were made (a selection has no order of its own):
+    // undo then brings them back in that order, and a later deletion of the
+    // same items finds them in the scene's list as it expects.
+    QList<QGraphicsItem*> made(items);
+    std::stable_sort(made.begin(), made.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        const AnnotationData* da = annotation_data(a);
+        const AnnotationData* db = annotation_data(b);
+        return (da ? da->creation_order : 0) < (db ? db->creation_order : 0);
+    });
+    for (QGraphicsItem* item : std::as_const(made))
         m_items.append(ItemRef(item));
     setText(QStringLiteral("Delete Item"));
 }
 
 void DeleteAllItemCommand::redo() {
     const StepRunning running;
-    QList<QGraphicsItem*> items;
-    for (const ItemRef& ref : m_items)
-        items.append(ref.get());
-    if (m_manager->tree)
-        m_manager->tree->on_canvas_items_deleted(items);
-    for (QGraphicsItem* item : items)
-        m_manager->deleteitem(item);
+    takeOffAll(m_manager, itemsOf(m_items));
 }
 
 void DeleteAllItemCommand::undo() {
     const StepRunning running;
-    for (const ItemRef& ref : m_items)
-        putBack(m_manager, ref.get());
+    putBackAll(m_manager, itemsOf(m_items), false);
 }
 
 ItemState ItemState::capture(QGraphicsItem* item) {

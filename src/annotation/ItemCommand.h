@@ -46,6 +46,20 @@ private:
     bool m_withdraw = false;
 };
 
+// Puts many new items on the canvas at once (a detection run) as one step,
+// with one tree notice for all of them; undo takes them all off again.
+class AddItemsCommand : public QUndoCommand {
+public:
+    AddItemsCommand(AnnotationManager* manager, const QList<QGraphicsItem*>& items);
+    void redo() override;
+    void undo() override;
+
+private:
+    AnnotationManager* m_manager;
+    QList<ItemRef> m_items;
+    bool m_first = true; // the push's redo shows new items; later ones restore them
+};
+
 // Takes items off the canvas and the tree; undo puts them back in order.
 class DeleteAllItemCommand : public QUndoCommand {
 public:

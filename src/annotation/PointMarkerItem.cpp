@@ -14,7 +14,7 @@ PointMarkerItem::PointMarkerItem(const QPointF& scenePos) : QGraphicsEllipseItem
 }
 
 QRectF PointMarkerItem::boundingRect() const {
-    const double r = (BASE_SIZE / 2 + 1) / view_scale(this).value_or(1.0);
+    const double r = (BASE_SIZE / 2 + 1) / bounds_scale(this).value_or(1.0);
     return QRectF(-r, -r, 2 * r, 2 * r);
 }
 

@@ -361,16 +361,14 @@ void MainWindow::canvasWheel(QWheelEvent* event) {
 }
 
 void MainWindow::refresh_after_zoom() {
+    // Bounds follow the zoom through the scene's item scale; only shown
+    // labels need placing anew.
     for (QGraphicsItem* item : viewer->scene->items()) {
         if (dynamic_cast<QGraphicsTextItem*>(item))
             continue;
-        if (AnnotationData* data = annotation_data(item)) {
-            // Hidden items too: their bounds follow the zoom all the same,
-            // and the scene must be told before they change.
-            data->view_scale_changed();
-            if (item->isVisible())
-                manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
-        }
+        if (AnnotationData* data = annotation_data(item);
+            data && item->isVisible() && data->label_shown())
+            manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
     }
 }
 

@@ -95,6 +95,9 @@ void MainWindow::on_ai_detected(const plyscope::ai::DetectionResult& result,
         manager->area_type = false;
         manager->SyncLayer = model->group;
 
+        // One step for all boxes: a die may have hundreds of thousands.
+        QList<QGraphicsItem*> found;
+        found.reserve(static_cast<qsizetype>(result.boxes.size()));
         int k = 1;
         for (const plyscope::ai::DetectionBox& box : result.boxes) {
             auto* item = new MeasureRectItem(
@@ -108,8 +111,10 @@ void MainWindow::on_ai_detected(const plyscope::ai::DetectionResult& result,
             data->ai_image = snapshot.img_name;
             manager->apply_style(item);
             manager->make_selectable(item, 1);
-            undo_stack->push(new AddItemCommand(manager, item));
+            found.append(item);
         }
+        if (!found.isEmpty())
+            undo_stack->push(new AddItemsCommand(manager, found));
     }
     panel1->select_btn->setChecked(true);
 }

@@ -33,6 +33,7 @@
 #include <QStatusBar>
 #include <QThread>
 #include <QUndoStack>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -115,10 +116,19 @@ bool MainWindow::settle_unsaved_work() {
 }
 
 std::vector<ItemInfo> MainWindow::measurement_records() const {
+    // In the order the items were made: the scene's own order follows its
+    // index and the stacking, not the order items joined it.
+    QList<QGraphicsItem*> items;
+    for (QGraphicsItem* item : viewer->scene->items())
+        if (annotation_data(item))
+            items.append(item);
+    std::stable_sort(
+        items.begin(), items.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+            return annotation_data(a)->creation_order < annotation_data(b)->creation_order;
+        });
     std::vector<ItemInfo> records;
-    for (QGraphicsItem* item : viewer->scene->items()) {
-        if (!annotation_data(item))
-            continue;
+    records.reserve(static_cast<size_t>(items.size()));
+    for (QGraphicsItem* item : std::as_const(items)) {
         const ItemInfo info = manager->get_item_info(item);
         if (info.type != QLatin1String("Unknown"))
             records.push_back(info);
@@ -508,6 +518,9 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
         viewer->mask_item = viewer->mask_list[0];
     update_mask_item();
 
+    // The tree lists the rebuilt items in one go: a file may hold a million.
+    QList<QGraphicsItem*> rebuilt;
+    rebuilt.reserve(static_cast<qsizetype>(result.records.size()));
     for (const ItemInfo& record : result.records) {
         QString error;
         auto [item, label] = manager->add_item(record, &error);
@@ -519,9 +532,9 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
         viewer->scene->addItem(item);
         if (label)
             viewer->scene->addItem(label);
-        if (const AnnotationData* data = annotation_data(item); data && !data->name.isEmpty())
-            treeView->additem_model(data->name, item);
+        rebuilt.append(item);
     }
+    treeView->additem_models(rebuilt);
     for (QGraphicsItem* item : viewer->scene->items())
         if (annotation_data(item) && !dynamic_cast<QGraphicsTextItem*>(item))
             manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));

@@ -112,12 +112,7 @@ private:
 } // namespace
 
 ImageViewer::ImageViewer(QGraphicsView* v) : view(v) {
-    scene = new QGraphicsScene(view);
-    // Annotation items have margins of constant screen size, so their bounds
-    // change with the zoom; a scene without a spatial index cannot keep
-    // stale bounds of them (there are few items to search). Such a scene
-    // lists its items in the order they joined it, whatever order is asked.
-    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    scene = new CanvasScene(view);
     view->setScene(scene);
     view->setTransformationAnchor(QGraphicsView::NoAnchor);
     view->setResizeAnchor(QGraphicsView::NoAnchor);
@@ -140,6 +135,7 @@ bool ImageViewer::load_data(const QStringList& files, const std::vector<cv::Mat>
         mask_item = mask_list[0];
     }
     view->resetTransform();
+    scene->follow_view_scale(1.0);
     return true;
 }
 
@@ -190,6 +186,7 @@ void ImageViewer::wheel_zoom(QWheelEvent* event) {
     view->scale(factor, factor);
     const QPointF p1 = view->mapToScene(cursor);
     view->translate(p1.x() - p0.x(), p1.y() - p0.y());
+    scene->follow_view_scale(view->transform().m11());
     update_alignment();
 }
 
@@ -244,6 +241,7 @@ void ImageViewer::reset_zoom() {
         return;
     view->resetTransform();
     zoom = 1.0;
+    scene->follow_view_scale(1.0);
     update_alignment();
 }
 

@@ -4,6 +4,8 @@
 // single TileImageItem. Zooms at the cursor, pans with the right button,
 // scrolls on request and renders the scene into an image file for export.
 // GUI thread only.
+#include "CanvasScene.h"
+
 #include <QList>
 #include <QPoint>
 #include <QPointF>
@@ -17,7 +19,6 @@
 class OverlayLine;
 class OverlayMarker;
 class QGraphicsItem;
-class QGraphicsScene;
 class QGraphicsView;
 class QMouseEvent;
 class QWheelEvent;
@@ -101,7 +102,7 @@ public:
     bool hasImage() const { return pixmap_item != nullptr; }
 
     QGraphicsView* view = nullptr;
-    QGraphicsScene* scene = nullptr;
+    CanvasScene* scene = nullptr;
     TileImageItem* pixmap_item = nullptr;
     QPointF scene_pos;
     std::optional<QPointF> image_pos;

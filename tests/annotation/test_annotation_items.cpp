@@ -33,7 +33,11 @@ protected:
         manager.undo_stack = &stack;
     }
 
-    void setScale(double s) { view.setTransform(QTransform::fromScale(s, s)); }
+    // Zooms as the viewer does: the scene's items follow the new scale.
+    void setScale(double s) {
+        view.setTransform(QTransform::fromScale(s, s));
+        viewer.scene->follow_view_scale(s);
+    }
 
     // A new shape styled and made selectable, in the scene.
     template <class T> T* add(T* item, int width = 2, QColor colour = Qt::red) {

@@ -7,6 +7,7 @@
 #include "common/I18n.h"
 #include "support/AnsweringDialogs.h"
 
+#include <QAbstractItemModelTester>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMimeData>
@@ -67,14 +68,14 @@ protected:
 
     // The tree as text: top-level rows separated by ", ", a group as
     // "G[member, ...]".
-    QString layout() const { return layoutBelow(model()->invisibleRootItem()); }
-    static QString layoutBelow(const QStandardItem* parent) {
+    QString layout() const { return layoutOf(model()); }
+    static QString layoutOf(const QAbstractItemModel* m, const QModelIndex& parent = {}) {
         QStringList rows;
-        for (int r = 0; r < parent->rowCount(); ++r) {
-            const QStandardItem* entry = parent->child(r, 0);
-            QString text = entry->text();
+        for (int r = 0; r < m->rowCount(parent); ++r) {
+            const QModelIndex entry = m->index(r, 0, parent);
+            QString text = entry.data().toString();
             if (Model::is_group(entry))
-                text += '[' + layoutBelow(entry) + ']';
+                text += '[' + layoutOf(m, entry) + ']';
             rows.append(text);
         }
         return rows.join(QStringLiteral(", "));
@@ -83,31 +84,32 @@ protected:
     // Every item's group name is the text of the group its row is in, or
     // empty at the top level; every row refers to a live item of ours.
     void expectGroupNamesMatchRows() const {
-        const QStandardItem* root = model()->invisibleRootItem();
-        for (int r = 0; r < root->rowCount(); ++r) {
-            const QStandardItem* entry = root->child(r, 0);
+        for (int r = 0; r < model()->rowCount(); ++r) {
+            const QModelIndex entry = model()->index(r, 0);
+            const QString text = entry.data().toString();
             if (!Model::is_group(entry)) {
                 auto* item = dynamic_cast<MeasureRectItem*>(Model::graphics_item(entry));
-                ASSERT_NE(item, nullptr) << entry->text().toStdString();
-                EXPECT_EQ(item->SyncLayer, QString()) << entry->text().toStdString();
+                ASSERT_NE(item, nullptr) << text.toStdString();
+                EXPECT_EQ(item->SyncLayer, QString()) << text.toStdString();
                 continue;
             }
             EXPECT_EQ(Model::graphics_item(entry), nullptr);
-            for (int m = 0; m < entry->rowCount(); ++m) {
-                auto* item =
-                    dynamic_cast<MeasureRectItem*>(Model::graphics_item(entry->child(m, 0)));
+            for (int m = 0; m < model()->rowCount(entry); ++m) {
+                auto* item = dynamic_cast<MeasureRectItem*>(
+                    Model::graphics_item(model()->index(m, 0, entry)));
                 ASSERT_NE(item, nullptr);
-                EXPECT_EQ(item->SyncLayer, entry->text()) << item->name.toStdString();
+                EXPECT_EQ(item->SyncLayer, text) << item->name.toStdString();
             }
         }
     }
 
-    QStandardItem* entry(const QString& text) const {
-        const auto found = model()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
-        return found.isEmpty() ? nullptr : found.first();
+    QModelIndex entry(const QString& text) const {
+        const QModelIndexList found = model()->match(model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                     Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? QModelIndex() : found.first();
     }
     QModelIndex index(const QString& text, int column = 0) const {
-        return entry(text)->index().siblingAtColumn(column);
+        return entry(text).siblingAtColumn(column);
     }
     QString eye(const QString& text) const { return index(text, 1).data().toString(); }
 
@@ -149,6 +151,9 @@ protected:
     QTreeView widget;
     QGraphicsScene scene;
     AnnotationTreeView tree{&widget, &scene};
+    // Checks every notice the model sends against what it then answers.
+    QAbstractItemModelTester tester{tree.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal};
     std::vector<QGraphicsItem*> items;
     std::map<QString, MeasureRectItem*> byName;
 };
@@ -241,6 +246,37 @@ TEST_P(AddRows, PlacesItemsByTheirGroupName) {
     for (const auto& [name, group] : GetParam().added)
         add(name, group);
     EXPECT_EQ(layout(), GetParam().layout);
+
+    // Added all at once (a loaded file, a detection run), they land the same.
+    QTreeView otherWidget;
+    AnnotationTreeView batch(&otherWidget, &scene);
+    QAbstractItemModelTester batchTester(batch.model(),
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
+    batch.additem_models(QList<QGraphicsItem*>(items.begin(), items.end()));
+    EXPECT_EQ(layoutOf(batch.model()), GetParam().layout);
+}
+
+TEST_F(TreeTest, BatchesJoinGroupsOfEarlierBatchesAndSkipUnnamedItems) {
+    add("A", "G");
+    add("B");
+    auto* c = new MeasureRectItem(QRectF(0, 0, 10, 10));
+    c->name = "C";
+    c->SyncLayer = "G";
+    auto* d = new MeasureRectItem(QRectF(0, 0, 10, 10));
+    d->SyncLayer = "G"; // no name: no row
+    auto* e = new MeasureRectItem(QRectF(0, 0, 10, 10));
+    e->name = "E";
+    e->SyncLayer = "H";
+    for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(c), static_cast<QGraphicsItem*>(d),
+                                static_cast<QGraphicsItem*>(e)}) {
+        scene.addItem(item);
+        items.push_back(item);
+    }
+    tree.additem_models({c, d, e});
+    EXPECT_EQ(layout(), "G[A, C], B, H[E]");
+    EXPECT_FALSE(tree.check_name_unique("E"));
+    EXPECT_TRUE(tree.find_model_item_by_graphics_item({}, e).isValid());
+    EXPECT_FALSE(tree.find_model_item_by_graphics_item({}, d).isValid());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -289,17 +325,70 @@ TEST_F(TreeTest, DeletingItemsRemovesRowsAndEmptiedGroupsButKeepsTheItems) {
     EXPECT_EQ(layout(), "H[D], G[A, B]");
 }
 
+TEST_F(TreeTest, ScatteredDeletionsKeepOpenGroupsOpenAndNamesCounted) {
+    QStringList expected;
+    QList<QGraphicsItem*> deleted;
+    for (int i = 0; i < 150; ++i) {
+        MeasureRectItem* item = add(QStringLiteral("R%1").arg(i));
+        if (i % 2 == 0)
+            deleted.append(item);
+        else
+            expected.append(item->name);
+    }
+    MeasureRectItem* a = add("A", "G");
+    add("B", "G");
+    add("C", "H");
+    widget.resize(200, 300);
+    widget.show();
+    widget.expand(index("G"));
+    deleted.append(a);
+
+    // Far more separate runs of rows than a notice each is worth.
+    tree.on_canvas_items_deleted(deleted);
+    EXPECT_EQ(layout(), expected.join(", ") + ", G[B], H[C]");
+    EXPECT_TRUE(widget.isExpanded(index("G")));
+    EXPECT_FALSE(widget.isExpanded(index("H")));
+    EXPECT_TRUE(tree.check_name_unique("R0"));
+    EXPECT_TRUE(tree.check_name_unique("A"));
+    EXPECT_FALSE(tree.check_name_unique("R1"));
+    EXPECT_EQ(tree.find_model_item_by_graphics_item({}, a), QModelIndex());
+    EXPECT_EQ(tree.find_model_item_by_graphics_item({}, byName.at("R149")), index("R149"));
+}
+
+TEST_F(TreeTest, GroupingAndUngroupingManyRowsKeepsOtherRowsInPlace) {
+    QStringList names;
+    for (int i = 0; i < 30; ++i)
+        names.append(add(QStringLiteral("R%1").arg(i))->name);
+    const QPersistentModelIndex kept = index("R25");
+    selectOnCanvas(names.mid(0, 20));
+    QStringList order;
+    for (QGraphicsItem* item : scene.selectedItems())
+        order.append(annotation_data(item)->name);
+
+    tree.additem_group_model("K");
+    EXPECT_EQ(layout(), names.mid(20).join(", ") + ", K[" + order.join(", ") + ']');
+    expectGroupNamesMatchRows();
+    EXPECT_EQ(kept.data().toString(), "R25");
+
+    tree.ungroup_action_triggered(entry("K"));
+    EXPECT_EQ(layout(), (names.mid(20) + order).join(", "));
+    expectGroupNamesMatchRows();
+    EXPECT_EQ(kept.data().toString(), "R25");
+    EXPECT_TRUE(tree.check_name_unique("K"));
+}
+
 TEST_F(TreeTest, FindsEntriesAtAnyDepth) {
     MeasureRectItem* a = add("A");
     MeasureRectItem* b = add("B", "G");
     MeasureRectItem stranger;
-    EXPECT_EQ(tree.find_model_item_by_graphics_item(nullptr, a), entry("A"));
-    EXPECT_EQ(tree.find_model_item_by_graphics_item(nullptr, b), entry("B"));
+    EXPECT_EQ(tree.find_model_item_by_graphics_item({}, a), entry("A"));
+    EXPECT_EQ(tree.find_model_item_by_graphics_item({}, b), entry("B"));
     EXPECT_EQ(tree.find_model_item_by_graphics_item(entry("G"), b), entry("B"));
-    EXPECT_EQ(tree.find_model_item_by_graphics_item(entry("G"), a), nullptr);
-    EXPECT_EQ(tree.find_model_item_by_graphics_item(nullptr, &stranger), nullptr);
+    EXPECT_EQ(tree.find_model_item_by_graphics_item(entry("G"), a), QModelIndex());
+    EXPECT_EQ(tree.find_model_item_by_graphics_item(entry("A"), a), QModelIndex());
+    EXPECT_EQ(tree.find_model_item_by_graphics_item({}, &stranger), QModelIndex());
     // A group's null item never matches a search for nothing.
-    EXPECT_EQ(tree.find_model_item_by_graphics_item(nullptr, nullptr), nullptr);
+    EXPECT_EQ(tree.find_model_item_by_graphics_item({}, nullptr), QModelIndex());
 }
 
 TEST_F(TreeTest, NameIsUniqueOnlyWhenNoRowHasIt) {

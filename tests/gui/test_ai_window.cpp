@@ -229,10 +229,11 @@ TEST_F(AiMainWindow, DetectionReplacesEarlierResultsInOneUndoStep) {
     EXPECT_TRUE(window->panel1->select_btn->isChecked());
     EXPECT_EQ(window->undo_stack->undoText(), "AI Detect");
     // The tree holds them in the group.
-    const QList<QStandardItem*> groups =
-        window->treeView->model()->findItems(group, Qt::MatchExactly);
+    const QAbstractItemModel* model = window->treeView->model();
+    const QModelIndexList groups =
+        model->match(model->index(0, 0), Qt::DisplayRole, group, -1, Qt::MatchExactly);
     ASSERT_EQ(groups.size(), 1);
-    EXPECT_EQ(groups[0]->rowCount(), 2);
+    EXPECT_EQ(model->rowCount(groups[0]), 2);
 
     // A second run on the same layer replaces them.
     answerWith({rect(1, 1, 5, 5, 0.9) + "|" + rect(20, 20, 40, 40, 0.8) + "|" +

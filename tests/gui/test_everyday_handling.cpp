@@ -89,10 +89,11 @@ TEST_F(HandlingTest, CtrlAndShiftClicksInTheTreeSelectAndGroupSeveral) {
 
     answers.texts.enqueue({"Pads", true});
     QTest::mouseClick(window->panel3->GroupImage_btn, Qt::LeftButton);
-    const QList<QStandardItem*> groups =
-        window->treeView->model()->findItems("Pads", Qt::MatchExactly);
+    const QAbstractItemModel* model = window->treeView->model();
+    const QModelIndexList groups =
+        model->match(model->index(0, 0), Qt::DisplayRole, "Pads", -1, Qt::MatchExactly);
     ASSERT_EQ(groups.size(), 1);
-    EXPECT_EQ(groups[0]->rowCount(), 2);
+    EXPECT_EQ(model->rowCount(groups[0]), 2);
 }
 
 TEST_F(HandlingTest, EscapeCancelsTheShapeBeingDrawn) {

@@ -377,3 +377,69 @@ TEST_F(ProjectTest, FilesNamedOutsideTheWindowOpenAsTheMenuWould) {
     EXPECT_EQ(window->viewer->layerCount(), 2);
     EXPECT_EQ(window->filepath, dir.path() + "/");
 }
+
+// A detection-sized file: every via of a die, a tenth of them in one group.
+// The tree lists them all, and one deletion of the whole selection with its
+// undo takes them off and brings them back, rows and group included.
+TEST_F(ProjectTest, AHundredThousandRectanglesOpenDeleteAndComeBack) {
+    constexpr int count = 100000;
+    constexpr int grouped = count / 10;
+    std::vector<ItemInfo> vias;
+    vias.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        ItemInfo r;
+        r.type = "Rectangle";
+        r.x = i % 390, r.y = (i / 390) % 290;
+        r.x_end = *r.x + 3, r.y_end = *r.y + 3;
+        r.color = QColor(Qt::red), r.width = 1;
+        r.area_type = false;
+        r.SyncLayer_type = i % 10 == 0 ? QString("Vias") : QString();
+        r.name = QString("VIA %1").arg(i);
+        vias.push_back(r);
+    }
+    QString error;
+    ASSERT_TRUE(plyscope::project::save_temp(*testUtility(), dir.path(), vias, &error))
+        << error.toStdString();
+    answers.fileLists.enqueue(files);
+    window->open_image();
+    ASSERT_TRUE(waitForLoad(600000));
+
+    QAbstractItemModel* tree = window->ui->treeView->model();
+    const auto annotationCount = [&] {
+        int n = 0;
+        for (QGraphicsItem* item : window->viewer->scene->items())
+            n += annotation_data(item) != nullptr;
+        return n;
+    };
+    const auto expectAllListed = [&] {
+        ASSERT_EQ(annotationCount(), count);
+        ASSERT_EQ(tree->rowCount(), count - grouped + 1);
+        const QModelIndexList groups =
+            tree->match(tree->index(0, 0), Qt::DisplayRole, "Vias", -1, Qt::MatchExactly);
+        ASSERT_EQ(groups.size(), 1);
+        ASSERT_EQ(tree->rowCount(groups[0]), grouped);
+        EXPECT_EQ(tree->index(0, 0, groups[0]).data().toString(), "VIA 0");
+        EXPECT_EQ(tree->index(grouped - 1, 0, groups[0]).data().toString(),
+                  QString("VIA %1").arg(count - 10));
+        EXPECT_EQ(tree->index(tree->rowCount() - 1, 0).data().toString(),
+                  QString("VIA %1").arg(count - 1));
+    };
+    expectAllListed();
+
+    // Everything selected with one rubber band, then deleted.
+    QPainterPath all;
+    all.addRect(window->viewer->scene->sceneRect().adjusted(-10, -10, 10, 10));
+    window->viewer->scene->setSelectionArea(all);
+    ASSERT_EQ(window->viewer->scene->selectedItems().size(), count);
+    const int steps = window->undo_stack->count();
+    window->delete_select_item();
+    EXPECT_EQ(window->undo_stack->count(), steps + 1);
+    EXPECT_EQ(annotationCount(), 0);
+    EXPECT_EQ(tree->rowCount(), 0);
+
+    window->undo_stack->undo();
+    expectAllListed();
+    window->undo_stack->redo();
+    EXPECT_EQ(annotationCount(), 0);
+    EXPECT_EQ(tree->rowCount(), 0);
+}

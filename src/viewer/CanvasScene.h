@@ -1,0 +1,36 @@
+#pragma once
+// The canvas scene: a QGraphicsScene with a spatial index, so that painting
+// and hit-testing visit what lies in the region asked for, not every item.
+//
+// Annotation items keep handles, tick marks and hit margins of constant
+// screen size, so their bounds depend on the zoom. The index holds bounds as
+// they were when it filed an item, and the toolkit requires an item to
+// announce a change of its bounds before it happens; a zoom would change the
+// bounds of every item at once. So those items size their bounds by
+// item_scale(), a scale that changes only through set_item_scale(), which
+// files every item anew. item_scale() is a power of two at or below the
+// view's scale: bounds then hold the screen-sized parts at every zoom down
+// to it, and the index is rebuilt only when the zoom crosses a power of two.
+//
+// GUI thread only.
+#include <QGraphicsScene>
+
+class CanvasScene : public QGraphicsScene {
+    Q_OBJECT
+public:
+    explicit CanvasScene(QObject* parent = nullptr);
+
+    // Screen pixels per scene unit by which items size their screen-sized
+    // margins; 1 until told otherwise.
+    double item_scale() const { return m_itemScale; }
+    // Follows a view scale `s` (> 0): item_scale() becomes the largest power
+    // of two not above s. When that changes, every item is filed anew in the
+    // index (lazily, at the next search) and the scene is repainted.
+    void follow_view_scale(double s);
+
+    // The power of two that follow_view_scale() would take for `s`.
+    static double item_scale_for(double s);
+
+private:
+    double m_itemScale = 1.0;
+};
