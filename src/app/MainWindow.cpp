@@ -253,8 +253,15 @@ void MainWindow::connect_link() {
     connect(ui->actionGeoJSON, &QAction::triggered, this, &MainWindow::export_geojson);
     connect(ui->actionJPG, &QAction::triggered, this, &MainWindow::open_image);
     connect(ui->actionPKG, &QAction::triggered, this, &MainWindow::open_pkg);
-    connect(keyboard, &ClassKeyboard::sig_undo, undo_stack, &QUndoStack::undo);
-    connect(keyboard, &ClassKeyboard::sig_redo, undo_stack, &QUndoStack::redo);
+    // Steps would bring back items over a coarse image of another project.
+    connect(keyboard, &ClassKeyboard::sig_undo, this, [this] {
+        if (!viewer->is_coarse())
+            undo_stack->undo();
+    });
+    connect(keyboard, &ClassKeyboard::sig_redo, this, [this] {
+        if (!viewer->is_coarse())
+            undo_stack->redo();
+    });
     connect(keyboard, &ClassKeyboard::sig_move, this, &MainWindow::move_item);
     connect_layers();
 }
@@ -319,7 +326,17 @@ void MainWindow::refresh_ui() {
     treeView->retranslate();
 }
 
+bool MainWindow::coarse_error() {
+    if (!viewer->is_coarse())
+        return false;
+    dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                      i18n::t(QStringLiteral("StillLoading")));
+    return true;
+}
+
 bool MainWindow::mode_error() {
+    if (coarse_error())
+        return true;
     if (viewer->mode != ImageViewer::MODE_OVERLAY)
         return false;
     dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
@@ -382,6 +399,8 @@ void MainWindow::canvasPress(QMouseEvent* event) {
     viewer->mouse_press(event);
     if (event->button() == Qt::MiddleButton)
         refresh_after_zoom(); // the zoom went back to 100 %
+    if (viewer->is_coarse() && event->button() == Qt::LeftButton)
+        statusBar()->showMessage(i18n::t(QStringLiteral("StillLoading")), 4000);
     if (viewer->hasImage())
         manager->mouse_press(event);
     if (event->button() == Qt::LeftButton && manager->mode == AnnotationManager::MODE_MASK &&

@@ -49,6 +49,7 @@ class ClassUtility;
 class JournalKeeper;
 class ProjectLoaderWorker;
 struct ProjectLoadResult;
+struct CoarseLayer;
 } // namespace plyscope::project
 namespace Ui {
 class MainWindow;
@@ -65,7 +66,13 @@ public:
     ~MainWindow() override;
 
     // Overlay-mode guard: in overlay mode warns the user and answers true.
+    // While a layer is only shown coarse (a project still loading) it does
+    // the same with coarse_error().
     bool mode_error();
+    // While the canvas shows a coarse image of a loading project, warns
+    // that the project is still loading and answers true. Nothing that
+    // changes, aligns, turns, fills, exports or saves a layer runs then.
+    bool coarse_error();
     // Re-applies every registered text in the current language.
     void refresh_ui();
 
@@ -146,6 +153,9 @@ public slots:
     void update_loading(int value, const QString& text);
     void project_loaded(const plyscope::project::ProjectLoadResult& result);
     void loading_error(const QString& text);
+    // Shows the loading project's first layer coarse until it has loaded
+    // (see ImageViewer::show_coarse).
+    void show_coarse_layer(const plyscope::project::CoarseLayer& layer);
     bool is_loading() const { return thread != nullptr; }
     void changeLanguage();
     // The splice tool: the splice window with the layers as tiles, while

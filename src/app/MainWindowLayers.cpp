@@ -124,6 +124,8 @@ void MainWindow::start_overlay_ui() {
         viewer->mode = ImageViewer::MODE_OVERLAY;
         on_overlay_closed();
     };
+    if (coarse_error())
+        return leave();
     const QStringList names = layer_names();
     if (names.size() < 2)
         return leave();
@@ -245,7 +247,7 @@ void MainWindow::forget_layer_source(int layer) {
 }
 
 void MainWindow::Rotate_Image() {
-    if (!viewer->hasImage() || mode_error())
+    if (coarse_error() || !viewer->hasImage() || mode_error())
         return;
     RotateImageWindow_ui->update_uitext();
     RotateImageWindow_ui->show();

@@ -30,11 +30,14 @@
 #include <QGraphicsTextItem>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QThread>
 #include <QUndoStack>
 #include <algorithm>
 #include <atomic>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -85,7 +88,7 @@ void MainWindow::reset_fill_bookkeeping() {
 }
 
 bool MainWindow::save_temp() {
-    if (!viewer->hasImage() || filepath.isEmpty())
+    if (coarse_error() || !viewer->hasImage() || filepath.isEmpty())
         return false;
     if (!Utility) {
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
@@ -407,6 +410,8 @@ void MainWindow::start_project_loading(const QString& mode, const QStringList& p
     connect(thread, &QThread::started, loader, &plyscope::project::ProjectLoaderWorker::run);
     connect(loader, &plyscope::project::ProjectLoaderWorker::progress, this,
             &MainWindow::update_loading);
+    connect(loader, &plyscope::project::ProjectLoaderWorker::coarse, this,
+            &MainWindow::show_coarse_layer);
     connect(loader, &plyscope::project::ProjectLoaderWorker::finished, this,
             &MainWindow::project_loaded);
     connect(loader, &plyscope::project::ProjectLoaderWorker::error, this,
@@ -428,7 +433,16 @@ void MainWindow::update_loading(int value, const QString& text) {
     loading->setText(text);
 }
 
+void MainWindow::show_coarse_layer(const plyscope::project::CoarseLayer& layer) {
+    // Only the layer a load shows first; an overlay session keeps its canvas.
+    if (!loader || layer.index != 0 || viewer->mode == ImageViewer::MODE_OVERLAY)
+        return;
+    viewer->show_coarse(layer.image, cv::Size(layer.full.width(), layer.full.height()));
+}
+
 void MainWindow::finish_loading() {
+    // A coarse image shown while loading goes with the load.
+    viewer->end_coarse();
     // The worker has sent its last signal: its thread can end and both go.
     if (thread) {
         thread->quit();
@@ -451,12 +465,26 @@ void MainWindow::loading_error(const QString& text) {
 }
 
 void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& result) {
+    // Where the user looked at the coarse image, the full layer is shown.
+    std::optional<std::tuple<QTransform, double, int, int>> coarseView;
+    if (viewer->is_coarse())
+        coarseView = {viewer->view->transform(), viewer->zoom,
+                      viewer->view->horizontalScrollBar()->value(),
+                      viewer->view->verticalScrollBar()->value()};
     finish_loading();
     prepare_new_project();
     opened_from = loading_from;
     filepath = result.filepath;
     layer_sources = result.sources;
     viewer->load_data(result.file_list, result.mask_list, result.img_list, result.imgBlur_list);
+    if (coarseView) {
+        const auto& [transform, zoom, x, y] = *coarseView;
+        viewer->view->setTransform(transform);
+        viewer->zoom = zoom;
+        viewer->update_alignment();
+        viewer->view->horizontalScrollBar()->setValue(x);
+        viewer->view->verticalScrollBar()->setValue(y);
+    }
     manager->PixelCalibration = result.cal.pixel_size;
     manager->unit = result.cal.pixel_unit;
     calibration_integral = result.cal.integral;

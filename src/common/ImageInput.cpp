@@ -520,6 +520,58 @@ cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocato
     return image;
 }
 
+std::optional<CoarseImage> decode_coarse(QByteArrayView bytes, int side) {
+    const ImageHeader h = check_image(bytes, kMaxLayerPixels);
+    if (h.format != ImageFormat::Jpeg || std::max(h.width, h.height) / 2 < side)
+        return std::nullopt;
+    if (bytes.size() > std::numeric_limits<int>::max())
+        fail("the JPEG image is larger than 2 GB encoded, more than can be decoded");
+    const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
+    if (!tj)
+        fail("the JPEG decoder cannot start");
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned long size = static_cast<unsigned long>(bytes.size());
+    int width = 0, height = 0, subsampling = 0, space = 0;
+    if (tjDecompressHeader3(tj.get(), data, size, &width, &height, &subsampling, &space) != 0)
+        fail(std::string("the JPEG image is damaged (") + tjGetErrorStr2(tj.get()) + ")");
+    if (width != h.width || height != h.height)
+        fail("the JPEG image is damaged (its frames disagree on its size)");
+    if (space == TJCS_CMYK || space == TJCS_YCCK)
+        return std::nullopt;
+    int denom = 2;
+    for (const int d : {8, 4}) {
+        const tjscalingfactor f{1, d};
+        if (std::max(TJSCALED(width, f), TJSCALED(height, f)) >= side) {
+            denom = d;
+            break;
+        }
+    }
+    const tjscalingfactor f{1, denom};
+    cv::Mat image(TJSCALED(height, f), TJSCALED(width, f), CV_8UC3);
+    // A first view: the fast inverse transform and upsampling are good enough.
+    if (tjDecompress2(tj.get(), data, size, image.data, image.cols, static_cast<int>(image.step),
+                      image.rows, TJPF_BGR,
+                      TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS | TJFLAG_FASTDCT |
+                          TJFLAG_FASTUPSAMPLE) != 0)
+        fail(std::string("the JPEG image is damaged (") + tjGetErrorStr2(tj.get()) + ")");
+    const int orientation = jpegOrientation(Bytes(bytes));
+    // Orientations 5 to 8 exchange the sides.
+    const bool sideways = orientation >= 5 && orientation <= 8;
+    return CoarseImage{applyOrientation(image, orientation, nullptr),
+                       sideways ? cv::Size(height, width) : cv::Size(width, height)};
+}
+
+std::optional<CoarseImage> read_coarse_image(const QString& path, int side) {
+    if (read_image_file_header(path).format != ImageFormat::Jpeg)
+        return std::nullopt;
+    const QByteArray bytes = read_file_bounded(path, kMaxEncodedImageBytes);
+    try {
+        return decode_coarse(bytes, side);
+    } catch (const InputError& e) {
+        fail("cannot read the image " + path.toStdString() + ": " + e.what());
+    }
+}
+
 QByteArray read_bounded(QIODevice& device, qint64 limit, const QString& what) {
     auto tooLarge = [&] {
         fail(what.toStdString() + " is larger than " + std::to_string(limit) +

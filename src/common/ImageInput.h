@@ -17,6 +17,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <opencv2/core/mat.hpp>
+#include <optional>
 
 class QFile;
 class QIODevice;
@@ -86,6 +87,28 @@ cv::Mat read_image_file(const QString& path, int flags, cv::MatAllocator* alloca
 // The declared size of the image file at `path`, reading only as much of it
 // as its header needs; texts name the path.
 ImageHeader read_image_file_header(const QString& path);
+
+// A reduced image for showing a large layer before its full decode is done.
+struct CoarseImage {
+    cv::Mat image; // 8-bit BGR, standing upright as the full decode does
+    cv::Size full; // the size of the full decode
+};
+
+// The side that a coarse image's longer side should reach at least.
+constexpr int kCoarseSide = 2000;
+
+// A JPEG decoded by TurboJPEG's scaled decoding at 1/8, 1/4 or 1/2 of its
+// size: the strongest of these reductions whose longer side still reaches
+// `side` (1/8 when even that is larger), turned upright like decode_image.
+// Nothing for other formats, for a JPEG whose half is already smaller than
+// `side` (its full decode is quick), or one TurboJPEG cannot convert (CMYK).
+// The budget and completeness checks are those of decode_image with a layer
+// allocator; a damaged image throws as there.
+std::optional<CoarseImage> decode_coarse(QByteArrayView bytes, int side = kCoarseSide);
+
+// decode_coarse of the file at `path`; only a JPEG is read beyond its header.
+// Texts name the path.
+std::optional<CoarseImage> read_coarse_image(const QString& path, int side = kCoarseSide);
 
 // Memory that a new allocation may take without failing: the system's
 // available memory, within the process's address-space limit.

@@ -142,6 +142,7 @@ bool ImageViewer::load_data(const QStringList& files, const std::vector<cv::Mat>
 void ImageViewer::chang_image(int index) {
     if (index < 0 || index >= layerCount())
         return;
+    end_coarse();
     const auto i = static_cast<size_t>(index);
     mask_item = mask_list[i];
     if (!pixmap_item) {
@@ -156,6 +157,63 @@ void ImageViewer::chang_image(int index) {
         pixmap_item->set_image(img_list[i], imgBlur_list[i]);
     }
     scene->setSceneRect(pixmap_item->boundingRect());
+    update_alignment();
+}
+
+void ImageViewer::show_coarse(const cv::Mat& coarse, cv::Size full) {
+    if (coarse.empty() || full.empty())
+        return;
+    if (!m_coarse) {
+        BeforeCoarse before;
+        before.hadLayer = pixmap_item != nullptr;
+        if (pixmap_item) {
+            before.img = pixmap_item->img;
+            before.blur = pixmap_item->img_blur;
+        }
+        before.transform = view->transform();
+        before.zoom = zoom;
+        before.sceneRect = scene->sceneRect();
+        for (QGraphicsItem* item : scene->items())
+            if (item != pixmap_item && item->isVisible()) {
+                item->hide();
+                before.hidden.append(item);
+            }
+        m_coarse = std::move(before);
+    }
+    if (!pixmap_item) {
+        pixmap_item = new TileImageItem(cv::Mat(), cv::Mat());
+        pixmap_item->setZValue(-1000);
+        pixmap_item->setAcceptedMouseButtons(Qt::NoButton);
+        pixmap_item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        pixmap_item->setFlag(QGraphicsItem::ItemIsMovable, false);
+        scene->addItem(pixmap_item);
+    }
+    pixmap_item->set_coarse(coarse, full);
+    scene->setSceneRect(pixmap_item->boundingRect());
+    view->resetTransform();
+    zoom = 1.0;
+    update_alignment();
+}
+
+void ImageViewer::end_coarse() {
+    if (!m_coarse)
+        return;
+    BeforeCoarse before = std::move(*m_coarse);
+    m_coarse.reset();
+    for (QGraphicsItem* item : before.hidden)
+        if (scene->items().contains(item))
+            item->show();
+    if (before.hadLayer) {
+        pixmap_item->set_image(before.img, before.blur);
+    } else {
+        scene->removeItem(pixmap_item);
+        delete pixmap_item;
+        pixmap_item = nullptr;
+    }
+    // Without a layer, the scene's area follows its items again.
+    scene->setSceneRect(before.hadLayer ? before.sceneRect : QRectF());
+    view->setTransform(before.transform);
+    zoom = before.zoom;
     update_alignment();
 }
 
@@ -258,7 +316,7 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
             *error = why;
         return false;
     };
-    if (!pixmap_item)
+    if (!hasImage())
         return fail(i18n::t(QStringLiteral("NoLayerShown")));
 
     const QString suffix = QFileInfo(file_path).suffix().toLower();

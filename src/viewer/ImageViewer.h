@@ -9,8 +9,10 @@
 #include <QList>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <opencv2/core/mat.hpp>
 #include <opencv2/core/matx.hpp>
 #include <optional>
@@ -57,7 +59,20 @@ public:
                    const std::vector<cv::Mat>& img_list, const std::vector<cv::Mat>& imgBlur_list);
 
     // Shows layer `index`; an index outside the layer set changes nothing.
+    // A coarse image shown (show_coarse) is ended first.
     void chang_image(int index);
+
+    // While a project loads: shows `coarse`, a reduced image of a layer of
+    // `full` pixels, stretched over the layer's area at zoom 1, and hides
+    // every other item of the scene. The layer set does not change, and
+    // hasImage() is false until the coarse image goes (end_coarse,
+    // chang_image, load_data): a coarse image can be panned and zoomed, but
+    // nothing is drawn, filled, turned, aligned or saved on it.
+    void show_coarse(const cv::Mat& coarse, cv::Size full);
+    // Shows again what show_coarse hid (the items, the layer shown before or
+    // none, its zoom). Nothing while no coarse image is shown.
+    void end_coarse();
+    bool is_coarse() const { return m_coarse.has_value(); }
 
     // The smallest zoom the wheel may reach: the scale at which the whole
     // layer just fits the viewport (1.0 while nothing is shown).
@@ -99,7 +114,8 @@ public:
     static Fitted pad_to_same_size(const cv::Mat& img, cv::Size size);
 
     int layerCount() const { return static_cast<int>(img_list.size()); }
-    bool hasImage() const { return pixmap_item != nullptr; }
+    // Whether a layer of the layer set is shown (a coarse image is none).
+    bool hasImage() const { return pixmap_item != nullptr && !m_coarse; }
 
     QGraphicsView* view = nullptr;
     CanvasScene* scene = nullptr;
@@ -121,6 +137,16 @@ public:
 private:
     // Items hidden while the overlay session runs; none = no session saved.
     std::optional<QList<QGraphicsItem*>> m_overlayHidden;
+    // What a coarse image hid, to be shown again; none = no coarse image.
+    struct BeforeCoarse {
+        QList<QGraphicsItem*> hidden;
+        bool hadLayer = false;
+        cv::Mat img, blur;
+        QTransform transform;
+        double zoom = 1.0;
+        QRectF sceneRect;
+    };
+    std::optional<BeforeCoarse> m_coarse;
 
     void updatePositions(const QPoint& viewPos);
 };

@@ -77,7 +77,20 @@ void TileImageItem::set_image(const cv::Mat& image, const cv::Mat& blur) {
     update();
 }
 
+void TileImageItem::set_coarse(const cv::Mat& coarse, cv::Size full) {
+    prepareGeometryChange();
+    img = asBgr8(coarse);
+    img_blur = cv::Mat();
+    w = full.width;
+    h = full.height;
+    m_levels.reset();
+    qimg = QImage();
+    m_coarse = true;
+    update();
+}
+
 void TileImageItem::adopt(const cv::Mat& image, const cv::Mat& blur) {
+    m_coarse = false;
     img = asBgr8(image);
     img_blur = blur;
     h = img.rows;
@@ -104,10 +117,43 @@ bool TileImageItem::contains(const QPointF& point) const {
 }
 
 void TileImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
+    if (m_coarse) {
+        drawCoarse(painter, option);
+        return;
+    }
     if (qimg.isNull())
         return;
     if (!m_levels && plyscope::wants_levels(img.size()) &&
         std::hypot(painter->worldTransform().m11(), painter->worldTransform().m12()) <= 0.5)
         m_levels = plyscope::levels_of(img);
     draw_layer_part(painter, option, img, m_levels.get(), QImage::Format_BGR888);
+}
+
+void TileImageItem::drawCoarse(QPainter* painter, const QStyleOptionGraphicsItem* option) {
+    if (img.empty() || w <= 0 || h <= 0)
+        return;
+    QRectF exposed = option ? option->exposedRect : boundingRect();
+    if (painter->hasClipping())
+        exposed &= painter->clipBoundingRect();
+    exposed &= boundingRect();
+    if (exposed.isEmpty())
+        return;
+    // The coarse pixels under the exposed part, drawn over the layer pixels
+    // they stand for.
+    const double sx = static_cast<double>(img.cols) / w, sy = static_cast<double>(img.rows) / h;
+    const QRect from =
+        QRectF(exposed.x() * sx, exposed.y() * sy, exposed.width() * sx, exposed.height() * sy)
+            .toAlignedRect() &
+        QRect(0, 0, img.cols, img.rows);
+    if (from.isEmpty())
+        return;
+    const QImage coarse(img.data, img.cols, img.rows, static_cast<qsizetype>(img.step),
+                        QImage::Format_BGR888);
+    const QTransform& t = painter->worldTransform();
+    painter->save();
+    // Magnified, a coarse pixel is smoothed rather than shown as a block.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, std::hypot(t.m11(), t.m12()) > sx);
+    painter->drawImage(QRectF(from.x() / sx, from.y() / sy, from.width() / sx, from.height() / sy),
+                       coarse, QRectF(from));
+    painter->restore();
 }

@@ -33,6 +33,13 @@ public:
     // replaces image, size and shared QImage, and schedules a repaint.
     void set_image(const cv::Mat& img, const cv::Mat& img_blur);
 
+    // Shows `coarse`, a reduced image of a layer of `full` pixels, stretched
+    // over the layer's area, so that item coordinates stay those of the full
+    // layer. img is then the coarse image, img_blur and qimg are empty, w and
+    // h are the full size; until the next set_image, is_coarse() is true.
+    void set_coarse(const cv::Mat& coarse, cv::Size full);
+    bool is_coarse() const { return m_coarse; }
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     bool contains(const QPointF& point) const override;
@@ -47,6 +54,8 @@ public:
 
 private:
     void adopt(const cv::Mat& image, const cv::Mat& blur);
+    void drawCoarse(QPainter* painter, const QStyleOptionGraphicsItem* option);
 
     std::shared_ptr<const plyscope::Levels> m_levels;
+    bool m_coarse = false;
 };

@@ -7,6 +7,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <optional>
 
 using namespace plyscope;
 
@@ -121,4 +122,45 @@ TEST(JpegInput, MemoryFailuresAreToldInOurWords) {
     EXPECT_TRUE(is_memory_failure(openCv));
     EXPECT_TRUE(is_memory_failure(known));
     EXPECT_FALSE(is_memory_failure(other));
+}
+
+// A coarse image is the picture reduced by the strongest of 1/8, 1/4 and 1/2
+// that keeps its longer side at the asked size, standing as the full decode
+// stands; a small picture, or another format, has none.
+TEST(JpegInput, CoarseImageIsThePictureReduced) {
+    const cv::Mat wide = picture(1700, 900);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        cv::Size coarse; // empty: none
+    } cases[] = {
+        {"1/8 still reaches the side", encode(wide), {213, 113}},
+        {"1/4", encode(picture(900, 600)), {225, 150}},
+        {"1/2", encode(picture(500, 301)), {250, 151}},
+        {"turned by Exif", withOrientation(encode(picture(500, 301)), 6), {151, 250}},
+        {"progressive", encode(wide, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}), {213, 113}},
+        {"too small to need one", encode(picture(399, 300)), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<CoarseImage> coarse = decode_coarse(c.bytes, 200);
+        if (c.coarse.empty()) {
+            EXPECT_FALSE(coarse);
+            continue;
+        }
+        ASSERT_TRUE(coarse);
+        const cv::Mat full = decode_image(c.bytes, cv::IMREAD_COLOR);
+        EXPECT_EQ(coarse->full, full.size());
+        ASSERT_EQ(coarse->image.size(), c.coarse);
+        ASSERT_EQ(coarse->image.type(), CV_8UC3);
+        cv::Mat reduced;
+        cv::resize(full, reduced, c.coarse, 0, 0, cv::INTER_AREA);
+        // The same picture: a swapped channel, a wrong turn or a shifted
+        // frame is far beyond this.
+        EXPECT_LT(cv::norm(coarse->image, reduced, cv::NORM_L1) / reduced.total() / 3, 4.0);
+    }
+    std::vector<uchar> png;
+    ASSERT_TRUE(cv::imencode(".png", wide, png));
+    EXPECT_FALSE(decode_coarse(
+        QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size())), 200));
 }

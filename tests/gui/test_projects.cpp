@@ -9,9 +9,12 @@
 #include "support/ItemInfoPrinter.h"
 #include "support/MainWindowFixture.h"
 #include "ui_Main_ui.h"
+#include "viewer/TileImageItem.h"
 
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -19,6 +22,7 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace {
 
@@ -113,6 +117,119 @@ TEST_F(ProjectTest, ABadImageEndsTheLoadAndKeepsThePreviousLayers) {
     EXPECT_TRUE(answers.asked.last().text.contains("broken.png"))
         << answers.asked.last().text.toStdString();
     EXPECT_EQ(window->viewer->layerCount(), 2);
+}
+
+namespace {
+
+// A large layer: a picture whose halves differ, so a coarse image drawn in
+// the wrong place or frame shows.
+QString writeLargeJpeg(const QTemporaryDir& dir, const QString& name) {
+    cv::Mat img(4000, 5000, CV_8UC3, cv::Scalar(40, 60, 80));
+    img(cv::Rect(2500, 0, 2500, 4000)).setTo(cv::Scalar(200, 180, 160));
+    cv::rectangle(img, cv::Rect(600, 500, 900, 700), cv::Scalar(30, 200, 90), cv::FILLED);
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(cv::imwrite(path.toStdString(), img, {cv::IMWRITE_JPEG_QUALITY, 90}));
+    return path;
+}
+
+// What the canvas was at the moment its scene took the coarse layer's area.
+struct CoarseSeen {
+    bool seen = false;
+    bool hasImage = true;
+    QRectF area;
+    cv::Size drawn;
+    QImage picture;
+    bool markerVisible = true;
+};
+
+} // namespace
+
+// A large JPEG layer is shown at once from a reduced decode over the layer's
+// full area, items of the open project hidden and nothing to be done on it;
+// full detail replaces it when the load ends.
+TEST_F(ProjectTest, ALargeJpegShowsCoarseFirstThenFullDetail) {
+    open(files);
+    QGraphicsRectItem* marker = window->viewer->scene->addRect(0, 0, 10, 10);
+    const QString big = writeLargeJpeg(dir, "big.jpg");
+    CoarseSeen seen;
+    QMetaObject::Connection watch = QObject::connect(
+        window->viewer->scene, &QGraphicsScene::sceneRectChanged, [&](const QRectF& rect) {
+            if (seen.seen || !window->viewer->is_coarse())
+                return;
+            seen.seen = true;
+            seen.hasImage = window->viewer->hasImage();
+            seen.area = rect;
+            seen.drawn = window->viewer->pixmap_item->img.size();
+            seen.markerVisible = marker->isVisible();
+            // Drawn at a quarter, the whole layer: dark left, light right.
+            seen.picture = QImage(1250, 1000, QImage::Format_RGB32);
+            QPainter p(&seen.picture);
+            window->viewer->scene->render(&p, QRectF(0, 0, 1250, 1000), rect);
+            p.end();
+            // Nothing is turned while the layer is coarse.
+            const qsizetype asked = answers.asked.size();
+            window->Rotate_Image();
+            EXPECT_EQ(answers.asked.size(), asked + 1);
+            EXPECT_EQ(answers.asked.last().text, i18n::t("StillLoading"));
+        });
+    answers.fileLists.enqueue({big});
+    window->open_image();
+    ASSERT_TRUE(waitForLoad());
+    QObject::disconnect(watch);
+
+    ASSERT_TRUE(seen.seen);
+    EXPECT_FALSE(seen.hasImage);
+    EXPECT_FALSE(seen.markerVisible);
+    EXPECT_EQ(seen.area, QRectF(0, 0, 5000, 4000));
+    EXPECT_EQ(seen.drawn, cv::Size(2500, 2000));
+    const QColor left = seen.picture.pixelColor(300, 600),
+                 right = seen.picture.pixelColor(950, 600), pad = seen.picture.pixelColor(260, 210);
+    EXPECT_NEAR(left.red(), 80, 12);
+    EXPECT_NEAR(right.red(), 160, 12);
+    EXPECT_NEAR(pad.green(), 200, 12);
+
+    // Full detail, in the same frame; the previous project's items are gone.
+    EXPECT_FALSE(window->viewer->is_coarse());
+    EXPECT_TRUE(window->viewer->hasImage());
+    EXPECT_EQ(window->viewer->pixmap_item->img.size(), cv::Size(5000, 4000));
+    EXPECT_EQ(window->viewer->pixmap_item->boundingRect(), QRectF(0, 0, 5000, 4000));
+    EXPECT_EQ(window->viewer->layerCount(), 1);
+}
+
+// When the load fails after the coarse view, the open project comes back as
+// it was.
+TEST_F(ProjectTest, AFailedLoadAfterACoarseViewGivesTheProjectBack) {
+    open(files);
+    QGraphicsRectItem* marker = window->viewer->scene->addRect(0, 0, 10, 10);
+    const QString big = writeLargeJpeg(dir, "big.jpg");
+    const QString bad = dir.filePath("broken.jpg");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray bytes = [&] {
+        QFile b(big);
+        EXPECT_TRUE(b.open(QIODevice::ReadOnly));
+        return b.readAll();
+    }();
+    f.write(bytes.left(bytes.size() / 2)); // cut short
+    f.close();
+    bool coarseSeen = false;
+    QMetaObject::Connection watch =
+        QObject::connect(window->viewer->scene, &QGraphicsScene::sceneRectChanged,
+                         [&] { coarseSeen = coarseSeen || window->viewer->is_coarse(); });
+    answers.fileLists.enqueue({big, bad});
+    window->open_image();
+    ASSERT_TRUE(waitForLoad());
+    QObject::disconnect(watch);
+
+    EXPECT_TRUE(coarseSeen);
+    ASSERT_FALSE(answers.asked.isEmpty());
+    EXPECT_EQ(answers.asked.last().title, "Error");
+    EXPECT_FALSE(window->viewer->is_coarse());
+    EXPECT_TRUE(window->viewer->hasImage());
+    EXPECT_EQ(window->viewer->layerCount(), 2);
+    EXPECT_EQ(window->viewer->pixmap_item->img.size(), cv::Size(400, 300));
+    EXPECT_EQ(window->viewer->scene->sceneRect(), QRectF(0, 0, 400, 300));
+    EXPECT_TRUE(marker->isVisible());
 }
 
 TEST_F(ProjectTest, SavedWorkComesBackFromTheSameFolder) {

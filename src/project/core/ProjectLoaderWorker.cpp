@@ -135,6 +135,7 @@ void forEachInOrder(int n, const std::function<void(int)>& work,
 ProjectLoaderWorker::ProjectLoaderWorker(ProjectLoadRequest request, QObject* parent)
     : QObject(parent), m_request(std::move(request)) {
     qRegisterMetaType<ProjectLoadResult>();
+    qRegisterMetaType<CoarseLayer>();
 }
 
 ProjectLoaderWorker::~ProjectLoaderWorker() = default;
@@ -195,6 +196,7 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         for (const QString& p : q.path)
             sizes.push_back(read_image_file_header(p));
         cv::MatAllocator* allocator = check_layers_fit(q.path, sizes);
+        sendCoarse(0, [&] { return read_coarse_image(q.path.front()); });
         r.sources.resize(static_cast<size_t>(q.path.size()));
         decodeLayers(r, [&](int i) {
             cv::Mat image = read_image_file(q.path[i], cv::IMREAD_COLOR, allocator);
@@ -220,6 +222,9 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         } catch (const FormatError& e) {
             throw namingFile(path, e.what());
         }
+        if (!packed.legacy && !packed.layers.empty())
+            sendCoarse(0,
+                       [&] { return decode_coarse(layer_bytes(packed, packed.layers.front())); });
         r.sources.resize(packed.layers.size());
         decodeLayers(r, [&](int i) {
             const PackedLayer& layer = packed.layers[i];
@@ -300,6 +305,21 @@ void ProjectLoaderWorker::sendProgress(qint64 done, int total, const QString& te
     // Truncated toward zero, as the real quotient times 100 gives it.
     const double percent = static_cast<double>(done) / total * 100;
     emit progress(static_cast<int>(std::clamp(percent, 0.0, 100.0)), text);
+}
+
+void ProjectLoaderWorker::sendCoarse(int index,
+                                     const std::function<std::optional<CoarseImage>()>& make) {
+    if (m_cancelled)
+        return;
+    std::optional<CoarseImage> made;
+    try {
+        made = make();
+    } catch (const std::exception&) {
+        return; // the full decode tells what is wrong
+    }
+    if (made)
+        emit coarse(
+            CoarseLayer{index, std::move(made->image), QSize(made->full.width, made->full.height)});
 }
 
 int ProjectLoaderWorker::totalFor(int layers) const {

@@ -12,6 +12,7 @@
 //
 // Signals of one run(), all sent from the thread that runs it:
 //   progress(0, "Loading image...")
+//   coarse(layer 0)                                        when it has a coarse image
 //   progress(int((i + 1) / T * 100), "Loading image...")   per layer i, in order
 //   progress(50, "Loading masks...")
 //   progress(int((n + i + 1) / T * 100), "Loading masks...")   per layer i
@@ -21,6 +22,13 @@
 // T is the request's total_count (2n + 1; when it is 0, 2n + 1 for the
 // layers read), n the number of layers read; percentages are truncated
 // toward zero and kept within 0..100.
+//
+// A large JPEG first layer (an image file, or a layer of a PKG file) is
+// first decoded reduced (decode_coarse) and sent by coarse(), before any
+// layer is decoded in full, so that the window can show it at once; the
+// full layer still comes only with finished(). A coarse image is a
+// courtesy: when it cannot be made, nothing is sent and the full decode
+// reports what is wrong with the file.
 //
 // Layers are decoded and blurred in parallel on all cores; a layer's progress
 // value is sent only once it and every layer before it are done, so the
@@ -42,8 +50,11 @@
 #include "PackFiles.h"
 #include "SideFiles.h"
 
+#include "common/ImageInput.h"
+
 #include <QMetaType>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -92,6 +103,13 @@ struct ProjectLoadResult {
     QStringList unreadable_side_files;
 };
 
+// A reduced image of one layer, sent ahead of the full layers.
+struct CoarseLayer {
+    int index = 0; // the layer, in project order
+    cv::Mat image; // 8-bit BGR, smaller than the layer
+    QSize full;    // the layer's size in pixels
+};
+
 class ProjectLoaderWorker : public QObject {
     Q_OBJECT
 public:
@@ -113,6 +131,7 @@ public slots:
 
 signals:
     void progress(int percent, const QString& text);
+    void coarse(const plyscope::project::CoarseLayer& layer);
     void finished(const plyscope::project::ProjectLoadResult& result);
     void error(const QString& text);
     // Sent instead of error() when the layers do not fit in memory, so that
@@ -126,6 +145,8 @@ private:
     // cores, reporting each layer's progress in layer order.
     void decodeLayers(ProjectLoadResult& result, const std::function<cv::Mat(int)>& decodeLayer);
     void sendProgress(qint64 done, int total, const QString& text);
+    // Sends coarse() for layer `index` with what `make` gives, if anything.
+    void sendCoarse(int index, const std::function<std::optional<CoarseImage>()>& make);
     int totalFor(int layers) const;
     void throwIfCancelled() const;
 
@@ -136,3 +157,4 @@ private:
 } // namespace plyscope::project
 
 Q_DECLARE_METATYPE(plyscope::project::ProjectLoadResult)
+Q_DECLARE_METATYPE(plyscope::project::CoarseLayer)
