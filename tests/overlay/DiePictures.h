@@ -191,4 +191,36 @@ inline cv::Matx23d moved(cv::Point2d centre, double degrees, double scale, cv::P
     return m;
 }
 
+// How far `found` (target pixel -> die pixel) lays the vias of a layer shot
+// with `T` from where they are: RMS and largest distance over the vias that
+// lie `margin` pixels inside both the die and the target of `targetSize`.
+struct ViaError {
+    double rms = 0, worst = 0;
+    int vias = 0;
+};
+inline ViaError via_error(const Die& die, const cv::Matx23d& T, const cv::Matx23d& found,
+                          cv::Size targetSize, double margin = 10) {
+    const auto at = [](const cv::Matx23d& m, cv::Point2d p) {
+        return cv::Point2d(m(0, 0) * p.x + m(0, 1) * p.y + m(0, 2),
+                           m(1, 0) * p.x + m(1, 1) * p.y + m(1, 2));
+    };
+    const cv::Rect2d inDie(margin, margin, die.size.width - 2 * margin,
+                           die.size.height - 2 * margin);
+    const cv::Rect2d inTarget(margin, margin, targetSize.width - 2 * margin,
+                              targetSize.height - 2 * margin);
+    ViaError e;
+    double sum = 0;
+    for (cv::Point2d v : die.vias) {
+        const cv::Point2d shot = at(T, v);
+        if (!inDie.contains(v) || !inTarget.contains(shot))
+            continue;
+        const cv::Point2d d = at(found, shot) - v;
+        sum += d.dot(d);
+        e.worst = std::max(e.worst, std::sqrt(d.dot(d)));
+        ++e.vias;
+    }
+    e.rms = e.vias ? std::sqrt(sum / e.vias) : 0;
+    return e;
+}
+
 } // namespace plyscope::align::testing

@@ -21,23 +21,6 @@ cv::Matx23d inverse_of(const cv::Matx23d& m) {
     return out;
 }
 
-// RMS distance between where `found` lays the target's vias on the
-// reference and where they are; `count` gets how many were compared.
-double viaError(const Die& die, const cv::Matx23d& T, const cv::Matx23d& found, int& count) {
-    const cv::Rect2d inside(10, 10, die.size.width - 20, die.size.height - 20);
-    double sum = 0;
-    count = 0;
-    for (cv::Point2d v : die.vias) {
-        const cv::Point2d inTarget = at(T, v);
-        if (!inside.contains(v) || !inside.contains(inTarget))
-            continue;
-        const cv::Point2d d = at(found, inTarget) - v;
-        sum += d.dot(d);
-        ++count;
-    }
-    return count ? std::sqrt(sum / count) : 1e9;
-}
-
 const char* statusName(Alignment::Status s) {
     switch (s) {
     case Alignment::Aligned:
@@ -105,10 +88,9 @@ TEST_F(LayerAlignment, RecoversKnownMovesOfALayerThatLooksDifferent) {
         hooks.progress = [&](double s) { shares.push_back(s); };
         const Alignment found = align_layers(*ref, target, request, hooks);
         ASSERT_EQ(found.status, Alignment::Aligned) << statusName(found.status);
-        int vias = 0;
-        const double error = viaError(*die, k.T, found.transform, vias);
-        EXPECT_GE(vias, 20);
-        EXPECT_LT(error, 0.3);
+        const ViaError error = via_error(*die, k.T, found.transform, target.size());
+        EXPECT_GE(error.vias, 20);
+        EXPECT_LT(error.rms, 0.3);
         EXPECT_LT(found.residual, 0.5);
         EXPECT_GE(found.confidence, 0.5);
         EXPECT_GE(found.agreeing, 8);

@@ -1,6 +1,7 @@
 #include "LayerAlignment.h"
 
 #include "common/LayerLevels.h"
+#include "common/LayerMemory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +22,9 @@ constexpr int kCoarsestSide = 512;
 constexpr int kCellsAcross = 8, kCellsDown = 6;
 constexpr int kPatchSide = 192;
 constexpr int kPatchMargin = 8; // read around a patch for the gradient filters
-// A patch's own shift beyond this (pixels of its level) is no agreement:
-// the coarser steps leave far less.
-constexpr double kPatchReach = 4.0;
+// A patch's own shift is searched for by correlation within this share of
+// its side each way, then refined; the coarser steps leave far less.
+constexpr double kPatchReach = 0.125;
 // A patch agrees when its correlation reaches this and its place fits.
 constexpr double kPatchCorrelation = 0.15;
 constexpr double kAgreeingShare = 0.5;
@@ -129,7 +130,8 @@ double correlationAt(const cv::Mat& a, const cv::Mat& b, cv::Point2d t) {
     cv::Mat moved;
     cv::warpAffine(b, moved, cv::Matx23d(1, 0, t.x, 0, 1, t.y), b.size(),
                    cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
-    const int m = static_cast<int>(std::ceil(kDistinctStep + kPatchReach));
+    const int m =
+        static_cast<int>(std::ceil(kDistinctStep + std::max(std::abs(t.x), std::abs(t.y))));
     const cv::Rect inner(m, m, a.cols - 2 * m, a.rows - 2 * m);
     cv::Mat x = a(inner) - cv::mean(a(inner))[0];
     cv::Mat y = moved(inner) - cv::mean(moved(inner))[0];
@@ -350,6 +352,7 @@ std::vector<Aligner::Place> Aligner::measure(const cv::Matx23d& w, int k,
     const int side = std::min(kPatchSide, std::min(refImage.cols, refImage.rows) / 3);
     const int full = side + 2 * kPatchMargin;
     const cv::Rect inner(kPatchMargin, kPatchMargin, side, side);
+    const int search = static_cast<int>(kPatchReach * side);
     std::vector<Place> places;
     checked = 0;
     for (size_t i = 0; i < at.size(); ++i) {
@@ -381,10 +384,17 @@ std::vector<Aligner::Place> Aligner::measure(const cv::Matx23d& w, int k,
         if (sdR[0] < 1.0 || sdT[0] < 1.0)
             continue;
         ++checked;
-        cv::Matx23d shift(1, 0, 0, 0, 1, 0);
+        // The middle of the reference patch searched for over the target's.
+        cv::Mat scores;
+        cv::matchTemplate(gt, gr(cv::Rect(search, search, side - 2 * search, side - 2 * search)),
+                          scores, cv::TM_CCOEFF_NORMED);
+        cv::Point best;
+        cv::minMaxLoc(scores, nullptr, nullptr, nullptr, &best);
+        cv::Matx23d shift(1, 0, best.x - search, 0, 1, best.y - search);
         const double rho = correlate(gr, gt, shift, cv::MOTION_TRANSLATION, 30, 1e-3);
         const cv::Point2d t(shift(0, 2), shift(1, 2));
-        if (rho < kPatchCorrelation || std::hypot(t.x, t.y) > kPatchReach || !distinct(gr, gt, t))
+        if (rho < kPatchCorrelation || std::max(std::abs(t.x), std::abs(t.y)) > search ||
+            !distinct(gr, gt, t))
             continue;
         const cv::Vec3d q = outOf * cv::Vec3d(apply(wl, cv::Point2d(c[0], c[1]) + t).x,
                                               apply(wl, cv::Point2d(c[0], c[1]) + t).y, 1);
@@ -496,6 +506,13 @@ Alignment Aligner::run() {
 }
 
 } // namespace
+
+cv::Mat aligned_image(const cv::Mat& image, const cv::Matx23d& m, cv::Size size) {
+    cv::Mat out;
+    out.allocator = layer_allocator(); // it becomes a layer
+    cv::warpAffine(image, out, m, size, cv::INTER_CUBIC, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+    return out;
+}
 
 cv::Matx23d restrict_to(const cv::Matx23d& m, Motion motion) {
     switch (motion) {

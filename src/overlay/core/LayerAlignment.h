@@ -64,6 +64,10 @@ struct Hooks {
 Alignment align_layers(const cv::Mat& ref, const cv::Mat& target, const Request& request,
                        const Hooks& hooks = {});
 
+// `image` laid over a reference of `size` by `m` (target pixel -> reference
+// pixel): bicubic, black where the image does not reach, in layer memory.
+cv::Mat aligned_image(const cv::Mat& image, const cv::Matx23d& m, cv::Size size);
+
 // `m` as the nearest transform of the kind `motion` allows.
 cv::Matx23d restrict_to(const cv::Matx23d& m, Motion motion);
 
