@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/video/tracking.hpp>
 
@@ -418,6 +419,34 @@ Consensus consensus(const std::vector<Aligner::Place>& places, const cv::Matx23d
     std::vector<bool> in(places.size(), true);
     std::vector<double> res(places.size());
     double tolerance = 1.5 * f;
+    // From whichever start more places agree with: `m`, or a sample
+    // consensus of the places themselves (the coarser steps may be off by
+    // more than the tolerance, and then all places agree on where instead).
+    const auto agreeing = [&](const cv::Matx23d& fit) {
+        int n = 0;
+        for (const auto& p : places) {
+            const cv::Point2d d = apply(fit, p.target) - p.ref;
+            n += std::hypot(d.x, d.y) <= tolerance ? 1 : 0;
+        }
+        return n;
+    };
+    if (places.size() >= 3) {
+        std::vector<cv::Point2f> from, to;
+        for (const auto& p : places) {
+            from.emplace_back(p.target);
+            to.emplace_back(p.ref);
+        }
+        cv::Mat sampled;
+        if (motion == Motion::Affine)
+            sampled = cv::estimateAffine2D(from, to, cv::noArray(), cv::RANSAC, tolerance);
+        else
+            sampled = cv::estimateAffinePartial2D(from, to, cv::noArray(), cv::RANSAC, tolerance);
+        if (!sampled.empty()) {
+            const cv::Matx23d guess = restrict_to(cv::Matx23d(sampled), motion);
+            if (agreeing(guess) > agreeing(out.fit))
+                out.fit = guess;
+        }
+    }
     for (int round = 0; round < 10; ++round) {
         for (size_t i = 0; i < places.size(); ++i) {
             const cv::Point2d d = apply(out.fit, places[i].target) - places[i].ref;
