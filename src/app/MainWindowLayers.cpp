@@ -221,24 +221,39 @@ void MainWindow::align_all_layers() {
         cv::Mat image, blurred, mask;
     };
     // Every aligned layer is made before any replaces its original: a
-    // failure on the way leaves the project as it was.
+    // cancel or a failure on the way leaves the project as it was.
+    std::vector<const AlignAllDialog::Row*> rows;
+    for (const AlignAllDialog::Row& row : dialog.results())
+        if (row.result.status == plyscope::align::Alignment::Aligned)
+            rows.push_back(&row);
+    if (rows.empty())
+        return;
     std::vector<Aligned> made;
+    std::atomic<size_t> current{0};
     try {
-        for (const AlignAllDialog::Row& row : dialog.results()) {
-            if (row.result.status != plyscope::align::Alignment::Aligned)
-                continue;
-            const auto i = static_cast<size_t>(row.layer);
-            Aligned a{row.layer, row.result.transform, {}, {}, {}};
-            run_beside(
-                this, i18n::t(QStringLiteral("AligningLayer")).arg(names.value(row.layer)), [&] {
+        const bool finished = run_cancellable(
+            this, QString(),
+            [&](const std::function<void(double)>& progress,
+                const std::function<bool()>& cancelled) {
+                for (size_t k = 0; k < rows.size() && !cancelled(); ++k) {
+                    current = k;
+                    const auto i = static_cast<size_t>(rows[k]->layer);
+                    Aligned a{rows[k]->layer, rows[k]->result.transform, {}, {}, {}};
                     a.image = plyscope::align::aligned_image(viewer->img_list[i], a.moved, size);
                     a.blurred = plyscope::prepare_layer(a.image);
                     if (!viewer->mask_list[i].empty())
                         cv::warpAffine(viewer->mask_list[i], a.mask, a.moved, size,
                                        cv::INTER_CUBIC);
-                });
-            made.push_back(std::move(a));
-        }
+                    made.push_back(std::move(a));
+                    progress(static_cast<double>(k + 1) / rows.size());
+                }
+            },
+            [&] {
+                return i18n::t(QStringLiteral("AligningLayer"))
+                    .arg(names.value(rows[std::min(current.load(), rows.size() - 1)]->layer));
+            });
+        if (!finished)
+            return;
     } catch (const std::exception& e) {
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
                           QString::fromLocal8Bit(e.what()), QMessageBox::Ok);
@@ -264,8 +279,6 @@ void MainWindow::align_all_layers() {
         layers.push_back(a.layer);
         moved[a.layer] = a.moved;
     }
-    if (layers.empty())
-        return;
     refit_fill_masks(layers, [&](int layer) { return moved.at(layer); });
     layers_changed = true;
     hand_layers_to_sync();
