@@ -129,6 +129,7 @@ void AnnotationManager::place_overlay_marker(const QPointF& pos) {
     marker->moved = [this] { marker_overlay_moved(); };
     scene()->addItem(marker);
     state.points.append(marker);
+    state.estimate.reset(); // the markers rule again
     update_overlay_lines();
 }
 
@@ -149,6 +150,7 @@ void AnnotationManager::update_overlay_lines() {
 }
 
 void AnnotationManager::marker_overlay_moved() {
+    viewer->overlay.estimate.reset(); // the markers rule again
     for (OverlayLine* line : std::as_const(viewer->overlay.lines))
         line->update_position();
 }

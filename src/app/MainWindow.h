@@ -190,6 +190,8 @@ public:
     // session when the overlay window closes.
     void start_overlay_ui();
     void on_overlay_closed();
+    // Setting > Align All Layers: every layer onto a chosen reference.
+    void align_all_layers();
     // Turning layers (Setting > Rotate Image) and levelling the shown layer
     // by the angle the levelling tool has just produced.
     void Rotate_Image();
@@ -231,6 +233,7 @@ public:
     std::unique_ptr<SplicedWindow> splicedui;
     ClassKeyboard* keyboard = nullptr;
     QAction* actionHelp = nullptr;
+    QAction* actionAlign_All = nullptr; // Setting > Align All Layers
 
     QLabel* selectimg_label = nullptr;
     QComboBox* selectimg_ComboBox = nullptr;

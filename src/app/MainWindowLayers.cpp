@@ -9,8 +9,10 @@
 #include "annotation/ItemPoints.h"
 #include "annotation/MaskItem.h"
 #include "common/I18n.h"
+#include "common/LayerLevels.h"
 #include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
+#include "overlay/AlignAllDialog.h"
 #include "overlay/OverlayWindow.h"
 #include "rotation/RotateImageWindow.h"
 #include "sync/MultiSelect.h"
@@ -28,7 +30,10 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 void MainWindow::create_layer_windows() {
     Synchronousui = std::make_unique<SynchronousWindow>();
@@ -60,6 +65,12 @@ void MainWindow::connect_layers() {
 
     connect(panel1->superimpose_btn, &QPushButton::toggled, this, [this] { start_overlay_ui(); });
     connect(OverlayWindow_ui.get(), &OverlayWindow::closed, this, [this] { on_overlay_closed(); });
+
+    actionAlign_All = new QAction(this);
+    actionAlign_All->setObjectName(QStringLiteral("actionAlign_All"));
+    ui->menuSeting->insertAction(ui->actionLanguage, actionAlign_All);
+    registerText(actionAlign_All, QStringLiteral("AlignAllLayers"), TranslatableWidget::Text);
+    connect(actionAlign_All, &QAction::triggered, this, [this] { align_all_layers(); });
 
     connect(ui->actionRotate_Image, &QAction::triggered, this, [this] { Rotate_Image(); });
     connect(RotateImageWindow_ui.get(), &RotateImageWindow::Rotate, this,
@@ -158,11 +169,12 @@ void MainWindow::start_overlay_ui() {
     const cv::Mat& source = viewer->img_list[static_cast<size_t>(g)];
     const ImageViewer::Fitted fitted = ImageViewer::pad_to_same_size(source, state.ref.size());
     state.target = fitted.image;
-    // Pixel centres through the resize (as it scales them) and the margin.
-    const double sx = static_cast<int>(source.cols * fitted.scale) / double(source.cols);
-    const double sy = static_cast<int>(source.rows * fitted.scale) / double(source.rows);
-    state.fit = {sx, 0, fitted.x + 0.5 * sx - 0.5, 0, sy, fitted.y + 0.5 * sy - 0.5};
+    state.fit = ImageViewer::fit_transform(fitted, source.size());
     state.adjusted = state.fit;
+    state.target_area =
+        cv::Rect(fitted.x, fitted.y, std::max(1, static_cast<int>(source.cols * fitted.scale)),
+                 std::max(1, static_cast<int>(source.rows * fitted.scale)));
+    state.estimate.reset();
     const cv::Mat& mask = viewer->mask_list[static_cast<size_t>(g)];
     state.mask =
         mask.empty() ? cv::Mat() : ImageViewer::pad_to_same_size(mask, state.ref.size()).image;
@@ -196,6 +208,87 @@ void MainWindow::on_overlay_closed() {
         if (journal)
             journal->work_changed();
     }
+}
+
+void MainWindow::align_all_layers() {
+    if (!viewer->hasImage() || mode_error() || viewer->layerCount() < 2)
+        return;
+    const QStringList names = layer_names();
+    AlignAllDialog dialog(viewer->img_list, names, selectimg_ComboBox->currentIndex(), this);
+    dialog.setWindowIcon(window_icon(initarg));
+    if (dialogs().execDialog(&dialog) != QDialog::Accepted)
+        return;
+    const int ref = dialog.reference();
+    const cv::Size size = viewer->img_list[static_cast<size_t>(ref)].size();
+    struct Aligned {
+        int layer;
+        cv::Matx23d moved;
+        cv::Mat image, blurred, mask;
+    };
+    // Every aligned layer is made before any replaces its original: a
+    // cancel or a failure on the way leaves the project as it was.
+    std::vector<const AlignAllDialog::Row*> rows;
+    for (const AlignAllDialog::Row& row : dialog.results())
+        if (row.result.status == plyscope::align::Alignment::Aligned)
+            rows.push_back(&row);
+    if (rows.empty())
+        return;
+    std::vector<Aligned> made;
+    std::atomic<size_t> current{0};
+    try {
+        const bool finished = run_cancellable(
+            this, QString(),
+            [&](const std::function<void(double)>& progress,
+                const std::function<bool()>& cancelled) {
+                for (size_t k = 0; k < rows.size() && !cancelled(); ++k) {
+                    current = k;
+                    const auto i = static_cast<size_t>(rows[k]->layer);
+                    Aligned a{rows[k]->layer, rows[k]->result.transform, {}, {}, {}};
+                    a.image = plyscope::align::aligned_image(viewer->img_list[i], a.moved, size);
+                    a.blurred = plyscope::prepare_layer(a.image);
+                    if (!viewer->mask_list[i].empty())
+                        cv::warpAffine(viewer->mask_list[i], a.mask, a.moved, size,
+                                       cv::INTER_CUBIC);
+                    made.push_back(std::move(a));
+                    progress(static_cast<double>(k + 1) / rows.size());
+                }
+            },
+            [&] {
+                return i18n::t(QStringLiteral("AligningLayer"))
+                    .arg(names.value(rows[std::min(current.load(), rows.size() - 1)]->layer));
+            });
+        if (!finished)
+            return;
+    } catch (const std::exception& e) {
+        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                          QString::fromLocal8Bit(e.what()), QMessageBox::Ok);
+        return;
+    }
+    std::vector<int> layers;
+    std::map<int, cv::Matx23d> moved;
+    for (Aligned& a : made) {
+        const auto i = static_cast<size_t>(a.layer);
+        viewer->img_list[i] = a.image;
+        viewer->imgBlur_list[i] = a.blurred;
+        if (!a.mask.empty())
+            viewer->mask_list[i] = a.mask;
+        // The aligned layer beside the project, as "Adjust" writes it; a
+        // convenience copy, so a failed write changes nothing.
+        try {
+            cv::imwrite(
+                (filepath + names.value(a.layer) + QStringLiteral("_Gen.jpg")).toStdString(),
+                a.image);
+        } catch (const cv::Exception&) {
+        }
+        forget_layer_source(a.layer);
+        layers.push_back(a.layer);
+        moved[a.layer] = a.moved;
+    }
+    refit_fill_masks(layers, [&](int layer) { return moved.at(layer); });
+    layers_changed = true;
+    hand_layers_to_sync();
+    chang_image(selectimg_ComboBox->currentIndex());
+    chang_Mask_layout();
 }
 
 // --- turning and levelling -------------------------------------------------------

@@ -23,3 +23,12 @@ void run_beside_measured(QWidget* parent, const QString& text, const std::functi
 // `work`, which should then return soon. Returns false when cancelled.
 bool run_beside_cancellable(QWidget* parent, const QString& text,
                             const std::function<void(const std::atomic<bool>& cancel)>& work);
+
+// Runs `work` on another thread with a progress dialog (after half a
+// second) whose Cancel button asks it to stop: `work` gets a setter of the
+// share done (0 to 1, any thread) and a flag to poll. Answers false when the
+// user cancelled; what `work` threw is rethrown. `label` as for run_beside.
+using CancellableWork = std::function<void(const std::function<void(double)>& progress,
+                                           const std::function<bool()>& cancelled)>;
+bool run_cancellable(QWidget* parent, const QString& text, const CancellableWork& work,
+                     const std::function<QString()>& label = {});

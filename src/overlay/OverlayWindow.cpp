@@ -3,6 +3,8 @@
 #include "common/I18n.h"
 #include "common/LayerLevels.h"
 #include "common/LayerMemory.h"
+#include "core/LayerAlignment.h"
+#include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
 #include "ui_Overlay_ui.h"
 #include "viewer/ImageViewer.h"
@@ -10,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -31,6 +34,7 @@ OverlayWindow::OverlayWindow(QWidget* parent)
     connect(ui->transparencySlider, &QSlider::valueChanged, this, &OverlayWindow::Slider_change);
     connect(ui->previewCheckBox, &QCheckBox::toggled, this, &OverlayWindow::checkBox_change);
     connect(ui->resetButton, &QPushButton::clicked, this, &OverlayWindow::point_reset);
+    connect(ui->autoButton, &QPushButton::clicked, this, &OverlayWindow::auto_align);
     connect(ui->adjustButton, &QPushButton::clicked, this, &OverlayWindow::setPreviewImage);
     connect(ui->cancelButton, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -45,6 +49,15 @@ void OverlayWindow::update_uitext() {
     ui->adjustButton->setText(t(QStringLiteral("Adjust")));
     ui->cancelButton->setText(t(QStringLiteral("Cancel")));
     ui->resetButton->setText(t(QStringLiteral("Reset")));
+    ui->autoButton->setText(t(QStringLiteral("AlignAuto")));
+    ui->motionLabel->setText(t(QStringLiteral("AlignMotion")));
+    // The entries in the order of plyscope::align::Motion; similarity first
+    // chosen.
+    const int motion = ui->motionComboBox->count() ? ui->motionComboBox->currentIndex() : 1;
+    ui->motionComboBox->clear();
+    for (const char* key : {"AlignTranslation", "AlignSimilarity", "AlignAffine"})
+        ui->motionComboBox->addItem(t(QString::fromLatin1(key)));
+    ui->motionComboBox->setCurrentIndex(motion);
     // The wrapped instructions differ in length between languages: the
     // window is made tall enough to show them whole.
     if (layout()->hasHeightForWidth())
@@ -59,6 +72,7 @@ void OverlayWindow::start(ImageViewer* v, const QString& folder, const QString& 
     setImageViewer(v);
     ui->previewCheckBox->setChecked(false);
     ui->transparencySlider->setValue(4);
+    ui->autoLabel->clear();
     filepath = folder;
     filename = target;
     show();
@@ -81,18 +95,20 @@ std::optional<cv::Mat> OverlayWindow::alignment_matrix(const QPointF& r1, const 
 }
 
 std::pair<cv::Mat, cv::Mat> OverlayWindow::update_overlay_preview() const {
-    if (!viewer || viewer->overlay.points.size() < 4 || viewer->overlay.target.empty())
+    if (!viewer || viewer->overlay.target.empty())
         return {};
     const auto& p = viewer->overlay.points;
-    const std::optional<cv::Mat> M =
-        alignment_matrix(p[0]->pos(), p[1]->pos(), p[2]->pos(), p[3]->pos());
+    std::optional<cv::Mat> M;
+    if (viewer->overlay.estimate)
+        M = cv::Mat(*viewer->overlay.estimate, true);
+    else if (p.size() >= 4)
+        M = alignment_matrix(p[0]->pos(), p[1]->pos(), p[2]->pos(), p[3]->pos());
     if (!M)
         return {};
-    cv::Mat warped;
-    warped.allocator = plyscope::layer_allocator(); // it may become a layer
-    cv::warpAffine(viewer->overlay.target, warped, *M, viewer->overlay.ref.size(), cv::INTER_CUBIC,
-                   cv::BORDER_CONSTANT, cv::Scalar(0, 0, 0));
-    return {warped, *M};
+    // It may become a layer.
+    return {plyscope::align::aligned_image(viewer->overlay.target, cv::Matx23d(*M),
+                                           viewer->overlay.ref.size()),
+            *M};
 }
 
 void OverlayWindow::set_markers_visible(bool visible) {
@@ -132,7 +148,7 @@ void OverlayWindow::setPreviewImage() {
     if (!viewer)
         return;
     OverlayState& state = viewer->overlay;
-    if (state.points.size() < 4) {
+    if (state.points.size() < 4 && !state.estimate) {
         dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
                           i18n::t(QStringLiteral("MessageBox4")), QMessageBox::Ok);
         return;
@@ -167,6 +183,52 @@ void OverlayWindow::setPreviewImage() {
     state.adjusted = align * fit;
     state.run_type = true;
     close();
+}
+
+void OverlayWindow::auto_align() {
+    if (!viewer || viewer->overlay.target.empty() || viewer->overlay.ref.empty())
+        return;
+    namespace align = plyscope::align;
+    OverlayState& state = viewer->overlay;
+    align::Request request;
+    request.motion =
+        static_cast<align::Motion>(std::clamp(ui->motionComboBox->currentIndex(), 0, 2));
+    request.targetArea = state.target_area;
+    const auto& p = state.points;
+    if (p.size() >= 4)
+        if (const std::optional<cv::Mat> M =
+                alignment_matrix(p[0]->pos(), p[1]->pos(), p[2]->pos(), p[3]->pos()))
+            request.start = cv::Matx23d(*M);
+    // The images are the session's own copies: nothing changes them while
+    // the estimate runs (the progress dialog is modal).
+    const cv::Mat ref = state.ref, target = state.target;
+    align::Alignment found;
+    const bool finished = run_cancellable(
+        this, i18n::t(QStringLiteral("AlignEstimating")).arg(filename),
+        [&](const std::function<void(double)>& progress, const std::function<bool()>& cancelled) {
+            found = align::align_layers(ref, target, request, {progress, cancelled});
+        });
+    using i18n::t;
+    if (!finished || found.status == align::Alignment::Cancelled) {
+        ui->autoLabel->setText(t(QStringLiteral("AlignCancelled")));
+        return;
+    }
+    if (found.status != align::Alignment::Aligned) {
+        const QString why = t(found.status == align::Alignment::NothingInCommon
+                                  ? QStringLiteral("AlignNothingInCommon")
+                                  : QStringLiteral("AlignNotConverged"));
+        ui->autoLabel->setText(why);
+        dialogs().warning(this, t(QStringLiteral("Warning")), why, QMessageBox::Ok);
+        return;
+    }
+    state.estimate = found.transform;
+    ui->autoLabel->setText(t(QStringLiteral("AlignDone"))
+                               .arg(found.residual, 0, 'f', 2)
+                               .arg(qRound(100 * found.confidence)));
+    if (ui->previewCheckBox->isChecked())
+        checkBox_change(); // shown again with the estimate
+    else
+        ui->previewCheckBox->setChecked(true);
 }
 
 void OverlayWindow::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 // The overlay alignment's tool window: blend transparency, the preview of
-// the aligned target, removing the markers, and "Adjust", which replaces the
-// target layer's image, blurred copy and fill mask with their aligned
-// versions at the reference layer's size. Made once, reused for every
+// the aligned target, removing the markers, the automatic alignment ("Auto":
+// from the markers, or from where the layers lie, on their shared edges),
+// and "Adjust", which replaces the target layer's image, blurred copy and
+// fill mask with their aligned versions at the reference layer's size. Made once, reused for every
 // overlay session; closing it (Adjust, Cancel or the title bar) emits closed.
 #include <QPointF>
 #include <QString>
@@ -31,14 +32,20 @@ public:
     void checkBox_change();
     void Slider_change();
     void point_reset();
-    // The target aligned by the four markers, and its transform; nothing
-    // with fewer than four markers or coinciding correction points.
+    // "Auto": estimates the transform of the kind chosen (from the four
+    // markers when placed), with progress and Cancel; on success shows the
+    // preview, which "Adjust" then applies; otherwise says why and leaves
+    // the markers as they are.
+    void auto_align();
+    // The target aligned by the automatic estimate, else by the four
+    // markers, and its transform; nothing with fewer than four markers or
+    // coinciding correction points.
     std::pair<cv::Mat, cv::Mat> update_overlay_preview() const;
     // The similarity transform (2 x 3) carrying c1 onto r1 and c2 onto r2;
     // nothing when c1 and c2 coincide.
     static std::optional<cv::Mat> alignment_matrix(const QPointF& r1, const QPointF& c1,
                                                    const QPointF& r2, const QPointF& c2);
-    // The six texts in the current language.
+    // The window's texts in the current language.
     void update_uitext();
 
     std::unique_ptr<Ui::OverlayForm> ui;

@@ -43,6 +43,11 @@ struct OverlayState {
     // applied, -> pixel of the adjusted layer (fill seeds follow it).
     cv::Matx23d fit = cv::Matx23d::eye();
     cv::Matx23d adjusted = cv::Matx23d::eye();
+    cv::Rect target_area; // where the fitted target has picture (not the black bars)
+    // The automatic alignment's transform (fitted target pixel -> reference
+    // pixel): "Preview" and "Adjust" use it instead of the markers until a
+    // marker is placed, moved or removed.
+    std::optional<cv::Matx23d> estimate;
 };
 
 class ImageViewer {
@@ -112,6 +117,11 @@ public:
     // Fits `img` into a black canvas of `size` (W x H) keeping its aspect
     // ratio, scaled up or down, centred.
     static Fitted pad_to_same_size(const cv::Mat& img, cv::Size size);
+    // Where pad_to_same_size puts an image of `img` size (no image made).
+    static Fitted fit_place(cv::Size img, cv::Size size);
+    // The map of pixel centres of an image of `source` size to the image
+    // pad_to_same_size makes of it (as the resize scales them, plus the margin).
+    static cv::Matx23d fit_transform(const Fitted& fitted, cv::Size source);
 
     int layerCount() const { return static_cast<int>(img_list.size()); }
     // Whether a layer of the layer set is shown (a coarse image is none).

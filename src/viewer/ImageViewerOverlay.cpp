@@ -41,10 +41,12 @@ void ImageViewer::restore_overlay_state() {
     overlay.target.release();
     overlay.mask.release();
     overlay.preview.release();
+    overlay.estimate.reset();
     overlay.run_type = false;
 }
 
 void ImageViewer::remove_overlay_items() {
+    overlay.estimate.reset();
     qDeleteAll(std::exchange(overlay.lines, {}));
     // The list is emptied before the markers go, so that nothing finds a
     // marker that is being destroyed in it.
@@ -65,18 +67,33 @@ void ImageViewer::update_overlay_display() {
 }
 
 ImageViewer::Fitted ImageViewer::pad_to_same_size(const cv::Mat& img, cv::Size size) {
-    Fitted out;
     if (img.empty() || size.width <= 0 || size.height <= 0)
-        return out;
-    out.scale = std::min(static_cast<double>(size.width) / img.cols,
-                         static_cast<double>(size.height) / img.rows);
+        return {};
+    Fitted out = fit_place(img.size(), size);
     const int w = std::max(1, static_cast<int>(img.cols * out.scale));
     const int h = std::max(1, static_cast<int>(img.rows * out.scale));
     cv::Mat resized;
     cv::resize(img, resized, cv::Size(w, h));
-    out.x = (size.width - w) / 2;
-    out.y = (size.height - h) / 2;
     out.image = cv::Mat::zeros(size, img.type());
     resized.copyTo(out.image(cv::Rect(out.x, out.y, w, h)));
+    return out;
+}
+
+cv::Matx23d ImageViewer::fit_transform(const Fitted& fitted, cv::Size source) {
+    if (source.width <= 0 || source.height <= 0)
+        return cv::Matx23d::eye();
+    const double sx = static_cast<int>(source.width * fitted.scale) / double(source.width);
+    const double sy = static_cast<int>(source.height * fitted.scale) / double(source.height);
+    return {sx, 0, fitted.x + 0.5 * sx - 0.5, 0, sy, fitted.y + 0.5 * sy - 0.5};
+}
+
+ImageViewer::Fitted ImageViewer::fit_place(cv::Size img, cv::Size size) {
+    Fitted out;
+    if (img.empty() || size.width <= 0 || size.height <= 0)
+        return out;
+    out.scale = std::min(static_cast<double>(size.width) / img.width,
+                         static_cast<double>(size.height) / img.height);
+    out.x = (size.width - std::max(1, static_cast<int>(img.width * out.scale))) / 2;
+    out.y = (size.height - std::max(1, static_cast<int>(img.height * out.scale))) / 2;
     return out;
 }

@@ -1,9 +1,12 @@
 // Overlay alignment in the real main window: entering with the two layer
-// questions, markers, blend, preview, "Adjust" and leaving.
+// questions, markers, blend, preview, "Adjust" and leaving; the automatic
+// alignment and aligning all layers at once.
 #include "LayersFixture.h"
 #include "annotation/AnnotationManager.h"
 #include "annotation/MaskItem.h"
 #include "annotation/MeasureRectItem.h"
+#include "overlay/AlignAllDialog.h"
+#include "overlay/DiePictures.h"
 #include "overlay/OverlayWindow.h"
 #include "project/core/SideFiles.h"
 #include "sync/SynchronousWindow.h"
@@ -14,7 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSlider>
+#include <QTableWidget>
 
 namespace {
 
@@ -335,4 +340,160 @@ TEST_F(OverlayTest, AnotherToolEndsTheOverlayAndShowsTheLayerAgain) {
         if (annotation_data(item))
             visible += item->isVisible() ? 1 : 0;
     EXPECT_EQ(visible, 1);
+}
+
+// --- automatic alignment ------------------------------------------------------------
+
+namespace {
+
+namespace align = plyscope::align;
+namespace pictures = plyscope::align::testing;
+
+// A metal layer and the via layer of the same die, moved by `T`.
+struct DiePair {
+    pictures::Die die = pictures::make_die({cv::Size(800, 600)});
+    cv::Matx23d T;
+    cv::Mat metal, vias;
+    explicit DiePair(const cv::Matx23d& moved) : T(moved) {
+        metal = pictures::render(die, pictures::Look::Metal, {});
+        pictures::Shot shot;
+        shot.T = T;
+        vias = pictures::render(die, pictures::Look::Vias, shot);
+    }
+};
+
+// The share of the die's vias that `image` shows dark at their place on the
+// reference (the via layer's vias are dark on a light ground).
+double darkVias(const pictures::Die& die, const cv::Mat& image) {
+    cv::Mat grey;
+    cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+    int dark = 0, all = 0;
+    for (cv::Point2d v : die.vias) {
+        if (v.x < 20 || v.y < 20 || v.x > image.cols - 20 || v.y > image.rows - 20)
+            continue;
+        ++all;
+        dark += grey.at<uchar>(cvRound(v.y), cvRound(v.x)) < 90 ? 1 : 0;
+    }
+    return all ? static_cast<double>(dark) / all : 0;
+}
+
+} // namespace
+
+TEST_F(OverlayTest, AutoAlignsTheTargetAndAdjustAppliesTheEstimate) {
+    const DiePair pair(pictures::moved({400, 300}, 0.8, 1.01, {9.5, -6.25}));
+    openLayers({pair.metal, pair.vias});
+    enter("layer0", "layer1");
+    QTest::mouseClick(overlayWindow().ui->autoButton, Qt::LeftButton);
+
+    const OverlayState& state = window->viewer->overlay;
+    ASSERT_TRUE(state.estimate);
+    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_TRUE(overlayWindow().ui->autoLabel->text().startsWith("Aligned: residual"))
+        << overlayWindow().ui->autoLabel->text().toStdString();
+    EXPECT_TRUE(overlayWindow().ui->previewCheckBox->isChecked());
+    ASSERT_FALSE(state.preview.empty());
+    EXPECT_EQ(shown().size(), pair.metal.size());
+    QTest::mouseClick(overlayWindow().ui->adjustButton, Qt::LeftButton);
+
+    EXPECT_FALSE(inOverlay());
+    EXPECT_LT(pictures::via_error(pair.die, pair.T, state.adjusted, pair.vias.size()).rms, 0.3);
+    // The layer itself now shows the vias where the reference has them.
+    EXPECT_GT(darkVias(pair.die, window->viewer->img_list[1]), 0.97);
+    EXPECT_LT(darkVias(pair.die, pair.vias), 0.5) << "it did move";
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("layer1_Gen.jpg")));
+}
+
+TEST_F(OverlayTest, AutoRefusesALayerWithNothingInCommonAndKeepsTheMarkers) {
+    const DiePair pair(cv::Matx23d(1, 0, 0, 0, 1, 0));
+    pictures::DieSpec other{cv::Size(800, 600)};
+    other.seed = 42;
+    other.sealRing = false;
+    const cv::Mat stranger = pictures::render(pictures::make_die(other), pictures::Look::Vias, {});
+    openLayers({pair.metal, stranger});
+    enter("layer0", "layer1");
+    for (QPointF p : {QPointF(100, 100), QPointF(104, 103), QPointF(600, 400), QPointF(604, 402)})
+        click(p);
+    const uchar* before = window->viewer->img_list[1].data;
+    QTest::mouseClick(overlayWindow().ui->autoButton, Qt::LeftButton);
+
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_EQ(answers.asked[0].kind, "warning");
+    EXPECT_EQ(answers.asked[0].text, overlayWindow().ui->autoLabel->text());
+    EXPECT_FALSE(window->viewer->overlay.estimate);
+    EXPECT_EQ(markers(), 4);
+    EXPECT_EQ(window->viewer->overlay.points[3]->pos(), QPointF(604, 402));
+    EXPECT_TRUE(window->viewer->overlay.points[0]->isVisible());
+    EXPECT_FALSE(overlayWindow().ui->previewCheckBox->isChecked());
+    EXPECT_TRUE(inOverlay());
+    EXPECT_EQ(window->viewer->img_list[1].data, before);
+}
+
+TEST_F(OverlayTest, AlignAllEstimatesEveryLayerAndAppliesOnlyAfterTheQuestion) {
+    const DiePair pair(pictures::moved({400, 300}, -0.6, 0.99, {-7.5, 11.25}));
+    pictures::Shot shot;
+    shot.T = pictures::moved({400, 300}, 0.4, 1.0, {12, 5});
+    const cv::Mat metalMoved = pictures::render(pair.die, pictures::Look::Metal, shot);
+    pictures::DieSpec other{cv::Size(800, 600)};
+    other.seed = 42;
+    other.sealRing = false;
+    const cv::Mat stranger = pictures::render(pictures::make_die(other), pictures::Look::Vias, {});
+    openLayers({pair.metal, pair.vias, metalMoved, stranger});
+    std::vector<const uchar*> before;
+    for (const cv::Mat& m : window->viewer->img_list)
+        before.push_back(m.data);
+
+    std::vector<AlignAllDialog::Row> rows;
+    QStringList resultColumn;
+    for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "yes" : "no");
+        answers.asked.clear();
+        answers.buttons.enqueue(answer);
+        answers.dialogAnswers.enqueue([&](QDialog* d) {
+            auto* dialog = qobject_cast<AlignAllDialog*>(d);
+            EXPECT_TRUE(dialog);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->reference_combo->setCurrentIndex(0);
+            QTest::mouseClick(dialog->estimate_btn, Qt::LeftButton);
+            rows = dialog->results();
+            resultColumn.clear();
+            for (int r = 0; r < dialog->table->rowCount(); ++r)
+                resultColumn << dialog->table->item(r, 4)->text();
+            QTest::mouseClick(dialog->apply_btn, Qt::LeftButton);
+            return dialog->result() == QDialog::Accepted ? int(QDialog::Accepted)
+                                                         : int(QDialog::Rejected);
+        });
+        window->actionAlign_All->trigger();
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(resultColumn,
+                  QStringList({"Aligned", "Aligned", "Nothing in common; left as it is"}));
+        QStringList questions;
+        for (const auto& a : answers.asked)
+            if (a.kind == "question")
+                questions << a.text;
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(
+            questions[0].startsWith("Replace 2 layers with their images aligned onto layer0?"));
+        if (answer == QMessageBox::No) {
+            for (size_t i = 0; i < before.size(); ++i)
+                EXPECT_EQ(window->viewer->img_list[i].data, before[i]) << "layer " << i;
+            EXPECT_FALSE(QFileInfo::exists(dir.filePath("layer1_Gen.jpg")));
+        }
+    }
+    EXPECT_LT(pictures::via_error(pair.die, pair.T, rows[0].result.transform, pair.vias.size()).rms,
+              0.3);
+    EXPECT_LT(
+        pictures::via_error(pair.die, shot.T, rows[1].result.transform, metalMoved.size()).rms,
+        0.3);
+    EXPECT_GT(darkVias(pair.die, window->viewer->img_list[1]), 0.97);
+    const cv::Rect middle(100, 100, 600, 400);
+    EXPECT_LT(meanDifference(window->viewer->img_list[2], pair.metal, middle), 8);
+    EXPECT_GT(meanDifference(metalMoved, pair.metal, middle), 20) << "it did move";
+    EXPECT_EQ(window->viewer->img_list[0].data, before[0]) << "the reference stays";
+    EXPECT_EQ(window->viewer->img_list[3].data, before[3]) << "the refused layer stays";
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("layer1_Gen.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("layer2_Gen.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("layer3_Gen.jpg")));
+    EXPECT_EQ(window->Synchronousui->multi_item->image_layers[1].second.data,
+              window->viewer->img_list[1].data);
 }
