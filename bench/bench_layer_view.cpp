@@ -1,10 +1,13 @@
 // A real-sized job in the real main window (offscreen): N synthetic JPEG
-// layers of W x H are opened through the loading worker, then the canvas is
-// repainted at fit-to-window zoom and at 100 %, one fill is made with the
-// fill tool and the layer is turned by 90 degrees. Prints the peak resident
-// memory of the window's process (the layers are made by the parent), the
-// time to the first view, the median repaint times, and the time and peak
-// of the fill and the turn, against the targets.
+// layers of W x H are opened through the loading worker with an empty
+// pyramid cache, then the canvas is repainted at fit-to-window zoom and at
+// 100 %, one fill is made with the fill tool, the layer is turned by 90
+// degrees, and the project is opened again from the cache. Prints the peak
+// resident memory of the window's process (the layers are made by the
+// parent), the time to the first (coarse) view and to full detail, the time
+// of the reopening, the median repaint times, and the time and peak of the
+// fill and the turn, against the targets; and, side by side, the time of
+// vipsthumbnail (libvips) making a 1600 pixel view of the first file.
 //
 // Usage: bench_layer_view [LAYERS WIDTH HEIGHT] [--keep DIR]
 //        (defaults 8 30000 20000; with --keep the layer files are made in
@@ -13,13 +16,14 @@
 #include "app/Application.h"
 #include "app/CollapsiblePanel.h"
 #include "app/MainWindow.h"
+#include "layers/core/PyramidCache.h"
 #include "rotation/RotateImageWindow.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/TileImageItem.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +34,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -78,14 +84,23 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     QGraphicsView* view = window.viewer->view;
     QWidget* viewport = view->viewport();
 
+    // The first argument is the (empty) pyramid cache's folder.
+    window.pyramid_cache =
+        std::make_shared<plyscope::layers::PyramidCache>(paths.front(), qint64{200} << 30);
+    const QStringList layers = paths.mid(1);
+    const int total = 2 * static_cast<int>(layers.size()) + 1;
+
     QElapsedTimer clock;
     clock.start();
-    window.start_project_loading(QStringLiteral("image"), paths, std::nullopt,
-                                 2 * static_cast<int>(paths.size()) + 1);
-    while (window.is_loading() || !window.viewer->hasImage())
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    window.start_project_loading(QStringLiteral("image"), layers, std::nullopt, total);
+    while (!window.viewer->pixmap_item && window.is_loading())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
     viewport->repaint();
     const double firstView = clock.nsecsElapsed() / 1e9;
+    while (window.is_loading() || !window.viewer->hasImage())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    viewport->repaint();
+    const double fullDetail = clock.nsecsElapsed() / 1e9;
     const double loadPeak = statusMiB("VmHWM:");
 
     const double fitMs = repaintMs(viewport, 31);
@@ -117,9 +132,19 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     const double turnPeak = statusMiB("VmHWM:");
     const bool turned = window.viewer->img_list[0].rows == static_cast<int>(whole.width());
 
-    std::printf("%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d\n", firstView,
-                loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS, beforeTurn,
-                turnPeak, turned ? 1 : 0);
+    // The same files again: every layer from the cache.
+    resetPeak();
+    clock.restart();
+    window.start_project_loading(QStringLiteral("image"), layers, std::nullopt, total);
+    while (window.is_loading() || !window.viewer->hasImage())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    viewport->repaint();
+    const double reopenS = clock.nsecsElapsed() / 1e9;
+    const double reopenPeak = statusMiB("VmHWM:");
+
+    std::printf("%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d %.2f %.2f %.0f\n",
+                firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
+                beforeTurn, turnPeak, turned ? 1 : 0, fullDetail, reopenS, reopenPeak);
     return 0;
 }
 
@@ -159,6 +184,20 @@ int main(int argc, char** argv) {
     }
     base.release();
 
+    // The peer: libvips's thumbnail of the first file, shrunk on load.
+    double vipsS = -1;
+    {
+        QElapsedTimer t;
+        t.start();
+        const QString out = QDir(temp.path()).filePath(QStringLiteral("thumb.jpg"));
+        const QByteArray command = "vipsthumbnail '" + QFile::encodeName(paths.front()) +
+                                   "' -s 1600 -o '" + QFile::encodeName(out) + "' 2>/dev/null";
+        if (std::system(command.constData()) == 0)
+            vipsS = t.nsecsElapsed() / 1e9;
+    }
+    QTemporaryDir cache;
+    paths.prepend(cache.path());
+
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return 1;
@@ -182,18 +221,33 @@ int main(int argc, char** argv) {
     int status = 0;
     waitpid(pid, &status, 0);
     double firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
-        beforeTurn, turnPeak;
+        beforeTurn, turnPeak, fullDetail, reopenS, reopenPeak;
     int turned = 0;
-    if (n <= 0 || std::sscanf(out, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d", &firstView,
-                              &loadPeak, &fitMs, &fullMs, &viewPeak, &fillS, &beforeFill,
-                              &fillPeak, &turnS, &beforeTurn, &turnPeak, &turned) != 12) {
+    if (n <= 0 ||
+        std::sscanf(out, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf", &firstView,
+                    &loadPeak, &fitMs, &fullMs, &viewPeak, &fillS, &beforeFill, &fillPeak, &turnS,
+                    &beforeTurn, &turnPeak, &turned, &fullDetail, &reopenS, &reopenPeak) != 15) {
         std::fprintf(stderr, "the window did not finish (status %d)\n", status);
         return 1;
     }
-    const double peak = std::max({loadPeak, viewPeak, fillPeak, turnPeak});
+    const double peak = std::max({loadPeak, viewPeak, fillPeak, turnPeak, reopenPeak});
     auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
     std::printf("%d layers of %d x %d JPEG in the main window (offscreen)\n", layers, w, h);
-    std::printf("time to the first view     %8.1f s\n", firstView);
+    if (vipsS > 0)
+        std::printf("vipsthumbnail -s 1600      %8.2f s (first file)\n", vipsS);
+    else
+        std::printf("vipsthumbnail              not found (apt-get install libvips-tools)\n");
+    std::printf("time to the first view     %8.2f s   ", firstView);
+    if (vipsS > 0)
+        std::printf("%.2f x vipsthumbnail, target <= 1.5: %s\n", firstView / vipsS,
+                    verdict(firstView <= 1.5 * vipsS));
+    else
+        std::printf("\n");
+    std::printf("time to full detail        %8.2f s   (%.2f s per layer)\n", fullDetail,
+                fullDetail / layers);
+    std::printf("reopening from the cache   %8.2f s   (%.2f s per layer), peak %.0f MiB   "
+                "target <= 1 s: %s\n",
+                reopenS, reopenS / layers, reopenPeak, verdict(reopenS <= 1.0));
     std::printf("peak resident, whole run   %8.0f MiB   target <= 4096: %s\n", peak,
                 verdict(peak <= 4096));
     std::printf("repaint at fit, median     %8.2f ms    target < 16: %s\n", fitMs,

@@ -14,6 +14,7 @@
 #include "common/RealFormat.h"
 #include "common/UserPreferences.h"
 #include "dialogs/Dialogs.h"
+#include "layers/core/PyramidCache.h"
 #include "overlay/OverlayWindow.h"
 #include "project/LoadingDialog.h"
 #include "project/core/ProjectLoaderWorker.h"
@@ -67,6 +68,9 @@ MainWindow::MainWindow(const InstallationSettings& installation,
       Utility(std::move(utility)) {
     ui->setupUi(this);
     setmenu();
+    if (const qint64 limit = settings.layerCache().pyramid_limit_bytes; limit > 0)
+        pyramid_cache = std::make_shared<plyscope::layers::PyramidCache>(
+            plyscope::layers::PyramidCache::default_folder(), limit);
 
     undo_stack = new QUndoStack(this);
     summaryui = std::make_unique<SummaryWindow>();

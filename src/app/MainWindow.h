@@ -44,6 +44,9 @@ class QUndoStack;
 namespace plyscope::ai {
 struct DetectionResult;
 }
+namespace plyscope::layers {
+class PyramidCache;
+} // namespace plyscope::layers
 namespace plyscope::project {
 class ClassUtility;
 class JournalKeeper;
@@ -211,6 +214,9 @@ public:
     std::unique_ptr<Ui::MainWindow> ui;
     InitArg initarg;
     InstallationSettings settings;
+    // Where loads find prepared layers of image files and store new ones;
+    // none when the settings keep no cache.
+    std::shared_ptr<const plyscope::layers::PyramidCache> pyramid_cache;
     std::shared_ptr<plyscope::project::ClassUtility> Utility;
     TranslatableList translatable_widgets;
     QUndoStack* undo_stack = nullptr;

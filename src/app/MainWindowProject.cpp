@@ -404,8 +404,8 @@ void MainWindow::start_project_loading(const QString& mode, const QStringList& p
     loading->show();
 
     thread = new QThread(this);
-    loader =
-        new plyscope::project::ProjectLoaderWorker({mode, path, img_rate, Utility, total_count});
+    loader = new plyscope::project::ProjectLoaderWorker(
+        {mode, path, img_rate, Utility, total_count, pyramid_cache});
     loader->moveToThread(thread);
     connect(thread, &QThread::started, loader, &plyscope::project::ProjectLoaderWorker::run);
     connect(loader, &plyscope::project::ProjectLoaderWorker::progress, this,

@@ -51,6 +51,8 @@ QString InstallationSettings::locate(const QString& explicitPath) {
 InstallationSettings InstallationSettings::load(const QString& explicitPath) {
     InstallationSettings s;
     s.m_path = locate(explicitPath);
+    constexpr double kPyramidLimitGb = 20;
+    s.m_layerCache.pyramid_limit_bytes = static_cast<qint64>(kPyramidLimitGb * 1e9);
     if (!QFileInfo::exists(s.m_path))
         return s;
     QSettings ini(s.m_path, QSettings::IniFormat);
@@ -66,6 +68,9 @@ InstallationSettings InstallationSettings::load(const QString& explicitPath) {
     s.m_service.timeout_s = ok && timeout > 0 ? timeout : 30;
     const int runTimeout = ini.value("prediction_service/run_timeout_s", 3600).toInt(&ok);
     s.m_service.run_timeout_s = ok && runTimeout > 0 ? runTimeout : 3600;
+    const double limitGb = ini.value("layer_cache/pyramid_limit_gb", kPyramidLimitGb).toDouble(&ok);
+    if (ok && limitGb >= 0 && limitGb < 1e6)
+        s.m_layerCache.pyramid_limit_bytes = static_cast<qint64>(limitGb * 1e9);
     return s;
 }
 

@@ -29,6 +29,12 @@ struct PredictionServiceSettings {
     int run_timeout_s = 3600;
 };
 
+struct LayerCacheSettings {
+    // The most the pyramid cache of prepared layers keeps on disk; 0: no
+    // cache. [layer_cache] pyramid_limit_gb, 20 GB when the file leaves it out.
+    qint64 pyramid_limit_bytes = 0;
+};
+
 class InstallationSettings {
 public:
     // Loads the settings file found by the lookup order. A file that does not
@@ -49,6 +55,9 @@ public:
 
     const PredictionServiceSettings& predictionService() const { return m_service; }
 
+    // Settings made empty (not loaded) have no pyramid cache.
+    const LayerCacheSettings& layerCache() const { return m_layerCache; }
+
     // For the GUI's first start: when no pass phrase is configured at all, a
     // random pass phrase and split pair are made, written to the settings
     // file (mode 0600) and used from then on. A configured but malformed pass
@@ -60,4 +69,5 @@ private:
     QString m_path;
     SealedTextSecrets m_secrets;
     PredictionServiceSettings m_service;
+    LayerCacheSettings m_layerCache;
 };

@@ -13,6 +13,7 @@
 #include <sys/mman.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include <utility>
 
 namespace plyscope {
 
@@ -24,6 +25,7 @@ constexpr size_t kHugePage = size_t{2} << 20;
 // decoding threads queue for them in the kernel), in huge pages a few dozen.
 constexpr size_t kLarge = 4 * kHugePage;
 constexpr int kFileBacked = 1;           // UMatData::allocatorFlags_: mapped from a cache file
+constexpr int kMapped = 2;               // a view of a file mapping that others own
 // Room the cache folder's disk must keep free besides the new file.
 constexpr unsigned long long kDiskReserve = 1ull << 30;
 
@@ -132,11 +134,72 @@ private:
     size_t m_fileBackedFrom;
 };
 
+// The images of mapped_image: the next allocation on this thread takes
+// the memory handed over here.
+struct MappedMemory {
+    std::shared_ptr<void> mapping;
+    uchar* data = nullptr;
+};
+thread_local MappedMemory t_mapped;
+
+class MappedAllocator final : public cv::MatAllocator {
+public:
+    cv::UMatData* allocate(int dims, const int* sizes, int type, void* data0, size_t* step,
+                           cv::AccessFlag access, cv::UMatUsageFlags usage) const override {
+        // A header copied from a mapped image that makes a new image: it
+        // gets memory as the images that go with a file-backed layer do.
+        if (data0 || !t_mapped.data)
+            return companion_allocator()->allocate(dims, sizes, type, data0, step, access, usage);
+        size_t total = CV_ELEM_SIZE(type);
+        for (int i = dims - 1; i >= 0; --i) {
+            if (step)
+                step[i] = total;
+            total *= static_cast<size_t>(sizes[i]);
+        }
+        auto* u = new cv::UMatData(this);
+        u->data = u->origdata = std::exchange(t_mapped.data, nullptr);
+        u->size = total;
+        u->allocatorFlags_ = kMapped;
+        u->userdata = new std::shared_ptr<void>(std::move(t_mapped.mapping));
+        return u;
+    }
+
+    bool allocate(cv::UMatData* u, cv::AccessFlag, cv::UMatUsageFlags) const override {
+        return u != nullptr;
+    }
+
+    void deallocate(cv::UMatData* u) const override {
+        if (!u)
+            return;
+        forget_levels(u);
+        delete static_cast<std::shared_ptr<void>*>(u->userdata);
+        delete u;
+    }
+};
+
+cv::MatAllocator* mappedAllocator() {
+    static auto* allocator = new MappedAllocator();
+    return allocator;
+}
+
 bool ours(const cv::UMatData* u) {
     return u && is_layer_allocator(u->currAllocator);
 }
 
 } // namespace
+
+cv::Mat mapped_image(std::shared_ptr<void> mapping, uchar* data, int rows, int cols, int type) {
+    t_mapped = {std::move(mapping), data};
+    cv::Mat m;
+    m.allocator = mappedAllocator();
+    try {
+        m.create(rows, cols, type);
+    } catch (...) {
+        t_mapped = {};
+        throw;
+    }
+    return m;
+}
 
 cv::MatAllocator* layer_allocator() {
     static auto* allocator = new LayerAllocator(kFileBackedBytes);
@@ -149,7 +212,8 @@ cv::MatAllocator* companion_allocator() {
 }
 
 bool is_layer_allocator(const cv::MatAllocator* allocator) {
-    return allocator == layer_allocator() || allocator == companion_allocator();
+    return allocator == layer_allocator() || allocator == companion_allocator() ||
+           allocator == mappedAllocator();
 }
 
 cv::MatAllocator* allocator_for_layer_set(qint64 bytes) {
@@ -175,7 +239,8 @@ bool is_layer_memory(const cv::Mat& image) {
 }
 
 bool is_file_backed(const cv::Mat& image) {
-    return ours(image.u) && image.u->allocatorFlags_ == kFileBacked;
+    return ours(image.u) &&
+           (image.u->allocatorFlags_ == kFileBacked || image.u->allocatorFlags_ == kMapped);
 }
 
 void page_out(const cv::Mat& image) {

@@ -10,6 +10,7 @@
 // variable PLYSCOPE_LAYERS_IN_HEAP (any value) keeps every layer in the heap.
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <opencv2/core/mat.hpp>
 
 namespace plyscope {
@@ -52,6 +53,14 @@ bool is_layer_memory(const cv::Mat& image);
 // Drops what was registered with `memory` (its reduced levels) as it is
 // freed. Called by the layer allocators.
 void forget_levels(const cv::UMatData* memory);
+
+// An image of `rows` x `cols` of `type` over the row-contiguous pixels at
+// `data`, which lie in a copy-on-write mapping of a file that `mapping`
+// keeps (the mapping lives while any image over it does). It is layer memory
+// and file-backed: page_out lets its pages go back to the file. Layers are
+// never changed in place, and such an image must not be: a page written and
+// then paged out would come back as the file has it.
+cv::Mat mapped_image(std::shared_ptr<void> mapping, uchar* data, int rows, int cols, int type);
 
 // Whether the pixels of `image` live in a cache file.
 bool is_file_backed(const cv::Mat& image);

@@ -1,5 +1,7 @@
 #include "../support/Crafted.h"
 #include "TestSupport.h"
+#include "common/LayerLevels.h"
+#include "layers/core/PyramidCache.h"
 #include "project/core/PackFiles.h"
 #include "project/core/ProjectLoaderWorker.h"
 #include "project/core/SideFiles.h"
@@ -8,10 +10,12 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -538,4 +542,165 @@ TEST(ProjectLoader, OpensTheSampleProjectWhoseScaleBarIsAsDocumented) {
         EXPECT_EQ(first, 100);
         EXPECT_EQ(last, 299);
     }
+}
+
+// --- the pyramid cache ---------------------------------------------------------
+
+namespace {
+
+// Wide enough to have reduced levels, which is what the cache keeps.
+cv::Mat wideLayer(int seed) {
+    return picture(4200, 64, seed);
+}
+
+// Whether the pixels of `image` lie in a mapping of the file at `path`.
+bool mappedFrom(const cv::Mat& image, const QString& path) {
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const auto at = reinterpret_cast<quintptr>(image.data);
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        const QList<QByteArray> range = f.value(0).split('-');
+        if (f.size() < 6 || range.size() != 2)
+            continue;
+        if (at >= range[0].toULongLong(nullptr, 16) && at < range[1].toULongLong(nullptr, 16))
+            return QString::fromLocal8Bit(f[5]) == path;
+    }
+    return false;
+}
+
+ProjectLoadResult loadWith(const std::shared_ptr<plyscope::layers::PyramidCache>& cache,
+                           const QStringList& paths) {
+    ProjectLoadRequest request = imageRequest(paths);
+    request.pyramids = cache;
+    return finishedOnce(runDirect(std::move(request)));
+}
+
+bool sameLevels(const cv::Mat& a, const cv::Mat& b) {
+    const auto la = plyscope::registered_levels(a), lb = plyscope::registered_levels(b);
+    if (!la || !lb || la->size() != lb->size())
+        return false;
+    for (size_t k = 0; k < la->size(); ++k)
+        if (!sameImage((*la)[k], (*lb)[k]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+// A layer met again is the one stored after its first load, mapped from its
+// entry and not decoded; changing it in memory leaves the entry as it was.
+TEST(PyramidCache, AReopenedLayerIsItsEntryMappedWithNothingDecoded) {
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const cv::Mat truth = wideLayer(1);
+    const QString path = writeImage(dir, "wide.png", truth);
+    const auto cache =
+        std::make_shared<plyscope::layers::PyramidCache>(dir.filePath("cache"), qint64{1} << 30);
+    const QString entry = cache->entry_path(path);
+
+    const ProjectLoadResult first = loadWith(cache, {path});
+    ASSERT_EQ(first.img_list.size(), 1u);
+    EXPECT_FALSE(mappedFrom(first.img_list[0], entry));
+    ASSERT_TRUE(QFile::exists(entry));
+
+    ProjectLoadResult again = loadWith(cache, {path});
+    ASSERT_EQ(again.img_list.size(), 1u);
+    EXPECT_TRUE(mappedFrom(again.img_list[0], entry));
+    EXPECT_TRUE(mappedFrom(again.imgBlur_list[0], entry));
+    EXPECT_TRUE(sameImage(again.img_list[0], truth));
+    EXPECT_TRUE(sameImage(again.imgBlur_list[0], first.imgBlur_list[0]));
+    EXPECT_TRUE(sameLevels(again.img_list[0], first.img_list[0]));
+
+    again.img_list[0].setTo(cv::Scalar(1, 2, 3));
+    again.imgBlur_list[0].setTo(cv::Scalar(4, 5, 6));
+    const ProjectLoadResult third = loadWith(cache, {path});
+    EXPECT_TRUE(mappedFrom(third.img_list[0], entry));
+    EXPECT_TRUE(sameImage(third.img_list[0], truth));
+    EXPECT_TRUE(sameImage(third.imgBlur_list[0], first.imgBlur_list[0]));
+}
+
+// The entry of a file that changed, or an entry damaged on disk, is never
+// shown: the file is decoded again and its entry made anew.
+TEST(PyramidCache, AChangedFileOrADamagedEntryIsDecodedAgain) {
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const auto cache =
+        std::make_shared<plyscope::layers::PyramidCache>(dir.filePath("cache"), qint64{1} << 30);
+    const QString path = dir.filePath("wide.png");
+    const QString entry = cache->entry_path(path);
+    const auto flipByte = [&](qint64 at) {
+        QFile f(entry);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(at);
+        const char c = f.read(1).at(0);
+        f.seek(at);
+        f.write(QByteArray(1, char(c ^ 0x5A)));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"the file changed", [&] { writeImage(dir, "wide.png", wideLayer(7)); }},
+        {"a pixel of the image", [&] { flipByte(4096 + 10); }},
+        {"a pixel of the last level", [&] { flipByte(QFileInfo(entry).size() - 2); }},
+        {"the header", [&] { flipByte(20); }},
+        {"cut short", [&] { QFile::resize(entry, QFileInfo(entry).size() / 2); }},
+        {"not an entry at all",
+         [&] {
+             QFile f(entry);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("junk");
+         }},
+    };
+    cv::Mat truth = wideLayer(3);
+    writeImage(dir, "wide.png", truth);
+    loadWith(cache, {path});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::exists(entry));
+        c.change();
+        truth = cv::imread(path.toStdString());
+        const ProjectLoadResult r = loadWith(cache, {path});
+        ASSERT_EQ(r.img_list.size(), 1u);
+        EXPECT_FALSE(mappedFrom(r.img_list[0], entry));
+        EXPECT_TRUE(sameImage(r.img_list[0], truth));
+        // Made anew, and used from then on.
+        const ProjectLoadResult next = loadWith(cache, {path});
+        EXPECT_TRUE(mappedFrom(next.img_list[0], entry));
+        EXPECT_TRUE(sameImage(next.img_list[0], truth));
+    }
+}
+
+// Beyond its limit the cache lets the entries used least recently go, and
+// keeps nothing that alone is larger than the limit.
+TEST(PyramidCache, EntriesUsedLeastRecentlyGoFirst) {
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const QStringList paths = {writeImage(dir, "a.png", wideLayer(1)),
+                               writeImage(dir, "b.png", wideLayer(2)),
+                               writeImage(dir, "c.png", wideLayer(3))};
+    const QString folder = dir.filePath("cache");
+    auto roomy = std::make_shared<plyscope::layers::PyramidCache>(folder, qint64{1} << 30);
+    loadWith(roomy, {paths[0], paths[1]});
+    const qint64 one = QFileInfo(roomy->entry_path(paths[0])).size();
+    ASSERT_GT(one, 0);
+    ASSERT_TRUE(QFile::exists(roomy->entry_path(paths[1])));
+
+    // Room for two: a is used again, so b is the one to go for c.
+    QThread::msleep(20);
+    loadWith(roomy, {paths[0]});
+    auto two = std::make_shared<plyscope::layers::PyramidCache>(folder, one * 5 / 2);
+    loadWith(two, {paths[2]});
+    EXPECT_TRUE(QFile::exists(two->entry_path(paths[0])));
+    EXPECT_FALSE(QFile::exists(two->entry_path(paths[1])));
+    EXPECT_TRUE(QFile::exists(two->entry_path(paths[2])));
+
+    // A layer larger than the whole limit is not kept, and costs no entry.
+    auto tiny = std::make_shared<plyscope::layers::PyramidCache>(folder, one / 2);
+    const ProjectLoadResult r = loadWith(tiny, {paths[1]});
+    EXPECT_TRUE(sameImage(r.img_list[0], wideLayer(2)));
+    EXPECT_FALSE(QFile::exists(tiny->entry_path(paths[1])));
+    EXPECT_TRUE(QFile::exists(tiny->entry_path(paths[0])));
 }

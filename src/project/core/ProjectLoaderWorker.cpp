@@ -196,13 +196,31 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         for (const QString& p : q.path)
             sizes.push_back(read_image_file_header(p));
         cv::MatAllocator* allocator = check_layers_fit(q.path, sizes);
-        sendCoarse(0, [&] { return read_coarse_image(q.path.front()); });
-        r.sources.resize(static_cast<size_t>(q.path.size()));
-        decodeLayers(r, [&](int i) {
-            cv::Mat image = read_image_file(q.path[i], cv::IMREAD_COLOR, allocator);
-            r.sources[static_cast<size_t>(i)] = encoded_source(q.path[i]);
-            return image;
-        });
+        // Each file's identity is taken before it is read, so that an entry
+        // never claims a content the file no longer has.
+        const auto n = static_cast<size_t>(q.path.size());
+        std::vector<std::optional<layers::FileIdentity>> ids(n);
+        std::vector<std::optional<layers::CachedLayer>> cached(n);
+        if (q.pyramids)
+            for (size_t i = 0; i < n; ++i)
+                if ((ids[i] = layers::identify(q.path[static_cast<qsizetype>(i)])))
+                    cached[i] = q.pyramids->find(*ids[i]);
+        if (!cached.front())
+            sendCoarse(0, [&] { return read_coarse_image(q.path.front()); });
+        r.sources.resize(n);
+        decodeLayers(
+            r,
+            [&](int i) {
+                const auto at = static_cast<size_t>(i);
+                r.sources[at] = encoded_source(q.path[i]);
+                if (std::optional<layers::CachedLayer> layer = std::move(cached[at]))
+                    return LayerPixels{layer->image, layer->blurred};
+                return LayerPixels{read_image_file(q.path[i], cv::IMREAD_COLOR, allocator), {}};
+            },
+            [&](int i, const cv::Mat& image, const cv::Mat& blurred) {
+                if (const auto& id = ids[static_cast<size_t>(i)]; id && q.pyramids)
+                    q.pyramids->store(*id, image, blurred);
+            });
     } else {
         const QString& path = q.path.front();
         PackContents packed;
@@ -238,7 +256,7 @@ ProjectLoadResult ProjectLoaderWorker::load() {
                         EncodedSource{path, static_cast<qint64>(layer.offset), bytes.size(),
                                       QCryptographicHash::hash(bytes, QCryptographicHash::Sha256),
                                       split_extension(layer.fileName).extension};
-                return image;
+                return LayerPixels{image, {}};
             } catch (const FormatError& e) {
                 throw FormatError("cannot decode the layer \"" + layer.fileName.toStdString() +
                                   "\" of " + path.toStdString() + ": " + e.what());
@@ -280,8 +298,9 @@ ProjectLoadResult ProjectLoaderWorker::load() {
     return r;
 }
 
-void ProjectLoaderWorker::decodeLayers(ProjectLoadResult& result,
-                                       const std::function<cv::Mat(int)>& decodeLayer) {
+void ProjectLoaderWorker::decodeLayers(
+    ProjectLoadResult& result, const std::function<LayerPixels(int)>& decodeLayer,
+    const std::function<void(int, const cv::Mat&, const cv::Mat&)>& prepared) {
     const int n = static_cast<int>(result.files_name.size());
     const int total = totalFor(n);
     result.img_list.resize(n);
@@ -291,11 +310,15 @@ void ProjectLoaderWorker::decodeLayers(ProjectLoadResult& result,
     forEachInOrder(
         n,
         [&](int i) {
-            cv::Mat image = decodeLayer(i);
-            // A large layer rests in its cache file until it is drawn.
-            cv::Mat blurred = prepare_layer(image);
-            result.img_list[i] = std::move(image);
-            result.imgBlur_list[i] = std::move(blurred);
+            LayerPixels layer = decodeLayer(i);
+            if (layer.blurred.empty()) {
+                // A large layer rests in its cache file until it is drawn.
+                layer.blurred = prepare_layer(layer.image);
+                if (prepared)
+                    prepared(i, layer.image, layer.blurred);
+            }
+            result.img_list[i] = std::move(layer.image);
+            result.imgBlur_list[i] = std::move(layer.blurred);
         },
         [&](int i) { sendProgress(i + 1, total, kImageText); }, m_cancelled);
     result.mask_list.assign(n, cv::Mat());

@@ -23,7 +23,12 @@
 // layers read), n the number of layers read; percentages are truncated
 // toward zero and kept within 0..100.
 //
-// A large JPEG first layer (an image file, or a layer of a PKG file) is
+// Image files whose layers the request's pyramid cache holds are not
+// decoded: their layers are the cache's mapped entries. Other large layers
+// of image files are stored there once prepared.
+//
+// A large JPEG first layer (an image file, or a layer of a PKG file) that
+// the cache does not hold is
 // first decoded reduced (decode_coarse) and sent by coarse(), before any
 // layer is decoded in full, so that the window can show it at once; the
 // full layer still comes only with finished(). A coarse image is a
@@ -51,6 +56,7 @@
 #include "SideFiles.h"
 
 #include "common/ImageInput.h"
+#include "layers/core/PyramidCache.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -78,6 +84,9 @@ struct ProjectLoadRequest {
     std::optional<double> img_rate;        // scale for old-form side files; none: skip them
     std::shared_ptr<ClassUtility> Utility; // the sealed-text codec of the side files
     int total_count = 0;                   // 2n + 1, n the layer names found before loading
+    // Where image files' layers are looked up before they are decoded, and
+    // stored once prepared; none: every layer is decoded.
+    std::shared_ptr<const layers::PyramidCache> pyramids;
 };
 
 // What a load gives the GUI thread. Every list is per layer, in project order.
@@ -141,9 +150,17 @@ signals:
 
 private:
     ProjectLoadResult load();
+    // A layer as decoded, with its blurred copy when it came with one.
+    struct LayerPixels {
+        cv::Mat image;
+        cv::Mat blurred; // empty: still to be made
+    };
     // Decodes (decodeLayer(i)) and blurs every layer of `result` on all
-    // cores, reporting each layer's progress in layer order.
-    void decodeLayers(ProjectLoadResult& result, const std::function<cv::Mat(int)>& decodeLayer);
+    // cores, reporting each layer's progress in layer order. `prepared`
+    // (optional) hears of each layer blurred here.
+    void
+    decodeLayers(ProjectLoadResult& result, const std::function<LayerPixels(int)>& decodeLayer,
+                 const std::function<void(int, const cv::Mat&, const cv::Mat&)>& prepared = {});
     void sendProgress(qint64 done, int total, const QString& text);
     // Sends coarse() for layer `index` with what `make` gives, if anything.
     void sendCoarse(int index, const std::function<std::optional<CoarseImage>()>& make);

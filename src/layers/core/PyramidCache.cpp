@@ -1,0 +1,372 @@
+#include "PyramidCache.h"
+
+#include "common/AtomicFile.h"
+#include "common/LayerLevels.h"
+#include "common/LayerMemory.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtDebug>
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#include <vector>
+
+namespace plyscope::layers {
+
+namespace {
+
+constexpr char kMagic[8] = {'P', 'L', 'Y', 'P', 'Y', 'R', '\r', '\n'};
+constexpr quint32 kVersion = 1;
+constexpr qint64 kPage = 4096;
+constexpr qint64 kHeadBytes = 64 * 1024;
+constexpr int kSampleRows = 16;
+constexpr int kHashBytes = 32;
+// A header is a few hundred bytes; anything far larger is damage.
+constexpr quint32 kMaxHeader = 1 << 20;
+// Room the disk keeps free besides a new entry.
+constexpr unsigned long long kDiskReserve = 1ull << 30;
+const QString kSuffix = QStringLiteral(".pyr");
+
+qint64 pageAligned(qint64 n) {
+    return (n + kPage - 1) / kPage * kPage;
+}
+
+QByteArray sha256(QByteArrayView bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+struct Plane {
+    qint32 cols = 0;
+    qint32 rows = 0;
+    qint64 offset = 0;
+    qint64 bytes() const { return qint64{cols} * rows * 3; }
+};
+
+// SHA-256 of kSampleRows rows spread over each plane; `row(p, y)` gives
+// the bytes of row y of plane p.
+template <typename RowAt> QByteArray sampleHash(const std::vector<Plane>& planes, RowAt row) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (size_t p = 0; p < planes.size(); ++p) {
+        const Plane& plane = planes[p];
+        if (plane.rows <= 0)
+            continue;
+        for (int k = 0; k < kSampleRows; ++k) {
+            const int y = static_cast<int>(qint64{k} * (plane.rows - 1) / (kSampleRows - 1));
+            hash.addData(QByteArrayView(row(p, y), plane.cols * 3));
+        }
+    }
+    return hash.result();
+}
+
+// Little-endian writing and checked reading of the header.
+void put(QByteArray& out, const void* v, int n) {
+    out.append(static_cast<const char*>(v), n);
+}
+template <typename T> void put(QByteArray& out, T v) {
+    put(out, &v, sizeof v); // the machines we run on are little-endian
+}
+
+class Reader {
+public:
+    explicit Reader(QByteArrayView b) : m_b(b) {}
+    template <typename T> bool get(T& v) {
+        if (m_pos + qsizetype(sizeof v) > m_b.size())
+            return false;
+        std::memcpy(&v, m_b.data() + m_pos, sizeof v);
+        m_pos += sizeof v;
+        return true;
+    }
+    bool bytes(QByteArray& v, qsizetype n) {
+        if (n < 0 || m_pos + n > m_b.size())
+            return false;
+        v = m_b.sliced(m_pos, n).toByteArray();
+        m_pos += n;
+        return true;
+    }
+    qsizetype pos() const { return m_pos; }
+
+private:
+    QByteArrayView m_b;
+    qsizetype m_pos = 0;
+};
+
+// The header of an entry, with the offsets of its planes.
+QByteArray makeHeader(const FileIdentity& file, std::vector<Plane>& planes,
+                      const QByteArray& sample) {
+    const QByteArray path = file.path.toUtf8();
+    const qint64 fixed = 68 + qint64(planes.size()) * 16 + 4 + path.size() + 2 * kHashBytes;
+    qint64 at = pageAligned(fixed);
+    for (Plane& p : planes) {
+        p.offset = at;
+        at = pageAligned(at + p.bytes());
+    }
+    QByteArray h;
+    put(h, kMagic, sizeof kMagic);
+    put(h, kVersion);
+    put(h, static_cast<quint32>(pageAligned(fixed)));
+    put(h, file.size);
+    put(h, file.modifiedNs);
+    put(h, file.headHash.constData(), kHashBytes);
+    put(h, static_cast<quint32>(planes.size()));
+    for (const Plane& p : planes) {
+        put(h, p.cols);
+        put(h, p.rows);
+        put(h, p.offset);
+    }
+    put(h, static_cast<quint32>(path.size()));
+    h.append(path);
+    h.append(sample);
+    h.append(sha256(h));
+    return h;
+}
+
+struct Entry {
+    FileIdentity file;
+    std::vector<Plane> planes;
+    QByteArray sample;
+};
+
+// The entry described by `header`, or none when it is damaged.
+std::optional<Entry> parseHeader(QByteArrayView header) {
+    Reader r(header);
+    char magic[8];
+    quint32 version = 0, headerBytes = 0, count = 0, pathBytes = 0;
+    Entry e;
+    if (!r.get(magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0 || !r.get(version) ||
+        version != kVersion || !r.get(headerBytes) || !r.get(e.file.size) ||
+        !r.get(e.file.modifiedNs) || !r.bytes(e.file.headHash, kHashBytes) || !r.get(count) ||
+        count < 2 || count > 64)
+        return std::nullopt;
+    for (quint32 i = 0; i < count; ++i) {
+        Plane p;
+        if (!r.get(p.cols) || !r.get(p.rows) || !r.get(p.offset))
+            return std::nullopt;
+        e.planes.push_back(p);
+    }
+    QByteArray path, hash;
+    if (!r.get(pathBytes) || !r.bytes(path, pathBytes) || !r.bytes(e.sample, kHashBytes))
+        return std::nullopt;
+    const qsizetype hashed = r.pos();
+    if (!r.bytes(hash, kHashBytes) || hash != sha256(header.first(hashed)))
+        return std::nullopt;
+    e.file.path = QString::fromUtf8(path);
+    return e;
+}
+
+// Whether the planes are what a layer, its blurred copy and its levels
+// are, laid out as the format says within `fileBytes`.
+bool planesFit(const std::vector<Plane>& planes, qint64 headerBytes, qint64 fileBytes) {
+    const Plane& image = planes[0];
+    if (image.cols <= 0 || image.rows <= 0 || planes[1].cols != image.cols ||
+        planes[1].rows != image.rows)
+        return false;
+    qint64 at = headerBytes;
+    for (size_t i = 0; i < planes.size(); ++i) {
+        const Plane& p = planes[i];
+        if (i >= 2 && (p.cols != planes[i - 1].cols / 2 || p.rows != planes[i - 1].rows / 2 ||
+                       (i == 2 && (p.cols != image.cols / 2 || p.rows != image.rows / 2))))
+            return false;
+        if (p.cols <= 0 || p.rows <= 0 || p.offset != at)
+            return false;
+        at = pageAligned(at + p.bytes());
+    }
+    const Plane& last = planes.back();
+    return last.offset + last.bytes() == fileBytes;
+}
+
+void removeEntry(const QString& path, const char* why) {
+    if (QFile::remove(path))
+        qInfo("pyramid cache: removed %s (%s)", qPrintable(path), why);
+}
+
+bool writeAll(AtomicFile& out, const cv::Mat& m) {
+    if (m.isContinuous())
+        return out.write(reinterpret_cast<const char*>(m.data),
+                         static_cast<qint64>(m.total() * m.elemSize()));
+    for (int y = 0; y < m.rows; ++y)
+        if (!out.write(reinterpret_cast<const char*>(m.ptr(y)),
+                       static_cast<qint64>(m.cols * m.elemSize())))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<FileIdentity> identify(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    QFile f(info.absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    struct stat st {};
+    if (fstat(f.handle(), &st) != 0)
+        return std::nullopt;
+    FileIdentity id;
+    id.path = info.absoluteFilePath();
+    id.size = static_cast<qint64>(st.st_size);
+    id.modifiedNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id.headHash = sha256(f.read(kHeadBytes));
+    return id;
+}
+
+PyramidCache::PyramidCache(QString folder, qint64 limitBytes)
+    : m_folder(std::move(folder)), m_limit(limitBytes) {
+    if (QDir().mkpath(m_folder))
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString PyramidCache::default_folder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/plyscope/pyramids");
+}
+
+QString PyramidCache::entry_path(const QString& path) const {
+    return m_folder + QLatin1Char('/') +
+           QString::fromLatin1(sha256(path.toUtf8()).toHex().left(40)) + kSuffix;
+}
+
+std::optional<CachedLayer> PyramidCache::find(const FileIdentity& file) const {
+    const QString name = entry_path(file.path);
+    const QByteArray native = QFile::encodeName(name);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    QByteArray header(kPage, '\0');
+    const bool read =
+        fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::pread(fd, header.data(), kPage, 0) == kPage;
+    quint32 headerBytes = 0;
+    if (read)
+        std::memcpy(&headerBytes, header.constData() + 12, sizeof headerBytes);
+    if (read && headerBytes > kPage && headerBytes <= kMaxHeader && headerBytes <= st.st_size) {
+        header.resize(headerBytes);
+        if (::pread(fd, header.data(), headerBytes, 0) != qint64(headerBytes))
+            headerBytes = 0;
+    }
+    const std::optional<Entry> entry =
+        read && headerBytes >= 68 ? parseHeader(header) : std::nullopt;
+    if (!entry || !planesFit(entry->planes, headerBytes, st.st_size)) {
+        ::close(fd);
+        removeEntry(name, "damaged");
+        return std::nullopt;
+    }
+    if (!(entry->file == file)) {
+        ::close(fd);
+        removeEntry(name, "its image file changed");
+        return std::nullopt;
+    }
+    const size_t bytes = static_cast<size_t>(st.st_size);
+    void* map = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    ::close(fd); // the mapping keeps the file
+    if (map == MAP_FAILED)
+        return std::nullopt;
+    const std::shared_ptr<void> mapping(map, [bytes](void* p) { munmap(p, bytes); });
+    auto* base = static_cast<uchar*>(map);
+    const auto& planes = entry->planes;
+    const QByteArray sample = sampleHash(planes, [&](size_t p, int y) {
+        return reinterpret_cast<const char*>(base + planes[p].offset +
+                                             qint64{y} * planes[p].cols * 3);
+    });
+    if (sample != entry->sample) {
+        removeEntry(name, "damaged");
+        return std::nullopt;
+    }
+    std::vector<cv::Mat> mats;
+    for (const Plane& p : planes)
+        mats.push_back(mapped_image(mapping, base + p.offset, p.rows, p.cols, CV_8UC3));
+    CachedLayer layer{mats[0], mats[1]};
+    set_levels(layer.image, Levels(mats.begin() + 2, mats.end()));
+    // Its time of last use, for the eviction.
+    utimensat(AT_FDCWD, native.constData(), nullptr, 0);
+    return layer;
+}
+
+bool PyramidCache::store(const FileIdentity& file, const cv::Mat& image,
+                         const cv::Mat& blurred) const {
+    const std::shared_ptr<const Levels> levels = registered_levels(image);
+    if (!levels || levels->empty() || image.type() != CV_8UC3 || blurred.type() != CV_8UC3 ||
+        blurred.size() != image.size())
+        return false;
+    std::vector<cv::Mat> mats{image, blurred};
+    mats.insert(mats.end(), levels->begin(), levels->end());
+    std::vector<Plane> planes;
+    for (const cv::Mat& m : mats)
+        planes.push_back({m.cols, m.rows, 0});
+    const QByteArray sample = sampleHash(
+        planes, [&](size_t p, int y) { return reinterpret_cast<const char*>(mats[p].ptr(y)); });
+    const QByteArray header = makeHeader(file, planes, sample);
+    const qint64 total = planes.back().offset + planes.back().bytes();
+    const QString name = entry_path(file.path);
+    if (total > m_limit) {
+        qInfo("pyramid cache: %s not kept, its %.1f GB are beyond the cache's limit of %.1f GB",
+              qPrintable(file.path), total / 1e9, m_limit / 1e9);
+        return false;
+    }
+    struct statvfs disk {};
+    const QByteArray folder = QFile::encodeName(m_folder);
+    const unsigned long long free =
+        statvfs(folder.constData(), &disk) == 0
+            ? static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize
+            : 0;
+    if (free < static_cast<unsigned long long>(total) + kDiskReserve) {
+        qWarning("pyramid cache: %s not kept, the disk of %s has %.1f GB free, too little for "
+                 "%.1f GB",
+                 qPrintable(file.path), folder.constData(), free / 1e9, total / 1e9);
+        return false;
+    }
+    make_room(total, name);
+
+    AtomicFile out(name);
+    bool ok = out.open() && out.write(header.constData(), header.size());
+    for (size_t p = 0; ok && p < mats.size(); ++p) {
+        ok = ::lseek(out.handle(), planes[p].offset, SEEK_SET) == planes[p].offset ||
+             out.failWithErrno();
+        // Band by band, each band going back to its cache file once written.
+        const int band = std::max(1, (32 << 20) / std::max(1, planes[p].cols * 3));
+        for (int y = 0; ok && y < mats[p].rows; y += band) {
+            const int end = std::min(mats[p].rows, y + band);
+            page_in_rows(mats[p], y, end, false);
+            ok = writeAll(out, mats[p].rowRange(y, end));
+            page_out_rows(mats[p], y, end);
+        }
+    }
+    // The last plane may end short of a page: the entry ends with its last pixel.
+    ok = ok && (::ftruncate(out.handle(), total) == 0 || out.failWithErrno()) && out.commit();
+    if (!ok) {
+        qWarning("pyramid cache: %s not kept: %s", qPrintable(file.path), qPrintable(out.error()));
+        return false;
+    }
+    return true;
+}
+
+void PyramidCache::make_room(qint64 incoming, const QString& keep) const {
+    QFileInfoList entries =
+        QDir(m_folder).entryInfoList({QLatin1Char('*') + kSuffix}, QDir::Files | QDir::NoSymLinks);
+    qint64 held = 0;
+    for (const QFileInfo& e : entries)
+        if (e.absoluteFilePath() != keep)
+            held += e.size();
+    std::sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified() < b.lastModified();
+    });
+    for (const QFileInfo& e : entries) {
+        if (held + incoming <= m_limit)
+            break;
+        if (e.absoluteFilePath() == keep)
+            continue;
+        held -= e.size();
+        removeEntry(e.absoluteFilePath(), "least recently used");
+    }
+}
+
+} // namespace plyscope::layers
