@@ -125,6 +125,7 @@ void runSize(cv::Size size, int timeout, double memoryGb) {
     shot.T = moved(centre, 0.15, 1.004, {13.6, -9.2});
     shot.blur = 1.2;
     shot.noise = 5;
+    shot.seed = 11; // noise of its own, not the reference's
     const cv::Mat ref = render(die, Look::Metal, {}, plyscope::layer_allocator());
     const cv::Mat target = render(die, Look::Vias, shot, plyscope::layer_allocator());
     std::printf("layers made in %.1f s (%zu vias)\n", seconds(t0), die.vias.size());
@@ -165,6 +166,7 @@ void runSize(cv::Size size, int timeout, double memoryGb) {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // lines as they come, also into a file
     int only = 0, timeout = 300;
     double memoryGb = 8;
     for (int i = 1; i + 1 < argc; i += 2) {

@@ -358,6 +358,7 @@ struct DiePair {
         metal = pictures::render(die, pictures::Look::Metal, {});
         pictures::Shot shot;
         shot.T = T;
+        shot.seed = 11; // noise of its own, not the metal layer's
         vias = pictures::render(die, pictures::Look::Vias, shot);
     }
 };
@@ -432,6 +433,7 @@ TEST_F(OverlayTest, AlignAllEstimatesEveryLayerAndAppliesOnlyAfterTheQuestion) {
     const DiePair pair(pictures::moved({400, 300}, -0.6, 0.99, {-7.5, 11.25}));
     pictures::Shot shot;
     shot.T = pictures::moved({400, 300}, 0.4, 1.0, {12, 5});
+    shot.seed = 13;
     const cv::Mat metalMoved = pictures::render(pair.die, pictures::Look::Metal, shot);
     pictures::DieSpec other{cv::Size(800, 600)};
     other.seed = 42;

@@ -134,6 +134,10 @@ inline cv::Mat render(const Die& die, Look look, const Shot& shot,
 
     constexpr int kBand = 1024;
     const int reach = static_cast<int>(std::ceil(3 * shot.blur)) + 2;
+    cv::Mat noise(kBand + 2 * reach + 64, std::min(size.width, 1024), CV_32FC3);
+    cv::RNG(shot.seed * 104729u + 1)
+        .fill(noise, cv::RNG::NORMAL, cv::Scalar::all(0), cv::Scalar::all(shot.noise));
+    cv::RNG place(shot.seed * 31u + 3);
     const cv::Scalar ground = metal ? cv::Scalar(58, 56, 54) : cv::Scalar(138, 134, 126);
     size_t first = 0;
     for (int y0 = 0; y0 < size.height; y0 += kBand) {
@@ -171,10 +175,14 @@ inline cv::Mat render(const Die& die, Look look, const Shot& shot,
         }
         if (shot.blur > 0)
             cv::GaussianBlur(band, band, cv::Size(), shot.blur);
-        cv::Mat noise(band.size(), band.type());
-        cv::RNG(shot.seed * 104729u + static_cast<unsigned>(y0))
-            .fill(noise, cv::RNG::NORMAL, cv::Scalar::all(0), cv::Scalar::all(shot.noise));
-        band += noise;
+        // Noise from a tile laid at a random height in every band: drawing
+        // it afresh for every pixel of a layer of tens of thousands of
+        // pixels would take minutes.
+        const int oy = place.uniform(0, noise.rows - band.rows + 1);
+        for (int x = 0; x < band.cols; x += noise.cols) {
+            const int w = std::min(noise.cols, band.cols - x);
+            band(cv::Rect(x, 0, w, band.rows)) += noise(cv::Rect(0, oy, w, band.rows));
+        }
         band.rowRange(y0 - from, y1 - from).convertTo(out.rowRange(y0, y1), CV_8UC3);
     }
     return out;

@@ -79,6 +79,7 @@ TEST_F(LayerAlignment, RecoversKnownMovesOfALayerThatLooksDifferent) {
         shot.T = k.T;
         shot.blur = k.blur;
         shot.noise = k.noise;
+        shot.seed = 11; // noise of its own, not the reference's
         const cv::Mat target = render(*die, Look::Vias, shot);
         Request request;
         request.motion = k.motion;

@@ -239,9 +239,11 @@ private:
     cv::Mat common;
 };
 
-// Whole-level correlation from the coarsest level to the working one.
+// Whole-level correlation from the coarsest level to the working one;
+// whether it converged at the coarsest (else `w` stays the start).
 bool Aligner::coarse(cv::Matx23d& w) {
     const int coarsest = static_cast<int>(refs.level.size()) - 1;
+    bool converged = false;
     working = coarsest;
     while (working > 0 && refs.level[working - 1].total() <= kCorrelationPixels)
         --working;
@@ -276,8 +278,9 @@ bool Aligner::coarse(cv::Matx23d& w) {
                 w = restrict_to(fromLevel(t, coarsest), request.motion);
             }
         }
-        if (best < 0)
-            return false;
+        // No correlation at all (a level too coarse for the layers'
+        // structure): the start goes on, and the patches decide.
+        converged = best >= 0;
         if (working == coarsest)
             keepWorking(gr, gt, w);
     }
@@ -292,7 +295,7 @@ bool Aligner::coarse(cv::Matx23d& w) {
         if (k == working)
             keepWorking(gr, gt, w);
     }
-    return true;
+    return converged;
 }
 
 // Full-resolution reference pixels of the patch centres: in every cell of
@@ -497,8 +500,7 @@ Alignment Aligner::run() {
     if (refs.level[0].empty() || targets.level[0].empty() || area.empty())
         return out;
     cv::Matx23d w = inverse(restrict_to(request.start, request.motion)); // reference -> target
-    if (!coarse(w))
-        return out;
+    const bool converged = coarse(w);
 
     const std::vector<cv::Point2d> at = choosePlaces(working);
     // Patch steps every other level from two below the working one, and
@@ -522,7 +524,11 @@ Alignment Aligner::run() {
         out.confidence = checked > 0 ? static_cast<double>(agreeing) / checked : 0;
         out.residual = agreed.residual;
         if (agreeing < kAgreeingPlaces || out.confidence < kAgreeingShare) {
-            out.status = Alignment::NothingInCommon;
+            // A coarser level may be too coarse for the structure: the
+            // finer ones go on from what there is; full resolution decides.
+            if (k > 0)
+                continue;
+            out.status = converged ? Alignment::NothingInCommon : Alignment::NotConverged;
             return out;
         }
         m = agreed.fit;
