@@ -34,7 +34,7 @@ namespace {
 int loadAndReport(const QStringList& paths) {
     const ProjectLoadRequest request{kLoadModeImage, paths, std::nullopt,
                                      std::make_shared<ClassUtility>(randomSecrets()),
-                                     2 * static_cast<int>(paths.size()) + 1};
+                                     2 * static_cast<int>(paths.size()) + 1, {}};
     ProjectLoaderWorker worker(request);
     ProjectLoadResult held;
     QString failure;

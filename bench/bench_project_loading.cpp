@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     }
     const ProjectLoadRequest request{kLoadModeImage, paths, std::nullopt,
                                      std::make_shared<ClassUtility>(randomSecrets()),
-                                     2 * layers + 1};
+                                     2 * layers + 1, {}};
 
     // One untimed round of each, so both start with the files in the cache.
     {

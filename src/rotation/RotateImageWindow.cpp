@@ -188,7 +188,7 @@ RotateImageWindow::KeptAll RotateImageWindow::rotate_image_keep_all(const cv::Ma
     }
     if (!crop) {
         if (content.empty())
-            return {turned, std::nullopt};
+            return {turned, std::nullopt, cv::Matx23d::eye()};
         crop = content;
     }
     const cv::Rect box = *crop & cv::Rect(0, 0, turned.cols, turned.rows);

@@ -93,11 +93,11 @@ Signals runDirect(ProjectLoadRequest request, bool cancelFirst = false) {
 
 ProjectLoadRequest imageRequest(const QStringList& paths,
                                 std::optional<double> img_rate = std::nullopt) {
-    return {kLoadModeImage, paths, img_rate, codec(), 2 * static_cast<int>(paths.size()) + 1};
+    return {kLoadModeImage, paths, img_rate, codec(), 2 * static_cast<int>(paths.size()) + 1, {}};
 }
 
 ProjectLoadRequest pkgRequest(const QString& path, int layers) {
-    return {kLoadModePkg, {path}, std::nullopt, codec(), 2 * layers + 1};
+    return {kLoadModePkg, {path}, std::nullopt, codec(), 2 * layers + 1, {}};
 }
 
 // The run ended with finished() alone, after every progress signal.
@@ -283,7 +283,7 @@ TEST(ProjectLoader, FailuresEndWithOneErrorThatNamesTheFile) {
         {"damaged pkg", pkgRequest(cut, 2), "cut.pkg", {0}},
         {"pkg with a layer that does not decode", pkgRequest(spoilt, 2), "spoilt.pkg", {0}},
         {"missing pkg", pkgRequest(dir.filePath("none.pkg"), 1), "none.pkg", {0}},
-        {"unknown mode", {"zip", {good0}, std::nullopt, codec(), 3}, "zip", {}},
+        {"unknown mode", {"zip", {good0}, std::nullopt, codec(), 3, {}}, "zip", {}},
         {"cancelled", imageRequest({good0, good2}), "cancelled", {0}, true},
         // Refused at once with a clear text, instead of failing half-way.
         {"image layers that cannot fit", imageRequest(vastFiles), "40 layers need about", {0}},

@@ -110,7 +110,10 @@ TEST(WorkJournal, AppliedToAFreshLoadRemakesTurnedAndLevelledLayersAndMovesTheir
         r.img_list = {file.clone(), file.clone()};
         r.imgBlur_list = r.img_list;
         r.mask_list = {cv::Mat(), cv::Mat()};
-        r.fill_entries = {{pj::FillEntry{3, 7}}, {}};
+        pj::FillEntry seed;
+        seed.x = 3;
+        seed.y = 7;
+        r.fill_entries = {{seed}, {}};
         r.sources.resize(2);
         r.cal = {1.0, QString(), true};
         return r;
