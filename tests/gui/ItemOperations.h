@@ -162,6 +162,15 @@ protected:
         return newest;
     }
 
+    // The texts of the warnings shown so far.
+    QStringList warnings() {
+        QStringList out;
+        for (const auto& a : answers.asked)
+            if (a.kind == "warning")
+                out << a.text;
+        return out;
+    }
+
     int itemCount() {
         int n = 0;
         for (QGraphicsItem* item : window->viewer->scene->items())

@@ -32,14 +32,6 @@ protected:
         QTest::mouseClick(ui.pushButton, Qt::LeftButton);
     }
 
-    QStringList warnings() {
-        QStringList out;
-        for (const auto& a : answers.asked)
-            if (a.kind == "warning")
-                out << a.text;
-        return out;
-    }
-
     static std::vector<ItemInfo> sortedComparable(std::vector<ItemInfo> records) {
         for (ItemInfo& r : records)
             r = comparable(r);

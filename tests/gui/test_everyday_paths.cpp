@@ -68,13 +68,6 @@ protected:
         ui.comboBox->setCurrentIndex(angleIndex);
         QTest::mouseClick(ui.pushButton, Qt::LeftButton);
     }
-    QStringList warnings() {
-        QStringList out;
-        for (const auto& a : answers.asked)
-            if (a.kind == "warning")
-                out << a.text;
-        return out;
-    }
     cv::Mat mask0() { return window->viewer->mask_list[0].clone(); }
     static bool same(const cv::Mat& a, const cv::Mat& b) {
         return a.size() == b.size() && cv::norm(a, b, cv::NORM_INF) == 0;
