@@ -421,6 +421,36 @@ bool arithmeticCoded(const Bytes& b) {
     return false;
 }
 
+// TurboJPEG opened on `bytes`, whose frame has been checked against
+// `header`; nothing for the forms it does not convert (CMYK, YCCK), left to
+// the general decoder.
+struct TurboJpeg {
+    std::unique_ptr<void, int (*)(tjhandle)> tj{nullptr, tjDestroy};
+    const unsigned char* data = nullptr;
+    unsigned long size = 0;
+    int width = 0;
+    int height = 0;
+    int space = 0;
+};
+
+std::optional<TurboJpeg> openTurboJpeg(QByteArrayView bytes, const ImageHeader& header) {
+    TurboJpeg j;
+    j.tj.reset(tjInitDecompress());
+    if (!j.tj)
+        fail("the JPEG decoder cannot start");
+    j.data = reinterpret_cast<const unsigned char*>(bytes.data());
+    j.size = static_cast<unsigned long>(bytes.size());
+    int subsampling = 0;
+    if (tjDecompressHeader3(j.tj.get(), j.data, j.size, &j.width, &j.height, &subsampling,
+                            &j.space) != 0)
+        fail(std::string("the JPEG image is damaged (") + tjGetErrorStr2(j.tj.get()) + ")");
+    if (j.width != header.width || j.height != header.height)
+        fail("the JPEG image is damaged (its frames disagree on its size)");
+    if (j.space == TJCS_CMYK || j.space == TJCS_YCCK)
+        return std::nullopt;
+    return j;
+}
+
 // A JPEG decoded by libjpeg-turbo with every warning taken as damage: data
 // cut short inside the file, a frame that lies about its size, entropy-coded
 // data that does not fit its tables. Colour (BGR) or grey, as `flags` asks;
@@ -437,27 +467,20 @@ std::optional<cv::Mat> decodeJpeg(QByteArrayView bytes, int flags, cv::MatAlloca
     if (!arithmeticCoded(b) && bytes.size() < header.pixels() / (64 * 16 * 8))
         fail("the JPEG image holds too little data for the " + std::to_string(header.width) +
              " x " + std::to_string(header.height) + " pixels its header declares");
-    const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
-    if (!tj)
-        fail("the JPEG decoder cannot start");
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const unsigned long size = static_cast<unsigned long>(bytes.size());
-    int width = 0, height = 0, subsampling = 0, space = 0;
-    if (tjDecompressHeader3(tj.get(), data, size, &width, &height, &subsampling, &space) != 0)
-        fail(std::string("the JPEG image is damaged (") + tjGetErrorStr2(tj.get()) + ")");
-    if (width != header.width || height != header.height)
-        fail("the JPEG image is damaged (its frames disagree on its size)");
-    if (space == TJCS_CMYK || space == TJCS_YCCK)
+    const std::optional<TurboJpeg> jpeg = openTurboJpeg(bytes, header);
+    if (!jpeg)
         return std::nullopt;
+    const int width = jpeg->width, height = jpeg->height, space = jpeg->space;
     const bool grey =
         flags == cv::IMREAD_GRAYSCALE || (flags == cv::IMREAD_UNCHANGED && space == TJCS_GRAY);
     cv::Mat image;
     if (allocator)
         image.allocator = allocator;
     image.create(height, width, grey ? CV_8UC1 : CV_8UC3);
-    if (tjDecompress2(tj.get(), data, size, image.data, width, static_cast<int>(image.step), height,
-                      grey ? TJPF_GRAY : TJPF_BGR, TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
-        fail(std::string("the JPEG image is damaged (") + tjGetErrorStr2(tj.get()) + ")");
+    if (tjDecompress2(jpeg->tj.get(), jpeg->data, jpeg->size, image.data, width,
+                      static_cast<int>(image.step), height, grey ? TJPF_GRAY : TJPF_BGR,
+                      TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
+        fail(std::string("the JPEG image is damaged (") + tjGetErrorStr2(jpeg->tj.get()) + ")");
     page_out(image);
     // As the general decoder does: colour and grey reads stand the picture
     // upright, an unchanged read keeps it as stored.
@@ -526,18 +549,10 @@ std::optional<CoarseImage> decode_coarse(QByteArrayView bytes, int side) {
         return std::nullopt;
     if (bytes.size() > std::numeric_limits<int>::max())
         fail("the JPEG image is larger than 2 GB encoded, more than can be decoded");
-    const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
-    if (!tj)
-        fail("the JPEG decoder cannot start");
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const unsigned long size = static_cast<unsigned long>(bytes.size());
-    int width = 0, height = 0, subsampling = 0, space = 0;
-    if (tjDecompressHeader3(tj.get(), data, size, &width, &height, &subsampling, &space) != 0)
-        fail(std::string("the JPEG image is damaged (") + tjGetErrorStr2(tj.get()) + ")");
-    if (width != h.width || height != h.height)
-        fail("the JPEG image is damaged (its frames disagree on its size)");
-    if (space == TJCS_CMYK || space == TJCS_YCCK)
+    const std::optional<TurboJpeg> jpeg = openTurboJpeg(bytes, h);
+    if (!jpeg)
         return std::nullopt;
+    const int width = jpeg->width, height = jpeg->height;
     int denom = 2;
     for (const int d : {8, 4}) {
         const tjscalingfactor f{1, d};
@@ -549,11 +564,11 @@ std::optional<CoarseImage> decode_coarse(QByteArrayView bytes, int side) {
     const tjscalingfactor f{1, denom};
     cv::Mat image(TJSCALED(height, f), TJSCALED(width, f), CV_8UC3);
     // A first view: the fast inverse transform and upsampling are good enough.
-    if (tjDecompress2(tj.get(), data, size, image.data, image.cols, static_cast<int>(image.step),
-                      image.rows, TJPF_BGR,
+    if (tjDecompress2(jpeg->tj.get(), jpeg->data, jpeg->size, image.data, image.cols,
+                      static_cast<int>(image.step), image.rows, TJPF_BGR,
                       TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS | TJFLAG_FASTDCT |
                           TJFLAG_FASTUPSAMPLE) != 0)
-        fail(std::string("the JPEG image is damaged (") + tjGetErrorStr2(tj.get()) + ")");
+        fail(std::string("the JPEG image is damaged (") + tjGetErrorStr2(jpeg->tj.get()) + ")");
     const int orientation = jpegOrientation(Bytes(bytes));
     // Orientations 5 to 8 exchange the sides.
     const bool sideways = orientation >= 5 && orientation <= 8;
