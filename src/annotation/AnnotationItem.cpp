@@ -2,6 +2,9 @@
 
 #include <QPainterPathStroker>
 
+#include "AnnotationMixin.h"
+#include "DiameterCircleItem.h"
+#include "MeasurePathItem.h"
 #include "MeasurementText.h"
 #include "viewer/CanvasScene.h"
 
@@ -28,10 +31,28 @@ bool AnnotationData::label_shown() const {
 }
 
 AnnotationData* annotation_data(QGraphicsItem* item) {
-    auto* data = dynamic_cast<AnnotationData*>(item);
-    if (auto* text = dynamic_cast<MeasurementText*>(item); text && !text->is_free_label)
+    if (!item)
         return nullptr;
-    return data;
+    switch (item->type()) {
+    case kRectItemType:
+        return static_cast<AnnotationMixin<QGraphicsRectItem>*>(item);
+    case kEllipseItemType:
+        return static_cast<AnnotationMixin<QGraphicsEllipseItem>*>(item);
+    case kLineItemType:
+        return static_cast<AnnotationMixin<QGraphicsLineItem>*>(item);
+    case kPolygonItemType:
+        return static_cast<AnnotationMixin<QGraphicsPolygonItem>*>(item);
+    case kDiameterItemType:
+        return static_cast<DiameterCircleItem*>(item);
+    case kPathItemType:
+        return static_cast<MeasurePathItem*>(item);
+    case kTextItemType: {
+        auto* text = static_cast<MeasurementText*>(item);
+        return text->is_free_label ? text : nullptr;
+    }
+    default:
+        return nullptr;
+    }
 }
 
 const AnnotationData* annotation_data(const QGraphicsItem* item) {

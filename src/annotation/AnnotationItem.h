@@ -6,8 +6,8 @@
 // command removed from the scene is kept alive by the commands that refer to
 // it (through ItemRef) and destroyed when the last such reference goes while
 // the item is out of the scene.
-#include <QPainterPath>
 #include <QLineF>
+#include <QPainterPath>
 #include <QPointer>
 #include <QString>
 #include <optional>
@@ -59,6 +59,20 @@ public:
 
 private:
     static quint64 next_creation_order();
+};
+
+// QGraphicsItem::type() of the annotation item classes and of measurement
+// labels, one value per class, so that annotation_data() finds the fields
+// by a switch instead of a cross-cast (it runs for every item of every
+// batch, and the cross-cast compares type names).
+enum AnnotationItemType : int {
+    kRectItemType = 65536 + 0x504c, // QGraphicsItem::UserType + ...
+    kEllipseItemType,
+    kLineItemType,
+    kPolygonItemType,
+    kDiameterItemType,
+    kPathItemType,
+    kTextItemType,
 };
 
 // The annotation fields of `item`, or null when it is not an annotation

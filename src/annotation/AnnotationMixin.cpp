@@ -50,6 +50,17 @@ QRectF square_keeping_opposite(const QRectF& r, const char* handle) {
     return out;
 }
 
+template <class Base> int AnnotationMixin<Base>::type() const {
+    if constexpr (std::is_same_v<Base, QGraphicsRectItem>)
+        return kRectItemType;
+    else if constexpr (std::is_same_v<Base, QGraphicsEllipseItem>)
+        return kEllipseItemType;
+    else if constexpr (IsLine)
+        return kLineItemType;
+    else
+        return kPolygonItemType;
+}
+
 template <class Base> double AnnotationMixin<Base>::scale() const {
     return view_scale(this).value_or(1.0);
 }

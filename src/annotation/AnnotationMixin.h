@@ -45,6 +45,7 @@ public:
     // then refreshes the label.
     void set_points(const QList<QPointF>& points);
 
+    int type() const override;
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,

@@ -28,6 +28,7 @@ public:
     QList<QPointF> get_points() const;
     void set_points(const QList<QPointF>& points);
 
+    int type() const override { return kDiameterItemType; }
     QRectF boundingRect() const override;
     // Hit near the dashed outline, along the diameter and on the handles.
     QPainterPath shape() const override;

@@ -18,6 +18,8 @@ public:
     // empty list leaves the path unchanged.
     void set_points(const QList<QPointF>& points);
 
+    int type() const override { return kPathItemType; }
+
     // Hit near the stroke only: a path is never filled.
     QPainterPath shape() const override;
 };

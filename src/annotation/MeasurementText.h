@@ -27,6 +27,8 @@ public:
 
     int font_size() const;
 
+    int type() const override { return kTextItemType; }
+
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
 

@@ -231,6 +231,37 @@ TEST_F(ItemsTest, RecordsDescribeEveryShape) {
         << "anything else is Unknown, alone";
 }
 
+// The fields are found by the item's kind: each kind must give the fields
+// of that very item, and nothing else may pass for an annotation.
+TEST_F(ItemsTest, EveryKindFindsItsOwnFieldsAndNothingElsePasses) {
+    auto* free = new MeasurementText("note");
+    free->is_free_label = true;
+    const QList<QGraphicsItem*> kinds = {
+        new MeasureRectItem(QRectF(0, 0, 5, 5)),
+        new MeasureEllipseItem(QRectF(0, 0, 5, 5)),
+        new MeasureLineItem(QLineF(0, 0, 5, 5), "line"),
+        new MeasurePolygonItem(QPolygonF({{0, 0}, {5, 0}, {0, 5}})),
+        new DiameterCircleItem(QRectF(0, 0, 5, 5)),
+        new MeasurePathItem(),
+        free,
+    };
+    for (QGraphicsItem* item : kinds) {
+        viewer.scene->addItem(item);
+        AnnotationData* data = annotation_data(item);
+        ASSERT_NE(data, nullptr) << item->type();
+        EXPECT_EQ(data, dynamic_cast<AnnotationData*>(item)) << item->type();
+        data->name = QString::number(item->type());
+        EXPECT_EQ(annotation_data(std::as_const(item))->name, QString::number(item->type()));
+    }
+    auto* rect = static_cast<MeasureRectItem*>(kinds[0]);
+    manager.update_measurement_label(rect);
+    ASSERT_TRUE(rect->measure_label);
+    EXPECT_EQ(annotation_data(rect->measure_label.data()), nullptr) << "a shape's label";
+    EXPECT_EQ(annotation_data(viewer.scene->addRect(0, 0, 5, 5)), nullptr);
+    EXPECT_EQ(annotation_data(viewer.scene->addEllipse(0, 0, 5, 5)), nullptr);
+    EXPECT_EQ(annotation_data(static_cast<QGraphicsItem*>(nullptr)), nullptr);
+}
+
 TEST_F(ItemsTest, RebuildingNamesCountsAndRestyles) {
     manager.itemcount = 7;
     ItemInfo rect;
