@@ -7,6 +7,7 @@
 #include "MeasurePolygonItem.h"
 #include "MeasureRectItem.h"
 #include "MeasurementText.h"
+#include "viewer/CanvasScene.h"
 #include "viewer/ImageViewer.h"
 
 #include <QGraphicsRectItem>
@@ -484,18 +485,6 @@ void AnnotationManager::deleteitem(QGraphicsItem* item) {
 }
 
 void AnnotationManager::deleteitems(const QList<QGraphicsItem*>& items) {
-    QGraphicsScene* canvas = scene();
-    if (canvas && items.size() > 1) {
-        // The scene files new items in its index lazily and would search its
-        // list of unfiled ones for every item taken out: file them now.
-        canvas->items(QRectF(0, 0, 1, 1));
-        // The scene lists its items in the order they joined it and takes one
-        // out at once only while that list has no gaps and the item is its
-        // last. Adding an item closes the gaps that earlier removals left.
-        QGraphicsRectItem probe;
-        canvas->addItem(&probe);
-        canvas->removeItem(&probe);
-    }
     // Newest first: an item joins the scene before its label, and
     // deleteitem() takes the label out before the item.
     QList<QGraphicsItem*> newestFirst(items);
@@ -505,8 +494,8 @@ void AnnotationManager::deleteitems(const QList<QGraphicsItem*>& items) {
                          const AnnotationData* db = annotation_data(b);
                          return (da ? da->creation_order : 0) > (db ? db->creation_order : 0);
                      });
-    for (QGraphicsItem* item : std::as_const(newestFirst))
-        deleteitem(item);
+    CanvasScene::take_out_all(scene(), newestFirst,
+                              [this](QGraphicsItem* item) { deleteitem(item); });
 }
 
 // --- style setters ----------------------------------------------------------

@@ -1,6 +1,13 @@
 #include "CanvasScene.h"
 
+#include <QGraphicsRectItem>
 #include <cmath>
+
+namespace {
+// Below this many items a batch leaves through the index: rebuilding it
+// costs more than taking a few out of it.
+constexpr qsizetype kUnindexedBatch = 512;
+} // namespace
 
 CanvasScene::CanvasScene(QObject* parent) : QGraphicsScene(parent) {
     setItemIndexMethod(QGraphicsScene::BspTreeIndex);
@@ -22,4 +29,23 @@ void CanvasScene::follow_view_scale(double s) {
     m_itemScale = wanted;
     setItemIndexMethod(QGraphicsScene::BspTreeIndex);
     update();
+}
+
+CanvasScene::BatchRemoval::BatchRemoval(QGraphicsScene* scene, qsizetype count) : m_scene(scene) {
+    if (!scene || count < 2)
+        return;
+    // The scene lists its items in the order they joined it and takes one
+    // out at once only while that list has no gaps and the item is its last.
+    // Adding an item closes the gaps that earlier removals left.
+    QGraphicsRectItem probe;
+    scene->addItem(&probe);
+    scene->removeItem(&probe);
+    m_unindexed = count >= kUnindexedBatch && scene->itemIndexMethod() != QGraphicsScene::NoIndex;
+    if (m_unindexed)
+        scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+}
+
+CanvasScene::BatchRemoval::~BatchRemoval() {
+    if (m_unindexed)
+        m_scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
 }

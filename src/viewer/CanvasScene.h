@@ -31,6 +31,36 @@ public:
     // The power of two that follow_view_scale() would take for `s`.
     static double item_scale_for(double s);
 
+    // Takes `items` out of `scene` (any scene; null items and items of other
+    // scenes are passed over) in the order given, calling `takeOut` for each
+    // to do the removal itself (it must remove the item, and may remove
+    // others, such as a label, that are in `items` too or not). The toolkit's
+    // spatial index takes items out one at a time in time growing with the
+    // number it holds; for a large batch the scene goes without an index
+    // while they leave and files the rest anew afterwards, so that a batch
+    // of a hundred thousand costs as much per item as a batch of ten.
+    template <class TakeOut>
+    static void take_out_all(QGraphicsScene* scene, const QList<QGraphicsItem*>& items,
+                             TakeOut&& takeOut) {
+        const BatchRemoval batch(scene, items.size());
+        for (QGraphicsItem* item : items)
+            takeOut(item);
+    }
+
 private:
+    // Prepares `scene` for taking out `count` items and restores its index
+    // when it goes.
+    class BatchRemoval {
+    public:
+        BatchRemoval(QGraphicsScene* scene, qsizetype count);
+        ~BatchRemoval();
+        BatchRemoval(const BatchRemoval&) = delete;
+        BatchRemoval& operator=(const BatchRemoval&) = delete;
+
+    private:
+        QGraphicsScene* m_scene = nullptr;
+        bool m_unindexed = false;
+    };
+
     double m_itemScale = 1.0;
 };

@@ -559,4 +559,30 @@ TEST_F(ProjectTest, AHundredThousandRectanglesOpenDeleteAndComeBack) {
     window->undo_stack->redo();
     EXPECT_EQ(annotationCount(), 0);
     EXPECT_EQ(tree->rowCount(), 0);
+    window->undo_stack->undo();
+
+    // A large part of them (the first 100 columns) deleted: the scene finds
+    // by place exactly the ones left, and after the undo all of them again.
+    QGraphicsScene* scene = window->viewer->scene;
+    const auto viaAt = [&](int x, int y) {
+        int n = 0;
+        for (QGraphicsItem* item : scene->items(QPointF(x + 1.5, y + 1.5)))
+            n += annotation_data(item) != nullptr;
+        return n;
+    };
+    ASSERT_GT(viaAt(50, 50), 0);
+    QPainterPath left;
+    left.addRect(QRectF(-10, -10, 109.5, 400));
+    scene->setSelectionArea(left);
+    const qsizetype leftCount = scene->selectedItems().size();
+    ASSERT_GT(leftCount, count / 5);
+    window->delete_select_item();
+    EXPECT_EQ(annotationCount(), count - leftCount);
+    EXPECT_EQ(viaAt(50, 50), 0);
+    EXPECT_GT(viaAt(200, 50), 0);
+    EXPECT_EQ(scene->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+    window->undo_stack->undo();
+    EXPECT_EQ(annotationCount(), count);
+    EXPECT_EQ(tree->rowCount(), count - grouped + 1);
+    EXPECT_GT(viaAt(50, 50), 0);
 }
