@@ -24,6 +24,16 @@ QPen cosmeticPen(const QColor& color, int width) {
     return p;
 }
 
+// Items of one style share one pen and one brush (the toolkit's values share
+// their data when copied): a hundred thousand vias then hold one of each
+// instead of a copy apiece.
+template <class T> T shared_style(const T& value) {
+    static T last; // GUI thread only, as all items
+    if (!(last == value))
+        last = value;
+    return last;
+}
+
 template <class T> T pick(const std::optional<T>& own, bool takeCurrent, const T& current) {
     return (takeCurrent || !own) ? current : *own;
 }
@@ -328,8 +338,8 @@ void AnnotationManager::apply_style(QGraphicsItem* item, int texttype, const QSt
     const QColor fillColor = fillTakes ? (fill_on() ? lineColor : QColor(0, 0, 0, 0)) : *info.brush;
     const QString group = pick(info.SyncLayer_type, takes("SyncLayers"), SyncLayer);
 
-    const QPen newPen = cosmeticPen(lineColor, width);
-    const QBrush newBrush(fillColor, Qt::SolidPattern);
+    const QPen newPen = shared_style(cosmeticPen(lineColor, width));
+    const QBrush newBrush = shared_style(QBrush(fillColor, Qt::SolidPattern));
     data->SyncLayer = group;
 
     if (auto* text = dynamic_cast<MeasurementText*>(item)) {
