@@ -94,8 +94,8 @@ TEST_F(CrashJournalTest, KilledWindowsWorkIsOfferedAndRestored) {
         session.waitForReadyRead(200);
         said += session.readAllStandardOutput();
     }
-    ASSERT_TRUE(said.contains("READY")) << said.toStdString()
-                                        << session.readAllStandardError().toStdString();
+    ASSERT_TRUE(said.contains("READY"))
+        << said.toStdString() << session.readAllStandardError().toStdString();
     const QString sessionDir = QString::fromUtf8(said.mid(said.indexOf("READY") + 6)).trimmed();
     session.kill(); // SIGKILL: no clean end, no chance to save
     ASSERT_TRUE(session.waitForFinished(10000));
@@ -126,7 +126,8 @@ TEST_F(CrashJournalTest, KilledWindowsWorkIsOfferedAndRestored) {
 TEST_F(CrashJournalTest, AJournalOfChangedFilesIsKeptAndACleanCloseLeavesNone) {
     ASSERT_TRUE(drawKind(Kind::Rect, {30, 30}));
     const QString mine = pj::journal_path();
-    ASSERT_TRUE(QFile::exists(mine)) << "the first change is journaled at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(mine); }, 10000))
+        << "the first change is journaled at once";
 
     // A journal left by a process that no longer runs, whose image changed.
     const QString orphan = pj::journal_folder() + "/unsaved-999999999";

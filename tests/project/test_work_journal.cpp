@@ -64,8 +64,9 @@ TEST(WorkJournal, ReadsBackWhatWasWrittenAndRefusesWhatIsDamagedOrForeign) {
     ASSERT_EQ(back->layers.size(), 1u);
     EXPECT_EQ(back->layers[0].name, "metal");
     EXPECT_EQ(back->layers[0].size, cv::Size(40, 60));
-    EXPECT_EQ(cv::norm(cv::Mat(back->layers[0].file_from_layer), cv::Mat(j.layers[0].file_from_layer)),
-              0);
+    EXPECT_EQ(
+        cv::norm(cv::Mat(back->layers[0].file_from_layer), cv::Mat(j.layers[0].file_from_layer)),
+        0);
     EXPECT_EQ(back->records, j.records);
     EXPECT_TRUE(back->written.isValid());
     EXPECT_TRUE(pj::changed_files(*back).isEmpty());
@@ -184,14 +185,19 @@ TEST(WorkJournal, TheKeeperWritesAtOnceThenAtMostOncePerIntervalAndRemovesWhenSa
             return now;
         },
         nullptr, 300, path);
+    const auto written = [&] {
+        return QTest::qWaitFor([&] { return !keeper.is_writing(); }, 5000);
+    };
     keeper.work_changed();
     EXPECT_EQ(snapshots, 1) << "the first change is written at once";
+    ASSERT_TRUE(written());
     EXPECT_TRUE(QFile::exists(path));
     now->records.push_back(rectangle(40, QStringLiteral("RECT 3")));
     keeper.work_changed();
     keeper.work_changed();
     EXPECT_EQ(snapshots, 1) << "later changes wait for the interval";
     EXPECT_TRUE(QTest::qWaitFor([&] { return snapshots == 2; }, 3000));
+    ASSERT_TRUE(written());
     QString error;
     EXPECT_EQ(pj::read_journal(utility, path, &error)->records.size(), 3u);
 
@@ -203,8 +209,39 @@ TEST(WorkJournal, TheKeeperWritesAtOnceThenAtMostOncePerIntervalAndRemovesWhenSa
 
     // Nothing unsaved: asking for a write removes the journal.
     keeper.write_now();
+    ASSERT_TRUE(written());
     ASSERT_TRUE(QFile::exists(path));
     now.reset();
     keeper.write_now();
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A journal of many records is written beside the window: the window goes
+// on at once, and the work saved while that write runs leaves no journal.
+TEST(WorkJournal, ALongWriteRunsBesideTheWindowAndASaveDuringItLeavesNoJournal) {
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    QTemporaryDir dir;
+    pj::ClassUtility utility(testSecrets());
+    std::optional<pj::WorkJournal> now = sampleJournal(dir.filePath("none.png"));
+    for (int i = 0; i < 60000; ++i)
+        now->records.push_back(rectangle(i % 500, QStringLiteral("VIA %1").arg(i)));
+    const QString path = dir.filePath("unsaved-8");
+    pj::JournalKeeper keeper(
+        utility, [&] { return now; }, nullptr, 100000, path);
+    keeper.write_now();
+    EXPECT_TRUE(keeper.is_writing()) << "the write has not ended before the window goes on";
+    keeper.work_changed();
+    keeper.work_saved();
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.is_writing(); }, 60000));
+    EXPECT_FALSE(QFile::exists(path)) << "the write that ran took its file away again";
+
+    // Written whole when left to end, and read back with every record.
+    keeper.write_now();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.is_writing(); }, 60000));
+    QString error;
+    const auto read = pj::read_journal(utility, path, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->records.size(), now->records.size());
 }
