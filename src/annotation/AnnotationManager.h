@@ -164,9 +164,7 @@ public:
     QString SyncLayer;     // group of new items
     double PixelCalibration = 1.0;
     QString unit;
-    bool Calibration_type = false;
-    double Rotate_angle_deg = 0.0;
-    bool Rotate_type = false;
+    double Rotate_angle_deg = 0.0; // the last levelling angle accepted
     MaskItem* mask_item = nullptr;
     bool mask_visible = true;
     bool mask_top = false;
@@ -185,6 +183,13 @@ public:
     QHash<QGraphicsItem*, QPointF> move_record;
 
 signals:
+    // The calibrate tool's bar was measured and its dialog accepted:
+    // PixelCalibration and unit already hold the new calibration. Once per
+    // accepted bar; a cancelled dialog or a bar of no length says nothing.
+    void calibrated(double PixelCalibration, const QString& unit);
+    // The levelling line's dialog was accepted with this angle (degrees,
+    // also kept in Rotate_angle_deg). Sent after the line left the canvas.
+    void levelled(double angle_deg);
     // A line to be snapped found no pair of edges near its ends: it stays as drawn.
     void edgesNotFound();
 

@@ -83,6 +83,9 @@ MainWindow::MainWindow(const InstallationSettings& installation,
     manager = new AnnotationManager(viewer.get(), treeView, initarg, this);
     manager->undo_stack = undo_stack;
     manager->mask_host = this;
+    // The calibrate and levelling tools finish inside a release.
+    connect(manager, &AnnotationManager::calibrated, this, &MainWindow::changunit);
+    connect(manager, &AnnotationManager::levelled, this, &MainWindow::rotate_img_h);
 
     keyboard = new ClassKeyboard(this);
     // Tab reaches the keyboard state from whichever widget of this window
@@ -435,11 +438,8 @@ void MainWindow::canvasRelease(QMouseEvent* event) {
         return;
     }
     viewer->mouse_release(event);
-    if (viewer->hasImage()) {
+    if (viewer->hasImage())
         manager->mouse_release(event);
-        changunit();
-        rotate_img_h();
-    }
 }
 
 void MainWindow::canvasDoubleClick(QMouseEvent* event) {

@@ -95,7 +95,8 @@ public slots:
     void delete_all_item();
     // The "clean all" button: deletes every item after the user agreed.
     void clean_all_item();
-    // Takes over a calibration the calibrate tool has just accepted.
+    // Shows the manager's calibration (status bar, summary) and measures
+    // every shape in it: after the calibrate tool or a load set it.
     void changunit();
     // Summary: the current numbering of all shapes, then the window's update.
     void update_data_to_summary();
@@ -196,10 +197,10 @@ public:
     // Setting > Align All Layers: every layer onto a chosen reference.
     void align_all_layers();
     // Turning layers (Setting > Rotate Image) and levelling the shown layer
-    // by the angle the levelling tool has just produced.
+    // by the angle the levelling tool has just produced (degrees).
     void Rotate_Image();
     void on_rotate_finish();
-    void rotate_img_h();
+    void rotate_img_h(double angle);
 
     // The splice window has closed: this window shows again.
     void on_spliced_closed();

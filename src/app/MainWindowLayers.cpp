@@ -431,12 +431,8 @@ void MainWindow::on_rotate_finish() {
         journal->work_changed();
 }
 
-void MainWindow::rotate_img_h() {
-    if (!manager->Rotate_type)
-        return;
-    const double angle = manager->Rotate_angle_deg;
+void MainWindow::rotate_img_h(double angle) {
     panel1->select_btn->setChecked(true);
-    manager->Rotate_type = false;
     const int current = selectimg_ComboBox->currentIndex();
     if (current < 0 || current >= viewer->layerCount())
         return;

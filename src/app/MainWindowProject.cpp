@@ -736,9 +736,7 @@ void MainWindow::report_skipped_fills(const QStringList& layers) {
 }
 
 void MainWindow::init_load_data(const QStringList& files_name) {
-    manager->Calibration_type = true;
     changunit();
-    manager->Calibration_type = false;
     calibration_integral = false; // later calibrations come from the calibrate tool
     hand_layers_to_sync();
     new_layer_choice(files_name);

@@ -374,8 +374,6 @@ bool MainWindow::confirm_deleting(const QString& key, qsizetype count, QWidget* 
 }
 
 void MainWindow::changunit() {
-    if (!manager->Calibration_type)
-        return;
     const double shown = plyscope::round_decimal(manager->PixelCalibration, 4);
     // A whole number stored as such in a project file prints without a fraction.
     const bool integral =
