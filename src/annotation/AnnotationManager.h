@@ -3,6 +3,7 @@
 // calibration, the fill settings and the item counter, describes items by
 // their record (get_item_info) and rebuilds them from one (add_item), styles
 // items and builds their measurement labels. GUI thread only.
+#include "ItemRecord.h"
 #include "annotation/core/ItemInfo.h"
 #include "common/InitArg.h"
 
@@ -95,9 +96,11 @@ public:
     void discard(QGraphicsItem* item);
 
     // --- the item record -----------------------------------------------------
+    // record_of at the view's scale.
     ItemInfo get_item_info(const QGraphicsItem* item) const;
-    // Builds an item (not added to the scene or the tree) and, when labels are
-    // shown, its measurement label (not added either). Changes the current
+    // build_item in the current settings and counter, then the item's
+    // manager and flags and, when labels are shown, its measurement label
+    // (neither added to the scene or the tree). Changes the current
     // settings to the record's style; the caller restores them. A record of
     // an unknown type gives nothing; a record that lacks a field its type
     // needs gives nothing and sets `error`.
@@ -194,6 +197,8 @@ signals:
     void edgesNotFound();
 
 private:
+    // The settings a new item takes, as build_item takes them.
+    ItemStyle current_style() const;
     // A label's style: the record's values, except those attr_name names (or
     // the record lacks), which take the current settings.
     struct LabelStyle {
