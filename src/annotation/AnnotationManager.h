@@ -19,7 +19,7 @@
 
 class AnnotationTreeView;
 class ImageViewer;
-class MaskHost;
+class MaskFiles;
 class MaskItem;
 class MeasurementText;
 class PointMarkerItem;
@@ -152,7 +152,7 @@ public:
     AnnotationTreeView* tree;
     InitArg initarg;
     QUndoStack* undo_stack = nullptr;
-    MaskHost* mask_host = nullptr; // writes mask files for the fill commands
+    MaskFiles* mask_files = nullptr; // writes the mask files for the fill commands
 
     int mode = MODE_NONE;
     QPen pen;            // line pen of new shapes (cosmetic; width in screen pixels)

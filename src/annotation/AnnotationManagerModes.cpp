@@ -513,7 +513,7 @@ void AnnotationManager::fill_at(const QPointF& pos) {
     mask_item->record(fill);
     viewport->setCursor(Qt::CrossCursor);
     if (undo_stack)
-        undo_stack->push(new MaskRoiCommand(mask_item, std::move(fill), mask_host));
+        undo_stack->push(new MaskRoiCommand(mask_item, std::move(fill), mask_files));
 
     viewer->mask_item = mask_item->accumulated_mask;
     if (mask_layout_index >= 0 && mask_layout_index < viewer->layerCount())

@@ -4,7 +4,6 @@
 // state, the layer selector and the six tool panels, and routes the canvas's
 // wheel and mouse input between the viewer and the view's own handling.
 #include "Translatable.h"
-#include "annotation/MaskHost.h"
 #include "annotation/core/ItemInfo.h"
 #include "common/InitArg.h"
 #include "common/InstallationSettings.h"
@@ -20,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+class MaskFiles;
 class MaskItem;
 class AIWindow;
 struct AiSnapshot;
@@ -58,7 +58,7 @@ namespace Ui {
 class MainWindow;
 }
 
-class MainWindow : public QMainWindow, public CanvasInput, public MaskHost {
+class MainWindow : public QMainWindow, public CanvasInput {
     Q_OBJECT
 public:
     // `utility` is the shared sealed-text codec of the side files; without
@@ -103,15 +103,10 @@ public slots:
 
     // Fills.
     void update_mask_item();
-    void chang_Mask_layout() override;
-    int layer_geometry(const QString& layer) const override {
-        return fill_epochs.value(layer, fill_epoch_base);
-    }
+    void chang_Mask_layout();
     void delete_all_mask();
     void clean_all_mask();
-    // Side files of the project folder; a failed write is shown to the user.
-    void save_mask(const QString& layer,
-                   const std::vector<plyscope::project::FillEntry>& entries) override;
+    // The measurement file of the project folder; a failed write is shown.
     bool save_temp();
     // Writes the measurement file into `folder` (a codec is required).
     bool save_temp_to(const QString& folder);
@@ -260,16 +255,9 @@ public:
     CollapsiblePanel* panel5 = nullptr; // box5 fill masks
     CollapsiblePanel* panel6 = nullptr; // box6 synchronous display
 
-    // Fill bookkeeping per layer name. Seeds are kept in the pixels of the
-    // layer as it is shown; a mask file holds them in the pixels of the image
-    // it will be opened with, and file_from_layer maps the one to the other
-    // (absent = the same, until a layer is turned, levelled or aligned).
-    // The epoch changes whenever fills recorded before stop matching the
-    // layer: a turn, a levelling, an alignment, or another project.
-    QHash<QString, cv::Matx23d> file_from_layer;
-    QHash<QString, int> fill_epochs;
-    int fill_epoch_base = 0;
-    int fill_epoch_last = 0;
+    // Every mask-file write and the fill bookkeeping per layer; a failed
+    // write is shown to the user.
+    MaskFiles* mask_files = nullptr;
     // Project folder followed by "/"; empty before the first project.
     QString filepath;
     // The current load (null when none runs).
@@ -357,14 +345,9 @@ private:
     // and masks after the layers were turned, levelled or aligned; `moved`
     // (layer -> old pixel to new pixel) carries their recorded seeds along.
     // The mask files stay as they are: they describe the images on disk,
-    // which did not change (save_mask maps the seeds back when it writes).
+    // which did not change (the mask files map the seeds back when written).
     void refit_fill_masks(const std::vector<int>& layers,
                           const std::function<cv::Matx23d(int)>& moved);
-    // A new project: every fill step recorded so far stops applying.
-    void reset_fill_bookkeeping();
-    // Writes the mask files of every layer with fills into `folder`, seeds
-    // in the pixels of the layers as shown (for a package of them).
-    void write_masks_as_shown(const QString& folder);
     // Keeps a copy of each side file that could not be read before anything
     // writes over it, and tells the user which ones they were.
     void keep_unreadable_side_files(const QStringList& paths, const QStringList& errors);
