@@ -319,10 +319,13 @@ private:
     std::optional<plyscope::project::WorkJournal> journal_snapshot() const;
     // Opens the journal's files again and brings them to the journal's state.
     void restore_work(const plyscope::project::WorkJournal& work, const QString& journalFile);
-    // The journal changed layers: their fills map to their files, they are
-    // unsaved, and their image sources are gone.
-    void adopt_restored_layers(const plyscope::project::WorkJournal& work,
-                               const std::vector<int>& remade);
+    // A loaded project becomes the open one; `files_from_layers` maps the
+    // pixels of layers a journal brought back moved to their files' images.
+    void open_loaded(const plyscope::project::ProjectLoadResult& result,
+                     const QHash<QString, cv::Matx23d>& files_from_layers);
+    // The journal changed layers: they are unsaved, and their image sources
+    // are gone.
+    void adopt_restored_layers(const std::vector<int>& remade);
     // Warns when layers to be opened share a name (and so a mask file).
     void warn_shared_layer_names(const QStringList& names);
     void init_load_data(const QStringList& files_name);

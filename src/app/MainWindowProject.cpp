@@ -431,6 +431,11 @@ void MainWindow::loading_error(const QString& text) {
 }
 
 void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& result) {
+    open_loaded(result, {});
+}
+
+void MainWindow::open_loaded(const plyscope::project::ProjectLoadResult& result,
+                             const QHash<QString, cv::Matx23d>& files_from_layers) {
     // Where the user looked at the coarse image, the full layer is shown.
     std::optional<std::tuple<QTransform, double, int, int>> coarseView;
     if (viewer->is_coarse())
@@ -459,6 +464,8 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
     init_load_data(result.files_name);
 
     mask_files->new_project();
+    for (auto it = files_from_layers.cbegin(); it != files_from_layers.cend(); ++it)
+        mask_files->set_file_from_layer(it.key(), it.value());
     keep_unreadable_side_files(result.unreadable_side_files, result.side_file_errors);
 
     // Fills are replayed seed by seed on the blurred image of each seed's
@@ -626,8 +633,15 @@ void MainWindow::restore_work(const plyscope::project::WorkJournal& work,
                 std::vector<int> remade;
                 run_beside(this, i18n::t(QStringLiteral("RestoringWork")),
                            [&] { remade = pj::apply_journal(result, work); });
-                project_loaded(result);
-                adopt_restored_layers(work, remade);
+                // The mask files describe the image files: the seeds of the
+                // layers brought back moved map to them before any is written.
+                QHash<QString, cv::Matx23d> toFiles;
+                for (int layer : remade)
+                    for (const pj::JournalLayer& l : work.layers)
+                        if (l.name == result.files_name.value(layer))
+                            toFiles.insert(l.name, l.file_from_layer);
+                open_loaded(result, toFiles);
+                adopt_restored_layers(remade);
                 QFile::remove(journalFile);
                 if (journal)
                     journal->write_now();
@@ -636,14 +650,8 @@ void MainWindow::restore_work(const plyscope::project::WorkJournal& work,
             });
 }
 
-void MainWindow::adopt_restored_layers(const plyscope::project::WorkJournal& work,
-                                       const std::vector<int>& remade) {
-    const QStringList names = layer_names();
+void MainWindow::adopt_restored_layers(const std::vector<int>& remade) {
     for (int layer : remade) {
-        const QString& name = names.at(layer);
-        for (const plyscope::project::JournalLayer& l : work.layers)
-            if (l.name == name)
-                mask_files->set_file_from_layer(name, l.file_from_layer);
         forget_layer_source(layer);
         layers_changed = true;
     }
