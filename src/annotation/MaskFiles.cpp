@@ -24,8 +24,16 @@ QByteArray digest(QByteArrayView text) {
 MaskFiles::MaskFiles(std::shared_ptr<pp::ClassUtility> utility, QObject* parent)
     : QObject(parent), m_utility(std::move(utility)) {}
 
-void MaskFiles::set_folder(const QString& folder) {
+void MaskFiles::open_folder(const QString& folder) {
+    new_project();
     m_folder = folder;
+    m_readFirst = true;
+}
+
+void MaskFiles::save_folder(const QString& folder) {
+    m_fileFromLayer.clear();
+    m_folder = folder;
+    m_readFirst = false;
 }
 
 bool MaskFiles::save_mask(const QString& layer, const std::vector<FillEntry>& seeds) {
@@ -49,7 +57,7 @@ bool MaskFiles::save_mask(const QString& layer, const std::vector<FillEntry>& se
         emit writeFailed(layer, QString::fromUtf8(e.what()));
         return false;
     }
-    if (!m_holds.contains(path)) {
+    if (m_readFirst && !m_holds.contains(path)) {
         // Not written since the project opened: the file says what it holds.
         try {
             if (const std::optional<QByteArray> text = pp::side_file_text(*m_utility, path))

@@ -19,6 +19,10 @@
 // file, is told by writeFailed and answers false. Without a codec or a
 // folder nothing is written and nothing fails.
 //
+// What a file holds is known from this object's last write of it, or, in a
+// folder just opened, read from the file before its first write (the loader
+// has just read it with the same codec, so no key is derived again).
+//
 // Owns nothing but its bookkeeping; the masks stay the scene's. GUI thread.
 #include "project/core/SideFiles.h"
 
@@ -41,8 +45,12 @@ public:
     explicit MaskFiles(std::shared_ptr<plyscope::project::ClassUtility> utility,
                        QObject* parent = nullptr);
 
-    // The project folder, ending in "/"; empty = no project.
-    void set_folder(const QString& folder);
+    // A project was opened from `folder` (ending in "/"): as new_project(),
+    // and its files are read before they are first written.
+    void open_folder(const QString& folder);
+    // The layers as shown were saved as a package in `folder`: the files
+    // there describe them, and are theirs to write whatever they held.
+    void save_folder(const QString& folder);
     const QString& folder() const { return m_folder; }
 
     // Makes the mask file of `layer` hold `seeds` (pixels of the layer as
@@ -62,11 +70,9 @@ public:
     // moved), and setting it for a layer brought back moved.
     cv::Matx23d file_from_layer(const QString& layer) const;
     void set_file_from_layer(const QString& layer, const cv::Matx23d& map);
-    // The files now describe the layers as shown (a package of them).
-    void layers_saved() { m_fileFromLayer.clear(); }
     // Another project: every fill step recorded so far stops applying, the
-    // files describe the layers as shown, and what the files hold is read
-    // anew before they are next written.
+    // files describe the layers as shown, and nothing is known of what the
+    // files hold.
     void new_project();
 
 signals:
@@ -75,6 +81,7 @@ signals:
 private:
     std::shared_ptr<plyscope::project::ClassUtility> m_utility;
     QString m_folder;
+    bool m_readFirst = false; // files not written yet are read before writing
     QHash<QString, cv::Matx23d> m_fileFromLayer;
     QHash<QString, int> m_geometry;
     int m_geometryBase = 0;

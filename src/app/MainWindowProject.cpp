@@ -205,9 +205,8 @@ bool MainWindow::save_pkg() {
     // own images, and may hold work the package no longer has.
     const QString folder = folderOf(path);
     layer_sources.assign(written.begin(), written.end());
-    mask_files->layers_saved();
     filepath = folder;
-    mask_files->set_folder(folder);
+    mask_files->save_folder(folder);
     layers_changed = false;
     if (!Utility) {
         tell_saved(QStringLiteral("SavedPkg"), path);
@@ -446,7 +445,6 @@ void MainWindow::open_loaded(const plyscope::project::ProjectLoadResult& result,
     prepare_new_project();
     opened_from = loading_from;
     filepath = result.filepath;
-    mask_files->set_folder(filepath);
     layer_sources = result.sources;
     viewer->load_data(result.file_list, result.mask_list, result.img_list, result.imgBlur_list);
     if (coarseView) {
@@ -463,7 +461,7 @@ void MainWindow::open_loaded(const plyscope::project::ProjectLoadResult& result,
     const QString calibrationNote = adopt_records_calibration(result);
     init_load_data(result.files_name);
 
-    mask_files->new_project();
+    mask_files->open_folder(filepath);
     for (auto it = files_from_layers.cbegin(); it != files_from_layers.cend(); ++it)
         mask_files->set_file_from_layer(it.key(), it.value());
     keep_unreadable_side_files(result.unreadable_side_files, result.side_file_errors);

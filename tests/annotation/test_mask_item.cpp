@@ -33,7 +33,7 @@ std::shared_ptr<plyscope::project::ClassUtility> codec() {
 struct Folder {
     QTemporaryDir dir;
     MaskFiles files{codec()};
-    Folder() { files.set_folder(dir.path() + "/"); }
+    Folder() { files.open_folder(dir.path() + "/"); }
     QString path(const QString& layer) const { return dir.filePath(layer + ".3ml"); }
     std::vector<FillEntry> seeds(const QString& layer) const {
         return plyscope::project::read_mask_file(*codec(), dir.path(), layer, {layer}, std::nullopt)
@@ -310,7 +310,7 @@ TEST(MaskFiles, AWriteThatChangesNothingLeavesTheFileAlone) {
 
     // As after opening the project: the file says what it holds.
     MaskFiles opened(codec());
-    opened.set_folder(folder.dir.path() + "/");
+    opened.open_folder(folder.dir.path() + "/");
     EXPECT_TRUE(opened.save_mask("metal1", seeds));
     EXPECT_EQ(fileBytes(folder.path("metal1")), sealed);
 
