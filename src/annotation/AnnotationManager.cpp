@@ -1,6 +1,7 @@
 #include "AnnotationManager.h"
 
 #include "DiameterCircleItem.h"
+#include "ItemRecord.h"
 #include "MeasureEllipseItem.h"
 #include "MeasureLineItem.h"
 #include "MeasurePathItem.h"
@@ -38,28 +39,6 @@ template <class T> T pick(const std::optional<T>& own, bool takeCurrent, const T
     return (takeCurrent || !own) ? current : *own;
 }
 
-bool oneOf(const QString& name, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (name == QLatin1String(n))
-            return true;
-    return false;
-}
-
-QString missingField(const ItemInfo& info) {
-    const bool needsCorners = oneOf(info.type, {"Rectangle", "Ellipse", "Line"});
-    if ((needsCorners || info.type == QLatin1String("Text")) && (!info.x || !info.y))
-        return QStringLiteral("x, y");
-    if (needsCorners && (!info.x_end || !info.y_end))
-        return QStringLiteral("x_end, y_end");
-    if (oneOf(info.type, {"Polygon", "Path", "Diameter"}) && !info.pointlist)
-        return QStringLiteral("pointlist");
-    if (info.type == QLatin1String("Diameter") && (info.pointlist->size() < 2 || !info.angle))
-        return QStringLiteral("angle or the two corners");
-    if (info.type == QLatin1String("Text") && !info.text_item)
-        return QStringLiteral("text_item");
-    return {};
-}
-
 } // namespace
 
 AnnotationManager::LabelStyle
@@ -88,234 +67,43 @@ QGraphicsScene* AnnotationManager::scene() const {
 // --- the item record ---------------------------------------------------------
 
 ItemInfo AnnotationManager::get_item_info(const QGraphicsItem* item) const {
-    ItemInfo info;
-    const AnnotationData* data = annotation_data(item);
-    if (!data)
-        return info;
-    const double s = view_scale();
-    const double cal = data->PixelCalibration;
-    double m = 5;
+    return record_of(item, view_scale());
+}
 
-    auto corners = [&](const QRectF& r) {
-        const QPointF tl = item->mapToScene(r.topLeft());
-        const QPointF br = item->mapToScene(r.bottomRight());
-        info.x = tl.x();
-        info.y = tl.y();
-        info.x_end = br.x();
-        info.y_end = br.y();
-    };
-    auto penFields = [&](const QPen& p) {
-        info.color = p.color();
-        info.width = p.width();
-    };
-
-    if (auto* rect = dynamic_cast<const MeasureRectItem*>(item)) {
-        info.type = QStringLiteral("Rectangle");
-        const QRectF r = rect->rect();
-        corners(r);
-        penFields(rect->pen());
-        info.brush = rect->brush().color();
-        m = std::max(6, rect->pen().width());
-    } else if (auto* ellipse = dynamic_cast<const MeasureEllipseItem*>(item)) {
-        info.type = QStringLiteral("Ellipse");
-        const QRectF r = ellipse->rect();
-        corners(r);
-        penFields(ellipse->pen());
-        info.brush = ellipse->brush().color();
-        m = std::max(6, ellipse->pen().width());
-    } else if (auto* line = dynamic_cast<const MeasureLineItem*>(item)) {
-        info.type = QStringLiteral("Line");
-        const QLineF l = line->line();
-        const QPointF p1 = item->mapToScene(l.p1());
-        const QPointF p2 = item->mapToScene(l.p2());
-        info.x = p1.x();
-        info.y = p1.y();
-        info.x_end = p2.x();
-        info.y_end = p2.y();
-        penFields(line->pen());
-        m = std::max(6.0, 2.5 * line->pen().width());
-    } else if (auto* polygon = dynamic_cast<const MeasurePolygonItem*>(item)) {
-        info.type = QStringLiteral("Polygon");
-        const QPolygonF scenePolygon = item->mapToScene(polygon->polygon());
-        info.pointlist = QList<QPointF>(scenePolygon.begin(), scenePolygon.end());
-        const QRectF bounds = scenePolygon.boundingRect();
-        info.x = bounds.left();
-        info.y = bounds.top();
-        info.x_end = bounds.right();
-        info.y_end = bounds.bottom();
-        penFields(polygon->pen());
-        info.brush = polygon->brush().color();
-        m = std::max(6, polygon->pen().width());
-    } else if (auto* text = dynamic_cast<const MeasurementText*>(item)) {
-        info.type = QStringLiteral("Text");
-        info.x = text->pos().x();
-        info.y = text->pos().y();
-        info.text_color = text->defaultTextColor();
-        info.text_width = text->font_size();
-        info.text_item = text->toPlainText();
-        info.text_bg_color = text->bg_color;
-        m = 5;
-    } else if (auto* path = dynamic_cast<const MeasurePathItem*>(item)) {
-        info.type = QStringLiteral("Path");
-        QList<QPointF> points;
-        for (const QPointF& p : path->get_points())
-            points.append(item->mapToScene(p));
-        info.pointlist = points;
-        penFields(path->pen());
-        m = std::max(6, path->pen().width());
-    } else if (auto* diameter = dynamic_cast<const DiameterCircleItem*>(item)) {
-        info.type = QStringLiteral("Diameter");
-        info.pointlist = QList<QPointF>{item->mapToScene(diameter->rect.topLeft()),
-                                        item->mapToScene(diameter->rect.bottomRight())};
-        info.angle = diameter->angle;
-        const auto [p1, p2] = diameter->diameter_points();
-        penFields(diameter->Pen);
-        m = std::max(6, diameter->Pen.width());
-        // L is the end further left (on equal x, the upper one), decided on
-        // the half diameter p1 - centre rather than on the ends in the scene:
-        // a vertical diameter's ends differ in x only by rounding (cos(-pi/2)
-        // is 6e-17), which a moved item and its rebuilt copy round apart.
-        const QPointF half = (p1 - p2) / 2;
-        const double flat = 1e-9 * std::max(std::abs(half.x()), std::abs(half.y()));
-        const bool p1Left = std::abs(half.x()) > flat ? half.x() < 0 : half.y() < 0;
-        const QPointF L = item->mapToScene(p1Left ? p1 : p2);
-        const QPointF R = item->mapToScene(p1Left ? p2 : p1);
-        info.x = L.x();
-        info.y = R.y();
-        info.x_end = R.x();
-        info.y_end = L.y();
-    } else {
-        return info;
-    }
-
-    // Measured from the record's own scene geometry, as the summary measures
-    // it. A path is measured there too, but never labelled.
-    const ShapeMeasures measured = record_measures(info, cal);
-    if (measured.area)
-        info.area = measured.area;
-    else if (info.type != QLatin1String("Path"))
-        info.length = measured.length;
-
-    const bool isText = info.type == QLatin1String("Text");
-    if (!isText && data->measure_label) {
-        const MeasurementText* label = data->measure_label.data();
-        info.text_color = label->defaultTextColor();
-        info.text_bg_color = label->bg_color;
-        info.text_width = label->font_size();
-        if (label->anchor_pos)
-            info.pos = label->anchor_pos;
-    }
-    info.area_type = !isText && data->label_shown();
-    info.SyncLayer_type = data->SyncLayer;
-    info.ai_source = data->ai_source;
-    info.ai_image = data->ai_image;
-    if (!data->name.isEmpty())
-        info.name = data->name;
-    info.PixelCalibration = isText ? 1.0 : cal;
-    info.unit = isText ? QString() : data->unit;
-    info.margin = m / s;
-    return info;
+ItemStyle AnnotationManager::current_style() const {
+    return {pen.color(),  pen.width(),      brush.color(), text_pen.color(),
+            text_bgcolor, text_pen.width(), anchor_text,   area_type,
+            SyncLayer,    PixelCalibration, unit,          itemcount};
 }
 
 std::pair<QGraphicsItem*, MeasurementText*> AnnotationManager::add_item(const ItemInfo& info,
                                                                         QString* error) {
-    area_type = false;
-    SyncLayer.clear();
-    if (info.color)
-        pen.setColor(*info.color);
-    if (info.text_color)
-        text_pen.setColor(*info.text_color);
-    if (info.text_bg_color)
-        text_bgcolor = *info.text_bg_color;
+    // The record's style becomes the current one; the caller restores the
+    // panels' afterwards.
+    const ItemStyle style = record_style(info, current_style());
+    area_type = style.show_label;
+    SyncLayer = style.group;
+    pen.setColor(style.line_color);
+    set_thickness(style.line_width);
+    text_pen.setColor(style.text_color);
+    text_bgcolor = style.text_bg_color;
+    text_pen.setWidth(style.font_size);
+    anchor_text = style.anchor;
     if (info.brush) {
-        if (info.brush->alpha() == 0)
+        if (style.fill.alpha() == 0)
             set_fill();
         else
-            set_fill(*info.brush);
+            set_fill(style.fill);
     }
-    if (info.width)
-        set_thickness(*info.width);
-    if (info.text_width)
-        text_pen.setWidth(*info.text_width);
-    if (info.pos)
-        anchor_text = *info.pos;
-    if (info.area_type)
-        area_type = *info.area_type;
-    if (info.SyncLayer_type)
-        SyncLayer = *info.SyncLayer_type;
 
-    static const QStringList known = {"Rectangle", "Ellipse", "Line",    "Polygon",
-                                      "Text",      "Path",    "Diameter"};
-    if (!known.contains(info.type))
+    std::unique_ptr<QGraphicsItem> built = build_item(info, style, error);
+    if (!built)
         return {nullptr, nullptr};
-    if (const QString missing = missingField(info); !missing.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("A \"%1\" record lacks %2.").arg(info.type, missing);
-        return {nullptr, nullptr};
-    }
-
-    const QString counter = QString::number(itemcount);
-    QGraphicsItem* item = nullptr;
-    AnnotationData* data = nullptr;
-    const QRectF corners =
-        info.x && info.x_end ? QRectF(QPointF(*info.x, *info.y), QPointF(*info.x_end, *info.y_end))
-                             : QRectF();
-    if (info.type == QLatin1String("Rectangle")) {
-        auto* r = new MeasureRectItem(corners);
-        item = r;
-        data = r;
-        r->name = QStringLiteral("RECT ") + counter;
-    } else if (info.type == QLatin1String("Ellipse")) {
-        auto* e = new MeasureEllipseItem(corners);
-        item = e;
-        data = e;
-        e->name = QStringLiteral("CIRCLE ") + counter;
-    } else if (info.type == QLatin1String("Line")) {
-        auto* l = new MeasureLineItem(QLineF(*info.x, *info.y, *info.x_end, *info.y_end),
-                                      QStringLiteral("line"));
-        item = l;
-        data = l;
-        l->name = QStringLiteral("LINE ") + counter;
-    } else if (info.type == QLatin1String("Polygon")) {
-        auto* p = new MeasurePolygonItem(QPolygonF(*info.pointlist));
-        item = p;
-        data = p;
-        p->name = QStringLiteral("POLYGON ") + counter;
-    } else if (info.type == QLatin1String("Text")) {
-        auto* t = new MeasurementText(*info.text_item, text_pen.color(), text_bgcolor,
-                                      text_pen.width(), anchor_text);
-        t->is_free_label = true;
-        t->setPos(*info.x, *info.y);
-        t->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        t->setFlag(QGraphicsItem::ItemIsMovable, true);
-        item = t;
-        data = t;
-        t->name = QStringLiteral("LABEL ") + counter;
-    } else if (info.type == QLatin1String("Path")) {
-        auto* p = new MeasurePathItem();
-        p->set_points(*info.pointlist);
-        item = p;
-        data = p;
-        p->name = QStringLiteral("FREEHAND ") + counter;
-    } else { // Diameter
-        const QList<QPointF>& pts = *info.pointlist;
-        auto* d = new DiameterCircleItem(QRectF(pts[0], pts[1]), *info.angle);
-        item = d;
-        data = d;
-        d->name = QStringLiteral("DIAMETER ") + counter;
-    }
-
-    data->SyncLayer = SyncLayer;
-    data->ai_source = info.ai_source;
-    data->ai_image = info.ai_image;
-    if (info.name)
-        data->name = *info.name;
-
+    QGraphicsItem* item = built.release();
     MeasurementText* label = nullptr;
     if (info.type != QLatin1String("Text")) {
-        apply_style(item);
         make_selectable(item, 1);
-        if (info.type != QLatin1String("Path"))
+        if (takes_label(item))
             label = update_measurement_label(item, 1);
     }
     ++itemcount;

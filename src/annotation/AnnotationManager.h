@@ -3,6 +3,7 @@
 // calibration, the fill settings and the item counter, describes items by
 // their record (get_item_info) and rebuilds them from one (add_item), styles
 // items and builds their measurement labels. GUI thread only.
+#include "ItemRecord.h"
 #include "annotation/core/ItemInfo.h"
 #include "common/InitArg.h"
 
@@ -18,7 +19,7 @@
 
 class AnnotationTreeView;
 class ImageViewer;
-class MaskHost;
+class MaskFiles;
 class MaskItem;
 class MeasurementText;
 class PointMarkerItem;
@@ -95,9 +96,11 @@ public:
     void discard(QGraphicsItem* item);
 
     // --- the item record -----------------------------------------------------
+    // record_of at the view's scale.
     ItemInfo get_item_info(const QGraphicsItem* item) const;
-    // Builds an item (not added to the scene or the tree) and, when labels are
-    // shown, its measurement label (not added either). Changes the current
+    // build_item in the current settings and counter, then the item's
+    // manager and flags and, when labels are shown, its measurement label
+    // (neither added to the scene or the tree). Changes the current
     // settings to the record's style; the caller restores them. A record of
     // an unknown type gives nothing; a record that lacks a field its type
     // needs gives nothing and sets `error`.
@@ -149,7 +152,7 @@ public:
     AnnotationTreeView* tree;
     InitArg initarg;
     QUndoStack* undo_stack = nullptr;
-    MaskHost* mask_host = nullptr; // writes mask files for the fill commands
+    MaskFiles* mask_files = nullptr; // writes the mask files for the fill commands
 
     int mode = MODE_NONE;
     QPen pen;            // line pen of new shapes (cosmetic; width in screen pixels)
@@ -164,9 +167,7 @@ public:
     QString SyncLayer;     // group of new items
     double PixelCalibration = 1.0;
     QString unit;
-    bool Calibration_type = false;
-    double Rotate_angle_deg = 0.0;
-    bool Rotate_type = false;
+    double Rotate_angle_deg = 0.0; // the last levelling angle accepted
     MaskItem* mask_item = nullptr;
     bool mask_visible = true;
     bool mask_top = false;
@@ -185,10 +186,19 @@ public:
     QHash<QGraphicsItem*, QPointF> move_record;
 
 signals:
+    // The calibrate tool's bar was measured and its dialog accepted:
+    // PixelCalibration and unit already hold the new calibration. Once per
+    // accepted bar; a cancelled dialog or a bar of no length says nothing.
+    void calibrated(double PixelCalibration, const QString& unit);
+    // The levelling line's dialog was accepted with this angle (degrees,
+    // also kept in Rotate_angle_deg). Sent after the line left the canvas.
+    void levelled(double angle_deg);
     // A line to be snapped found no pair of edges near its ends: it stays as drawn.
     void edgesNotFound();
 
 private:
+    // The settings a new item takes, as build_item takes them.
+    ItemStyle current_style() const;
     // A label's style: the record's values, except those attr_name names (or
     // the record lacks), which take the current settings.
     struct LabelStyle {

@@ -102,8 +102,6 @@ void AnnotationManager::set_mode(int new_mode) {
         preview_item = nullptr;
     }
     text.clear();
-    Calibration_type = false;
-    Rotate_type = false;
 
     viewer->view->viewport()->setCursor(mode == MODE_NONE ? Qt::ArrowCursor : Qt::CrossCursor);
 
@@ -345,23 +343,28 @@ void AnnotationManager::finish_line(const QPointF& end) {
     if (mode == MODE_CALIBRATION) {
         const double bar = std::nearbyint(std::hypot(d.x(), d.y()));
         UnitDialog dialog(initarg, viewer->view->window());
+        bool accepted = false;
         if (dialogs().execDialog(&dialog) == QDialog::Accepted && bar > 0) {
             const auto [chosenUnit, length] = dialog.get_values();
             unit = chosenUnit;
             PixelCalibration = length / bar;
-            Calibration_type = true;
+            accepted = true;
             user_preferences::set_last_unit(unit);
         }
         discard(line);
         preview_item = nullptr;
+        // Told last: the window switches tools, which resets what is drawn.
+        if (accepted)
+            emit calibrated(PixelCalibration, unit);
     } else if (mode == MODE_ROTATE) {
         RotateDialog dialog(initarg, d.x(), d.y(), viewer->view->window());
-        if (dialogs().execDialog(&dialog) == QDialog::Accepted) {
+        const bool accepted = dialogs().execDialog(&dialog) == QDialog::Accepted;
+        if (accepted)
             Rotate_angle_deg = dialog.Rotateangle;
-            Rotate_type = true;
-        }
         discard(line);
         preview_item = nullptr;
+        if (accepted)
+            emit levelled(Rotate_angle_deg);
     } else {
         line->setLine(QLineF(*start_pos, end));
         if (snap_to_edges && viewer->pixmap_item) {
@@ -384,6 +387,9 @@ void AnnotationManager::finish_line(const QPointF& end) {
 }
 
 void AnnotationManager::mouse_release(QMouseEvent* event) {
+    // A calibration or levelling told below may switch tools: this release
+    // still belongs to the tool it was made in.
+    const int released_in = mode;
     const QPointF pos = scenePos(event);
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
 
@@ -409,7 +415,7 @@ void AnnotationManager::mouse_release(QMouseEvent* event) {
         }
     }
 
-    if (mode == MODE_NONE)
+    if (released_in == MODE_NONE)
         end_move();
 }
 
@@ -507,7 +513,7 @@ void AnnotationManager::fill_at(const QPointF& pos) {
     mask_item->record(fill);
     viewport->setCursor(Qt::CrossCursor);
     if (undo_stack)
-        undo_stack->push(new MaskRoiCommand(mask_item, std::move(fill), mask_host));
+        undo_stack->push(new MaskRoiCommand(mask_item, std::move(fill), mask_files));
 
     viewer->mask_item = mask_item->accumulated_mask;
     if (mask_layout_index >= 0 && mask_layout_index < viewer->layerCount())

@@ -3,7 +3,7 @@
 #include "AnnotationManager.h"
 #include "AnnotationTree.h"
 #include "DiameterCircleItem.h"
-#include "MaskHost.h"
+#include "MaskFiles.h"
 #include "MeasurementText.h"
 #include "common/I18n.h"
 #include "common/LayerMemory.h"
@@ -280,15 +280,15 @@ void PropertyChangeCommand::relabel() {
         data->manager->update_measurement_label(m_item.get(), 0, 1, QStringLiteral("All"));
 }
 
-MaskRoiCommand::MaskRoiCommand(MaskItem* mask, MaskItem::Fill fill, MaskHost* host)
-    : m_mask(mask), m_fill(std::move(fill)), m_seedIndex(mask->mask_list.size() - 1), m_host(host),
-      m_geometry(host ? host->layer_geometry(mask->layout_name) : 0) {
+MaskRoiCommand::MaskRoiCommand(MaskItem* mask, MaskItem::Fill fill, MaskFiles* files)
+    : m_mask(mask), m_fill(std::move(fill)), m_seedIndex(mask->mask_list.size() - 1),
+      m_files(files), m_geometry(files ? files->layer_geometry(mask->layout_name) : 0) {
     setText(QStringLiteral("Edit Mask ROI"));
 }
 
 bool MaskRoiCommand::outdated() {
     const auto* mask = static_cast<MaskItem*>(m_mask.get());
-    if (!m_host || m_host->layer_geometry(mask->layout_name) == m_geometry)
+    if (!m_files || m_files->layer_geometry(mask->layout_name) == m_geometry)
         return false;
     setObsolete(true);
     return true;
@@ -305,19 +305,18 @@ void MaskRoiCommand::paint(bool newValue) {
 
 void MaskRoiCommand::redo() {
     const StepRunning running;
-    if (m_first) { // the fill is on the canvas already
-        m_first = false;
-        return;
-    }
-    if (outdated())
-        return;
     auto* mask = static_cast<MaskItem*>(m_mask.get());
-    paint(true);
     auto& seeds = mask->mask_list;
-    seeds.insert(seeds.begin() + static_cast<std::ptrdiff_t>(std::min(m_seedIndex, seeds.size())),
-                 m_fill.seed);
-    if (m_host)
-        m_host->save_mask(mask->layout_name, seeds);
+    if (!std::exchange(m_first, false)) { // else the fill is on the canvas already
+        if (outdated())
+            return;
+        paint(true);
+        seeds.insert(seeds.begin() +
+                         static_cast<std::ptrdiff_t>(std::min(m_seedIndex, seeds.size())),
+                     m_fill.seed);
+    }
+    if (m_files)
+        m_files->save_mask(mask->layout_name, seeds);
 }
 
 void MaskRoiCommand::undo() {
@@ -329,15 +328,16 @@ void MaskRoiCommand::undo() {
     auto& seeds = mask->mask_list;
     if (m_seedIndex < seeds.size() && seeds[m_seedIndex] == m_fill.seed)
         seeds.erase(seeds.begin() + static_cast<std::ptrdiff_t>(m_seedIndex));
-    if (m_host)
-        m_host->save_mask(mask->layout_name, seeds);
+    if (m_files)
+        m_files->save_mask(mask->layout_name, seeds);
 }
 
-DeleteAllMaskCommand::DeleteAllMaskCommand(MaskHost* host, const QList<MaskItem*>& masks)
-    : m_host(host) {
+DeleteAllMaskCommand::DeleteAllMaskCommand(MaskFiles* files, const QList<MaskItem*>& masks,
+                                           std::function<void()> rechoose)
+    : m_files(files), m_rechoose(std::move(rechoose)) {
     for (MaskItem* mask : masks)
         m_snapshots.append({ItemRef(mask), cv::Mat(), mask->mask_list, mask->layout_name,
-                            host->layer_geometry(mask->layout_name)});
+                            files->layer_geometry(mask->layout_name)});
     // The copies of large masks go to cache files like the masks.
     fillWork([&] {
         for (Snapshot& s : m_snapshots)
@@ -348,7 +348,7 @@ DeleteAllMaskCommand::DeleteAllMaskCommand(MaskHost* host, const QList<MaskItem*
 
 bool DeleteAllMaskCommand::outdated() {
     for (const Snapshot& s : std::as_const(m_snapshots))
-        if (m_host->layer_geometry(s.layout_name) != s.geometry) {
+        if (m_files->layer_geometry(s.layout_name) != s.geometry) {
             setObsolete(true);
             return true;
         }
@@ -378,9 +378,10 @@ void DeleteAllMaskCommand::redo() {
         return;
     for (const Snapshot& s : std::as_const(m_snapshots)) {
         setFills(static_cast<MaskItem*>(s.item.get()), {}, {});
-        m_host->save_mask(s.layout_name, {});
+        m_files->save_mask(s.layout_name, {});
     }
-    m_host->chang_Mask_layout();
+    if (m_rechoose)
+        m_rechoose();
 }
 
 void DeleteAllMaskCommand::undo() {
@@ -390,7 +391,8 @@ void DeleteAllMaskCommand::undo() {
     for (const Snapshot& s : std::as_const(m_snapshots)) {
         auto* mask = static_cast<MaskItem*>(s.item.get());
         setFills(mask, s.mask, s.seeds);
-        m_host->save_mask(s.layout_name, mask->mask_list);
+        m_files->save_mask(s.layout_name, mask->mask_list);
     }
-    m_host->chang_Mask_layout();
+    if (m_rechoose)
+        m_rechoose();
 }

@@ -17,7 +17,7 @@
 #include "MaskItem.h"
 
 class AnnotationManager;
-class MaskHost;
+class MaskFiles;
 class QGraphicsItem;
 
 // Whether a step is being undone or redone right now. What it changes can
@@ -144,17 +144,15 @@ private:
 };
 
 // One fill, as MaskItem::add_mask_at just made and showed it (the first redo,
-// on the push, has nothing to do): undo puts back the previous colours of the
-// filled pixels and withdraws the seed from the mask's entry list; redo
-// restores both. The
-// layer's mask file is rewritten each time, so it always replays to what
-// the canvas shows. Once the layer was turned, levelled or aligned, the
-// recorded pixels are elsewhere, and once another project was opened they
-// belong to files that are not open: the command then changes nothing,
-// writes nothing and leaves the history.
+// on the push, only writes the layer's mask file): undo puts back the
+// previous colours of the filled pixels and withdraws the seed from the
+// mask's entry list; redo restores both. The layer's mask file is written
+// each time, so it always replays to what the canvas shows. Once the layer was turned, levelled or
+// aligned, the recorded pixels are elsewhere, and once another project was opened they belong to
+// files that are not open: the command then changes nothing, writes nothing and leaves the history.
 class MaskRoiCommand : public QUndoCommand {
 public:
-    MaskRoiCommand(MaskItem* mask, MaskItem::Fill fill, MaskHost* host);
+    MaskRoiCommand(MaskItem* mask, MaskItem::Fill fill, MaskFiles* files);
     void redo() override;
     void undo() override;
 
@@ -166,7 +164,7 @@ private:
     ItemRef m_mask;
     MaskItem::Fill m_fill;
     size_t m_seedIndex;
-    MaskHost* m_host;
+    MaskFiles* m_files;
     int m_geometry;
     bool m_first = true;
 };
@@ -176,10 +174,12 @@ private:
 // mask file back. The masks stay the same objects, so the fill steps around
 // this one keep acting on what is shown. Once a layer was turned, levelled
 // or aligned or another project opened (see MaskRoiCommand), neither undo
-// nor redo does anything.
+// nor redo does anything. After each, `rechoose` binds the active mask layer
+// anew.
 class DeleteAllMaskCommand : public QUndoCommand {
 public:
-    DeleteAllMaskCommand(MaskHost* host, const QList<MaskItem*>& masks);
+    DeleteAllMaskCommand(MaskFiles* files, const QList<MaskItem*>& masks,
+                         std::function<void()> rechoose);
     void redo() override;
     void undo() override;
 
@@ -193,7 +193,8 @@ private:
     };
     bool outdated();
 
-    MaskHost* m_host;
+    MaskFiles* m_files;
+    std::function<void()> m_rechoose;
     QList<Snapshot> m_snapshots;
     bool m_first = true;
 };

@@ -8,6 +8,7 @@
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
 #include "annotation/ItemCommand.h"
+#include "annotation/MaskFiles.h"
 #include "annotation/MaskItem.h"
 #include "annotation/MeasurementText.h"
 #include "common/I18n.h"
@@ -82,7 +83,16 @@ MainWindow::MainWindow(const InstallationSettings& installation,
     treeView = new AnnotationTreeView(ui->treeView, viewer->scene, this);
     manager = new AnnotationManager(viewer.get(), treeView, initarg, this);
     manager->undo_stack = undo_stack;
-    manager->mask_host = this;
+    mask_files = new MaskFiles(Utility, this);
+    manager->mask_files = mask_files;
+    connect(mask_files, &MaskFiles::writeFailed, this,
+            [this](const QString& layer, const QString& error) {
+                dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
+                                  i18n::t(QStringLiteral("FillsNotSaved")).arg(layer, error));
+            });
+    // The calibrate and levelling tools finish inside a release.
+    connect(manager, &AnnotationManager::calibrated, this, &MainWindow::changunit);
+    connect(manager, &AnnotationManager::levelled, this, &MainWindow::rotate_img_h);
 
     keyboard = new ClassKeyboard(this);
     // Tab reaches the keyboard state from whichever widget of this window
@@ -407,9 +417,6 @@ void MainWindow::canvasPress(QMouseEvent* event) {
         statusBar()->showMessage(i18n::t(QStringLiteral("StillLoading")), 4000);
     if (viewer->hasImage())
         manager->mouse_press(event);
-    if (event->button() == Qt::LeftButton && manager->mode == AnnotationManager::MODE_MASK &&
-        manager->mask_item)
-        save_mask(manager->mask_item->layout_name, manager->mask_item->mask_list);
 }
 
 void MainWindow::canvasMove(QMouseEvent* event) {
@@ -435,11 +442,8 @@ void MainWindow::canvasRelease(QMouseEvent* event) {
         return;
     }
     viewer->mouse_release(event);
-    if (viewer->hasImage()) {
+    if (viewer->hasImage())
         manager->mouse_release(event);
-        changunit();
-        rotate_img_h();
-    }
 }
 
 void MainWindow::canvasDoubleClick(QMouseEvent* event) {

@@ -4,7 +4,6 @@
 // state, the layer selector and the six tool panels, and routes the canvas's
 // wheel and mouse input between the viewer and the view's own handling.
 #include "Translatable.h"
-#include "annotation/MaskHost.h"
 #include "annotation/core/ItemInfo.h"
 #include "common/InitArg.h"
 #include "common/InstallationSettings.h"
@@ -20,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+class MaskFiles;
 class MaskItem;
 class AIWindow;
 struct AiSnapshot;
@@ -58,7 +58,7 @@ namespace Ui {
 class MainWindow;
 }
 
-class MainWindow : public QMainWindow, public CanvasInput, public MaskHost {
+class MainWindow : public QMainWindow, public CanvasInput {
     Q_OBJECT
 public:
     // `utility` is the shared sealed-text codec of the side files; without
@@ -95,22 +95,18 @@ public slots:
     void delete_all_item();
     // The "clean all" button: deletes every item after the user agreed.
     void clean_all_item();
-    // Takes over a calibration the calibrate tool has just accepted.
+    // Shows the manager's calibration (status bar, summary) and measures
+    // every shape in it: after the calibrate tool or a load set it.
     void changunit();
     // Summary: the current numbering of all shapes, then the window's update.
     void update_data_to_summary();
 
     // Fills.
     void update_mask_item();
-    void chang_Mask_layout() override;
-    int layer_geometry(const QString& layer) const override {
-        return fill_epochs.value(layer, fill_epoch_base);
-    }
+    void chang_Mask_layout();
     void delete_all_mask();
     void clean_all_mask();
-    // Side files of the project folder; a failed write is shown to the user.
-    void save_mask(const QString& layer,
-                   const std::vector<plyscope::project::FillEntry>& entries) override;
+    // The measurement file of the project folder; a failed write is shown.
     bool save_temp();
     // Writes the measurement file into `folder` (a codec is required).
     bool save_temp_to(const QString& folder);
@@ -196,10 +192,10 @@ public:
     // Setting > Align All Layers: every layer onto a chosen reference.
     void align_all_layers();
     // Turning layers (Setting > Rotate Image) and levelling the shown layer
-    // by the angle the levelling tool has just produced.
+    // by the angle the levelling tool has just produced (degrees).
     void Rotate_Image();
     void on_rotate_finish();
-    void rotate_img_h();
+    void rotate_img_h(double angle);
 
     // The splice window has closed: this window shows again.
     void on_spliced_closed();
@@ -259,16 +255,9 @@ public:
     CollapsiblePanel* panel5 = nullptr; // box5 fill masks
     CollapsiblePanel* panel6 = nullptr; // box6 synchronous display
 
-    // Fill bookkeeping per layer name. Seeds are kept in the pixels of the
-    // layer as it is shown; a mask file holds them in the pixels of the image
-    // it will be opened with, and file_from_layer maps the one to the other
-    // (absent = the same, until a layer is turned, levelled or aligned).
-    // The epoch changes whenever fills recorded before stop matching the
-    // layer: a turn, a levelling, an alignment, or another project.
-    QHash<QString, cv::Matx23d> file_from_layer;
-    QHash<QString, int> fill_epochs;
-    int fill_epoch_base = 0;
-    int fill_epoch_last = 0;
+    // Every mask-file write and the fill bookkeeping per layer; a failed
+    // write is shown to the user.
+    MaskFiles* mask_files = nullptr;
     // Project folder followed by "/"; empty before the first project.
     QString filepath;
     // The current load (null when none runs).
@@ -330,10 +319,13 @@ private:
     std::optional<plyscope::project::WorkJournal> journal_snapshot() const;
     // Opens the journal's files again and brings them to the journal's state.
     void restore_work(const plyscope::project::WorkJournal& work, const QString& journalFile);
-    // The journal changed layers: their fills map to their files, they are
-    // unsaved, and their image sources are gone.
-    void adopt_restored_layers(const plyscope::project::WorkJournal& work,
-                               const std::vector<int>& remade);
+    // A loaded project becomes the open one; `files_from_layers` maps the
+    // pixels of layers a journal brought back moved to their files' images.
+    void open_loaded(const plyscope::project::ProjectLoadResult& result,
+                     const QHash<QString, cv::Matx23d>& files_from_layers);
+    // The journal changed layers: they are unsaved, and their image sources
+    // are gone.
+    void adopt_restored_layers(const std::vector<int>& remade);
     // Warns when layers to be opened share a name (and so a mask file).
     void warn_shared_layer_names(const QStringList& names);
     void init_load_data(const QStringList& files_name);
@@ -356,14 +348,9 @@ private:
     // and masks after the layers were turned, levelled or aligned; `moved`
     // (layer -> old pixel to new pixel) carries their recorded seeds along.
     // The mask files stay as they are: they describe the images on disk,
-    // which did not change (save_mask maps the seeds back when it writes).
+    // which did not change (the mask files map the seeds back when written).
     void refit_fill_masks(const std::vector<int>& layers,
                           const std::function<cv::Matx23d(int)>& moved);
-    // A new project: every fill step recorded so far stops applying.
-    void reset_fill_bookkeeping();
-    // Writes the mask files of every layer with fills into `folder`, seeds
-    // in the pixels of the layers as shown (for a package of them).
-    void write_masks_as_shown(const QString& folder);
     // Keeps a copy of each side file that could not be read before anything
     // writes over it, and tells the user which ones they were.
     void keep_unreadable_side_files(const QStringList& paths, const QStringList& errors);

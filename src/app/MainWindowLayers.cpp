@@ -7,6 +7,7 @@
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
 #include "annotation/ItemPoints.h"
+#include "annotation/MaskFiles.h"
 #include "annotation/MaskItem.h"
 #include "common/I18n.h"
 #include "common/LayerLevels.h"
@@ -293,26 +294,11 @@ void MainWindow::align_all_layers() {
 
 // --- turning and levelling -------------------------------------------------------
 
-namespace {
-
-cv::Matx33d homogeneous(const cv::Matx23d& m) {
-    return {m(0, 0), m(0, 1), m(0, 2), m(1, 0), m(1, 1), m(1, 2), 0, 0, 1};
-}
-
-} // namespace
-
 void MainWindow::refit_fill_masks(const std::vector<int>& layers,
                                   const std::function<cv::Matx23d(int)>& moved) {
     const QStringList names = layer_names();
-    for (int layer : layers) {
-        const QString& name = names.at(layer);
-        fill_epochs[name] = ++fill_epoch_last;
-        // file <- new = (file <- old) after (old <- new).
-        const cv::Matx33d back = homogeneous(moved(layer)).inv();
-        const cv::Matx33d before = homogeneous(file_from_layer.value(name, cv::Matx23d::eye()));
-        const cv::Matx33d now = before * back;
-        file_from_layer[name] = cv::Matx23d(now.val);
-    }
+    for (int layer : layers)
+        mask_files->layer_moved(names.at(layer), moved(layer));
     for (QGraphicsItem* item : viewer->scene->items()) {
         auto* mask = dynamic_cast<MaskItem*>(item);
         if (!mask)
@@ -431,12 +417,8 @@ void MainWindow::on_rotate_finish() {
         journal->work_changed();
 }
 
-void MainWindow::rotate_img_h() {
-    if (!manager->Rotate_type)
-        return;
-    const double angle = manager->Rotate_angle_deg;
+void MainWindow::rotate_img_h(double angle) {
     panel1->select_btn->setChecked(true);
-    manager->Rotate_type = false;
     const int current = selectimg_ComboBox->currentIndex();
     if (current < 0 || current >= viewer->layerCount())
         return;

@@ -6,6 +6,7 @@
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
 #include "annotation/FillReplay.h"
+#include "annotation/MaskFiles.h"
 #include "annotation/MaskItem.h"
 #include "annotation/MeasurementText.h"
 #include "annotation/core/GeoJson.h"
@@ -50,42 +51,6 @@ QString layerNameOf(const QString& path) {
 }
 
 } // namespace
-
-void MainWindow::save_mask(const QString& layer,
-                           const std::vector<plyscope::project::FillEntry>& entries) {
-    if (filepath.isEmpty() || !Utility)
-        return;
-    std::vector<plyscope::project::FillEntry> onDisk = entries;
-    if (const auto it = file_from_layer.constFind(layer); it != file_from_layer.cend()) {
-        for (plyscope::project::FillEntry& e : onDisk) {
-            const cv::Vec2d p = *it * cv::Vec3d(e.x, e.y, 1.0);
-            e.x = cvRound(p[0]);
-            e.y = cvRound(p[1]);
-        }
-    }
-    QString error;
-    if (!plyscope::project::save_mask(*Utility, filepath, layer, onDisk, &error))
-        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
-                          i18n::t(QStringLiteral("FillsNotSaved")).arg(layer, error));
-}
-
-void MainWindow::write_masks_as_shown(const QString& folder) {
-    if (!Utility)
-        return;
-    for (MaskItem* mask : fill_masks()) {
-        QString error;
-        if (!plyscope::project::save_mask(*Utility, folder, mask->layout_name, mask->mask_list,
-                                          &error))
-            dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
-                              i18n::t(QStringLiteral("FillsNotSaved")).arg(mask->layout_name, error));
-    }
-}
-
-void MainWindow::reset_fill_bookkeeping() {
-    file_from_layer.clear();
-    fill_epochs.clear();
-    fill_epoch_base = ++fill_epoch_last;
-}
 
 bool MainWindow::save_temp() {
     if (coarse_error() || !viewer->hasImage() || filepath.isEmpty())
@@ -240,14 +205,14 @@ bool MainWindow::save_pkg() {
     // own images, and may hold work the package no longer has.
     const QString folder = folderOf(path);
     layer_sources.assign(written.begin(), written.end());
-    file_from_layer.clear();
     filepath = folder;
+    mask_files->save_folder(folder);
     layers_changed = false;
     if (!Utility) {
         tell_saved(QStringLiteral("SavedPkg"), path);
         return true;
     }
-    write_masks_as_shown(folder);
+    mask_files->save_masks(fill_masks());
     if (!save_temp_to(folder))
         return false;
     undo_stack->setClean();
@@ -267,7 +232,7 @@ void MainWindow::warn_shared_layer_names(const QStringList& names) {
 
 void MainWindow::prepare_new_project() {
     // Fill steps recorded so far belong to the files of this project.
-    reset_fill_bookkeeping();
+    mask_files->new_project();
     layers_changed = false;
     if (!viewer->hasImage())
         return;
@@ -465,6 +430,11 @@ void MainWindow::loading_error(const QString& text) {
 }
 
 void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& result) {
+    open_loaded(result, {});
+}
+
+void MainWindow::open_loaded(const plyscope::project::ProjectLoadResult& result,
+                             const QHash<QString, cv::Matx23d>& files_from_layers) {
     // Where the user looked at the coarse image, the full layer is shown.
     std::optional<std::tuple<QTransform, double, int, int>> coarseView;
     if (viewer->is_coarse())
@@ -491,7 +461,9 @@ void MainWindow::project_loaded(const plyscope::project::ProjectLoadResult& resu
     const QString calibrationNote = adopt_records_calibration(result);
     init_load_data(result.files_name);
 
-    reset_fill_bookkeeping();
+    mask_files->open_folder(filepath);
+    for (auto it = files_from_layers.cbegin(); it != files_from_layers.cend(); ++it)
+        mask_files->set_file_from_layer(it.key(), it.value());
     keep_unreadable_side_files(result.unreadable_side_files, result.side_file_errors);
 
     // Fills are replayed seed by seed on the blurred image of each seed's
@@ -588,11 +560,10 @@ std::optional<plyscope::project::WorkJournal> MainWindow::journal_snapshot() con
     work.calibration = {manager->PixelCalibration, manager->unit, calibration_integral};
     const QStringList names = layer_names();
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const auto found = file_from_layer.constFind(names[i]);
-        if (found == file_from_layer.constEnd() || *found == cv::Matx23d::eye())
+        const cv::Matx23d toFile = mask_files->file_from_layer(names[i]);
+        if (toFile == cv::Matx23d::eye())
             continue;
-        work.layers.push_back(
-            {names[i], *found, viewer->img_list[static_cast<size_t>(i)].size()});
+        work.layers.push_back({names[i], toFile, viewer->img_list[static_cast<size_t>(i)].size()});
     }
     work.records = measurement_records();
     return work;
@@ -660,8 +631,15 @@ void MainWindow::restore_work(const plyscope::project::WorkJournal& work,
                 std::vector<int> remade;
                 run_beside(this, i18n::t(QStringLiteral("RestoringWork")),
                            [&] { remade = pj::apply_journal(result, work); });
-                project_loaded(result);
-                adopt_restored_layers(work, remade);
+                // The mask files describe the image files: the seeds of the
+                // layers brought back moved map to them before any is written.
+                QHash<QString, cv::Matx23d> toFiles;
+                for (int layer : remade)
+                    for (const pj::JournalLayer& l : work.layers)
+                        if (l.name == result.files_name.value(layer))
+                            toFiles.insert(l.name, l.file_from_layer);
+                open_loaded(result, toFiles);
+                adopt_restored_layers(remade);
                 QFile::remove(journalFile);
                 if (journal)
                     journal->write_now();
@@ -670,14 +648,8 @@ void MainWindow::restore_work(const plyscope::project::WorkJournal& work,
             });
 }
 
-void MainWindow::adopt_restored_layers(const plyscope::project::WorkJournal& work,
-                                       const std::vector<int>& remade) {
-    const QStringList names = layer_names();
+void MainWindow::adopt_restored_layers(const std::vector<int>& remade) {
     for (int layer : remade) {
-        const QString& name = names.at(layer);
-        for (const plyscope::project::JournalLayer& l : work.layers)
-            if (l.name == name)
-                file_from_layer[name] = l.file_from_layer;
         forget_layer_source(layer);
         layers_changed = true;
     }
@@ -736,9 +708,7 @@ void MainWindow::report_skipped_fills(const QStringList& layers) {
 }
 
 void MainWindow::init_load_data(const QStringList& files_name) {
-    manager->Calibration_type = true;
     changunit();
-    manager->Calibration_type = false;
     calibration_integral = false; // later calibrations come from the calibrate tool
     hand_layers_to_sync();
     new_layer_choice(files_name);

@@ -9,6 +9,7 @@
 #include "annotation/AnnotationTree.h"
 #include "annotation/DiameterCircleItem.h"
 #include "annotation/ItemCommand.h"
+#include "annotation/MaskFiles.h"
 #include "annotation/MaskItem.h"
 #include "common/I18n.h"
 #include <QStatusBar>
@@ -374,8 +375,6 @@ bool MainWindow::confirm_deleting(const QString& key, qsizetype count, QWidget* 
 }
 
 void MainWindow::changunit() {
-    if (!manager->Calibration_type)
-        return;
     const double shown = plyscope::round_decimal(manager->PixelCalibration, 4);
     // A whole number stored as such in a project file prints without a fraction.
     const bool integral =
@@ -412,8 +411,7 @@ void MainWindow::update_mask_item() {
         return;
     for (QGraphicsItem* item : viewer->scene->items())
         manager->update_mask_layout(item);
-    for (MaskItem* mask : fill_masks())
-        save_mask(mask->layout_name, mask->mask_list);
+    mask_files->save_masks(fill_masks());
 }
 
 void MainWindow::chang_Mask_layout() {
@@ -447,7 +445,8 @@ void MainWindow::delete_all_mask() {
         if (mask->layout_name == shown)
             masks.append(mask);
     if (viewer->layerCount() > 0 && !masks.isEmpty())
-        undo_stack->push(new DeleteAllMaskCommand(this, masks));
+        undo_stack->push(
+            new DeleteAllMaskCommand(mask_files, masks, [this] { chang_Mask_layout(); }));
 }
 
 void MainWindow::clean_all_mask() {

@@ -1,34 +1,55 @@
 // Fill masks: region growing, undo of fills with their seeds, display.
 #include "annotation/FillReplay.h"
 #include "annotation/ItemCommand.h"
-#include "annotation/MaskHost.h"
+#include "annotation/MaskFiles.h"
 #include "annotation/MaskItem.h"
 #include "common/LayerMemory.h"
+#include "project/TestSupport.h"
+#include "project/core/ClassUtility.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
 #include <QUndoStack>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
-// Records the mask files the commands would write.
-struct RecordingHost : MaskHost {
-    void save_mask(const QString& layer,
-                   const std::vector<plyscope::project::FillEntry>& entries) override {
-        saved[layer] = entries;
+using plyscope::project::FillEntry;
+
+std::shared_ptr<plyscope::project::ClassUtility> codec() {
+    static const auto utility = std::make_shared<plyscope::project::ClassUtility>(testSecrets());
+    return utility;
+}
+
+// Real mask files in a folder of their own.
+struct Folder {
+    QTemporaryDir dir;
+    MaskFiles files{codec()};
+    Folder() { files.open_folder(dir.path() + "/"); }
+    QString path(const QString& layer) const { return dir.filePath(layer + ".3ml"); }
+    std::vector<FillEntry> seeds(const QString& layer) const {
+        return plyscope::project::read_mask_file(*codec(), dir.path(), layer, {layer}, std::nullopt)
+            .entries;
     }
-    void chang_Mask_layout() override {}
-    std::map<QString, std::vector<plyscope::project::FillEntry>> saved;
+    QByteArray text(const QString& layer) const {
+        return plyscope::project::side_file_text(*codec(), path(layer)).value_or("missing");
+    }
 };
 
 const cv::Vec3b kRed(0, 0, 255);
 const cv::Vec3b kBlue(255, 0, 0);
 
-cv::Vec3b at(const cv::Mat& m, int x, int y) { return m.at<cv::Vec3b>(y, x); }
+cv::Vec3b at(const cv::Mat& m, int x, int y) {
+    return m.at<cv::Vec3b>(y, x);
+}
 
 } // namespace
 
@@ -70,14 +91,14 @@ TEST(MaskItem, UndoRestoresTheEarlierColourAndWithdrawsTheSeed) {
     mask->layout_name = "L1";
     mask->base_img_name = "L1";
     mask->threshold = 1;
-    RecordingHost host;
+    Folder folder;
     QUndoStack stack;
 
     auto first = mask->add_mask_at(2, 2, kRed); // left half
-    stack.push(new MaskRoiCommand(mask, std::move(*first), &host));
+    stack.push(new MaskRoiCommand(mask, std::move(*first), &folder.files));
     mask->threshold = 9; // the second fill spreads over both halves
     auto second = mask->add_mask_at(15, 15, kBlue);
-    stack.push(new MaskRoiCommand(mask, std::move(*second), &host));
+    stack.push(new MaskRoiCommand(mask, std::move(*second), &folder.files));
     EXPECT_EQ(at(mask->accumulated_mask, 2, 2), kBlue);
     ASSERT_EQ(mask->mask_list.size(), 2u);
 
@@ -86,14 +107,14 @@ TEST(MaskItem, UndoRestoresTheEarlierColourAndWithdrawsTheSeed) {
     EXPECT_EQ(at(mask->accumulated_mask, 15, 15), cv::Vec3b(0, 0, 0));
     ASSERT_EQ(mask->mask_list.size(), 1u);
     EXPECT_EQ(mask->mask_list[0].x, 2);
-    EXPECT_EQ(host.saved["L1"].size(), 1u) << "the mask file follows the canvas";
+    EXPECT_EQ(folder.seeds("L1").size(), 1u) << "the mask file follows the canvas";
 
     stack.redo();
     EXPECT_EQ(at(mask->accumulated_mask, 2, 2), kBlue);
     ASSERT_EQ(mask->mask_list.size(), 2u);
     EXPECT_EQ(mask->mask_list[1].x, 15);
     EXPECT_EQ(mask->mask_list[1].threshold, 9);
-    EXPECT_EQ(host.saved["L1"].size(), 2u);
+    EXPECT_EQ(folder.seeds("L1").size(), 2u);
     stack.clear(); // the commands let go; nothing else holds the mask
 }
 
@@ -226,7 +247,6 @@ TEST(MaskItem, ALargeFillIsShownUndoneAndRedone) {
     img.create(3000, 6000, CV_8UC3);
     img.setTo(cv::Scalar(40, 40, 40));
     auto* mask = new MaskItem(img);
-    RecordingHost host;
     QUndoStack stack;
     const auto shown = [&](double scale, int x, int y) {
         QImage out(64, 64, QImage::Format_ARGB32);
@@ -240,7 +260,7 @@ TEST(MaskItem, ALargeFillIsShownUndoneAndRedone) {
         p.end();
         return out.pixelColor(32, 32);
     };
-    stack.push(new MaskRoiCommand(mask, *mask->add_mask_at(10, 10, kRed), &host));
+    stack.push(new MaskRoiCommand(mask, *mask->add_mask_at(10, 10, kRed), nullptr));
     for (double scale : {1.0, 1.0 / 16})
         EXPECT_EQ(shown(scale, 2500, 1500), QColor(255, 0, 0)) << scale;
     stack.undo();
@@ -251,4 +271,91 @@ TEST(MaskItem, ALargeFillIsShownUndoneAndRedone) {
     for (double scale : {1.0, 1.0 / 16})
         EXPECT_EQ(shown(scale, 2500, 1500), QColor(255, 0, 0)) << scale;
     stack.clear();
+}
+
+// The fill's first write and the rewrites of its undo and redo are one
+// writer's: the file holds exactly what it held at the same step before.
+TEST(MaskFiles, UndoAndRedoWriteWhatTheFillWrote) {
+    cv::Mat img(20, 20, CV_8UC3, cv::Scalar(10, 10, 10));
+    img.colRange(10, 20).setTo(cv::Scalar(90, 90, 90));
+    auto* mask = new MaskItem(img);
+    mask->layout_name = mask->base_img_name = "metal1";
+    mask->threshold = 1;
+    Folder folder;
+    QUndoStack stack;
+    stack.push(new MaskRoiCommand(mask, *mask->add_mask_at(2, 2, kRed), &folder.files));
+    const QByteArray one = folder.text("metal1");
+    stack.push(new MaskRoiCommand(mask, *mask->add_mask_at(15, 15, kBlue), &folder.files));
+    const QByteArray two = folder.text("metal1");
+    ASSERT_NE(one, two);
+    EXPECT_EQ(folder.seeds("metal1"), mask->mask_list);
+    stack.undo();
+    EXPECT_EQ(folder.text("metal1"), one);
+    stack.redo();
+    EXPECT_EQ(folder.text("metal1"), two);
+    stack.clear();
+}
+
+// Nothing is written over unasked: a write of what the file holds already
+// (after an opening, or a layer turned with its seeds) leaves the file's
+// bytes alone; a seed that moved with its layer is written back where the
+// file's image has it.
+TEST(MaskFiles, AWriteThatChangesNothingLeavesTheFileAlone) {
+    Folder folder;
+    const std::vector<FillEntry> seeds = {{3, 4, 0, 0, 255, 3, "metal1", "metal1"},
+                                          {7, 1, 255, 0, 0, 5, "via", "metal1"}};
+    ASSERT_TRUE(
+        plyscope::project::save_mask(*codec(), folder.dir.path(), "metal1", seeds, nullptr));
+    const QByteArray sealed = fileBytes(folder.path("metal1"));
+
+    // As after opening the project: the file says what it holds.
+    MaskFiles opened(codec());
+    opened.open_folder(folder.dir.path() + "/");
+    EXPECT_TRUE(opened.save_mask("metal1", seeds));
+    EXPECT_EQ(fileBytes(folder.path("metal1")), sealed);
+
+    // A quarter turn of a 10 x 20 layer: (x, y) -> (19 - y, x).
+    const cv::Matx23d turn(0, -1, 19, 1, 0, 0);
+    opened.layer_moved("metal1", turn);
+    std::vector<FillEntry> turned = seeds;
+    for (FillEntry& e : turned)
+        std::tie(e.x, e.y) = std::pair(19 - e.y, e.x);
+    EXPECT_TRUE(opened.save_mask("metal1", turned));
+    EXPECT_EQ(fileBytes(folder.path("metal1")), sealed);
+
+    turned.pop_back();
+    EXPECT_TRUE(opened.save_mask("metal1", turned));
+    EXPECT_EQ(folder.seeds("metal1"), std::vector<FillEntry>(seeds.begin(), seeds.begin() + 1));
+}
+
+TEST(MaskFiles, AFailedWriteIsToldAndKeepsThePreviousFile) {
+    Folder folder;
+    QSignalSpy failed(&folder.files, &MaskFiles::writeFailed);
+    const std::vector<FillEntry> one = {{3, 4, 0, 0, 255, 3, "metal1", "metal1"}};
+    ASSERT_TRUE(folder.files.save_mask("metal1", one));
+    const QByteArray before = fileBytes(folder.path("metal1"));
+
+    // A full disk: the file size limit stops the write.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old;
+    tiny.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    std::vector<FillEntry> two = one;
+    two.push_back({5, 6, 0, 255, 0, 3, "metal1", "metal1"});
+    const bool written = folder.files.save_mask("metal1", two);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed[0][0].toString(), "metal1");
+    EXPECT_FALSE(failed[0][1].toString().isEmpty());
+    EXPECT_EQ(fileBytes(folder.path("metal1")), before);
+    EXPECT_EQ(QDir(folder.dir.path()).entryList(QDir::Files), QStringList({"metal1.3ml"}));
+    // Once the disk has room again the same write is made, not taken as done.
+    EXPECT_TRUE(folder.files.save_mask("metal1", two));
+    EXPECT_EQ(folder.seeds("metal1"), two);
+    EXPECT_EQ(failed.size(), 1);
 }

@@ -16,6 +16,7 @@
 #include "ItemOperations.h"
 
 #include "annotation/AnnotationTree.h"
+#include "annotation/MaskFiles.h"
 #include "annotation/MaskItem.h"
 #include "rotation/RotateImageWindow.h"
 #include "ui_RotateImage_ui.h"
@@ -240,8 +241,7 @@ protected:
                                                                 names[layer], names, {});
             ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
             const cv::Mat& shown = v.mask_list[static_cast<size_t>(layer)];
-            const cv::Matx23d toFile = window->file_from_layer.value(names[layer],
-                                                                     cv::Matx23d::eye());
+            const cv::Matx23d toFile = window->mask_files->file_from_layer(names[layer]);
             cv::Matx23d toLayer;
             cv::invertAffineTransform(toFile, toLayer);
             MaskItem replay(v.imgBlur_list[static_cast<size_t>(layer)]);

@@ -101,12 +101,21 @@ TEST_F(CrashJournalTest, KilledWindowsWorkIsOfferedAndRestored) {
     ASSERT_TRUE(session.waitForFinished(10000));
     const auto cleanUp = qScopeGuard([&] { QDir(sessionDir).removeRecursively(); });
 
+    const auto maskFile = [&] {
+        QFile f(sessionDir + "/layer0.3ml");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray fillsOnDisk = maskFile();
+    ASSERT_FALSE(fillsOnDisk.isEmpty());
+
     // The next start offers the killed session's work back.
     ASSERT_EQ(pj::orphaned_journals().size(), 1);
     answers.buttons.enqueue(QMessageBox::Yes);
     ASSERT_TRUE(window->offer_restore());
     ASSERT_TRUE(waitForLoad());
     EXPECT_TRUE(pj::orphaned_journals().isEmpty()) << "the restored journal is gone";
+    // The mask file describes the image file, which the turn left as it was.
+    EXPECT_EQ(maskFile(), fillsOnDisk) << "restoring writes no mask file";
 
     QFile file(expected);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

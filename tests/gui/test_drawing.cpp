@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QUndoStack>
 #include <cmath>
@@ -97,9 +98,13 @@ TEST_F(DrawingTest, MeasuringNeedsACalibrationFirst) {
 }
 
 TEST_F(DrawingTest, CalibrationBarSetsUnitsPerPixel) {
+    QSignalSpy told(manager(), &AnnotationManager::calibrated);
     tool(window->panel1->calibrate_btn);
     answerUnit(50, "um");
     drag({100, 100}, {350, 100});
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_DOUBLE_EQ(told[0][0].toDouble(), 0.2);
+    EXPECT_EQ(told[0][1].toString(), "um");
     EXPECT_DOUBLE_EQ(manager()->PixelCalibration, 0.2);
     EXPECT_EQ(manager()->unit, "um");
     EXPECT_EQ(window->Pixel_label->text(), "0.2 um / px");
@@ -122,10 +127,17 @@ TEST_F(DrawingTest, CalibrationBarSetsUnitsPerPixel) {
     EXPECT_EQ(manager()->unit, "mm");
     EXPECT_DOUBLE_EQ(manager()->PixelCalibration, 0.1);
     EXPECT_TRUE(window->panel1->calibrate_btn->isChecked());
+
+    // A cancelled dialog says nothing either; the tool stays.
+    answerUnit(30, "m", false);
+    drag({100, 100}, {130, 100});
+    EXPECT_EQ(told.size(), 2) << "one per accepted bar of some length";
+    EXPECT_EQ(manager()->unit, "mm");
+    EXPECT_TRUE(window->panel1->calibrate_btn->isChecked());
+    EXPECT_EQ(newest<MeasureLineItem>(), nullptr);
 }
 
 TEST_F(DrawingTest, TinyCalibrationsShowAsZero) {
-    manager()->Calibration_type = true;
     manager()->PixelCalibration = 0.00004;
     manager()->unit = "um";
     window->changunit();
@@ -327,13 +339,23 @@ TEST_F(DrawingTest, LevellingAngleIsTheSameBothWays) {
     EXPECT_EQ(RotateDialog(InitArg{}, 10, 0).angle_label->text(),
               "Horizontal Correction Angle: 0.0");
 
+    QSignalSpy told(manager(), &AnnotationManager::levelled);
     tool(window->panel1->rotate_btn);
+    // Cancelled: nothing is told and the layer stays.
+    answers.dialogAnswers.enqueue([](QDialog*) { return QDialog::Rejected; });
+    drag({300, 300}, {200, 290});
+    EXPECT_EQ(told.size(), 0);
+    EXPECT_EQ(window->viewer->img_list[0].size(), cv::Size(800, 600));
+    EXPECT_TRUE(window->panel1->rotate_btn->isChecked());
+    EXPECT_EQ(newest<MeasureLineItem>(), nullptr) << "the levelling line is removed";
+
     answers.dialogAnswers.enqueue([](QDialog*) { return QDialog::Accepted; });
     drag({300, 300}, {200, 290});
-    EXPECT_NEAR(manager()->Rotate_angle_deg, 5.710593137499643, 1e-9);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_NEAR(told[0][0].toDouble(), 5.710593137499643, 1e-9);
     // The main window has taken the angle over and levelled the layer.
-    EXPECT_FALSE(manager()->Rotate_type);
     EXPECT_NE(window->viewer->img_list[0].size(), cv::Size(800, 600));
+    EXPECT_TRUE(window->panel1->select_btn->isChecked());
     EXPECT_EQ(newest<MeasureLineItem>(), nullptr) << "the levelling line is removed";
 }
 

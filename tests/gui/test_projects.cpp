@@ -11,12 +11,14 @@
 #include "ui_Main_ui.h"
 #include "viewer/TileImageItem.h"
 
+#include <QCheckBox>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -459,6 +461,48 @@ TEST_F(ProjectTest, ACancelledRedrawingOfFillsLosesNoSeed) {
     const std::vector<FillEntry> after = onDisk();
     ASSERT_EQ(after.size(), seeds.size() + 1);
     EXPECT_TRUE(std::equal(seeds.begin(), seeds.end(), after.begin()));
+}
+
+// Opening a project and changing how its fills are shown write no mask file
+// anew (nothing is written over unasked); a fill does. An old-form file is
+// written in the current form when it is opened.
+TEST_F(ProjectTest, OnlyFillsThatChangedAreWrittenToTheMaskFiles) {
+    using namespace plyscope::project;
+    const auto bytes = [&](const QString& layer) {
+        QFile f(dir.filePath(layer + ".3ml"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const std::vector<FillEntry> seeds = {{60, 60, 0, 0, 255, 3, "layer0", "layer0"}};
+    ASSERT_TRUE(save_mask(*testUtility(), dir.path(), "layer0", seeds, nullptr));
+    QFile old(dir.filePath("layer1.3ml"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(testUtility()->str_encode(list({list({tuple({101, 51}), tuple({0, 0, 255}), 3})})));
+    old.close();
+    const QByteArray sealed = bytes("layer0");
+    const QByteArray sealedOld = bytes("layer1");
+
+    answers.items.enqueue({i18n::t("OriginalQuality"), true});
+    open(files);
+    ASSERT_TRUE(window->manager->mask_item);
+    EXPECT_EQ(window->manager->mask_item->mask_list, seeds);
+    EXPECT_EQ(bytes("layer0"), sealed);
+    EXPECT_NE(bytes("layer1"), sealedOld);
+    EXPECT_EQ(
+        read_mask_file(*testUtility(), dir.path(), "layer1", {"layer0", "layer1"}, std::nullopt)
+            .entries,
+        std::vector<FillEntry>({{101, 51, 0, 0, 255, 3, "layer1", "layer1"}}));
+
+    window->panel5->Display_CheckBox->toggle();
+    window->panel5->Sticky_CheckBox->toggle();
+    window->panel5->Threshold_SpinBox->setValue(5);
+    EXPECT_EQ(bytes("layer0"), sealed);
+
+    QTest::mouseClick(window->panel1->fill_btn, Qt::LeftButton);
+    click({250, 155});
+    EXPECT_EQ(
+        read_mask_file(*testUtility(), dir.path(), "layer0", {"layer0", "layer1"}, std::nullopt)
+            .entries.size(),
+        2u);
 }
 
 // Files named on the command line (or by a file manager) open as the Open

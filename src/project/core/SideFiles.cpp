@@ -574,6 +574,10 @@ MeasurementRead read_measurement_file(ClassUtility& utility, const QString& fold
     }
 }
 
+std::optional<QByteArray> side_file_text(ClassUtility& utility, const QString& path) {
+    return unsealFile(utility, path);
+}
+
 bool save_mask(ClassUtility& utility, const QString& folder, const QString& layer,
                const std::vector<FillEntry>& entries, QString* error) {
     QString path;

@@ -109,6 +109,11 @@ MaskRead read_mask_file(ClassUtility& utility, const QString& folder, const QStr
 MeasurementRead read_measurement_file(ClassUtility& utility, const QString& folder,
                                       std::optional<double> img_rate);
 
+// The plaintext of a side file, for telling whether a write would change
+// it; none when the file is missing. Throws FormatError when it cannot be
+// read or unsealed.
+std::optional<QByteArray> side_file_text(ClassUtility& utility, const QString& path);
+
 // Atomic writers; false with `error` set on any failure (unsafe layer name,
 // a value without a written form, a failed write).
 bool save_mask(ClassUtility& utility, const QString& folder, const QString& layer,
