@@ -218,6 +218,14 @@ template <class Base> QPainterPath AnnotationMixin<Base>::shape() const {
 }
 
 template <class Base>
+bool AnnotationMixin<Base>::collidesWithPath(const QPainterPath& path,
+                                             Qt::ItemSelectionMode mode) const {
+    if (mode == Qt::IntersectsItemShape && path.contains(handleArea()))
+        return true;
+    return Base::collidesWithPath(path, mode);
+}
+
+template <class Base>
 void AnnotationMixin<Base>::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                                   QWidget* widget) {
     const auto s = view_scale(this);

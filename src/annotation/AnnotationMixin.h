@@ -48,6 +48,11 @@ public:
     int type() const override;
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // A selection area that holds the whole outline meets the item whatever
+    // its hit area: answered without making that area (a rubber band over a
+    // hundred thousand vias would make each one's outline stroke).
+    bool collidesWithPath(const QPainterPath& path,
+                          Qt::ItemSelectionMode mode = Qt::IntersectsItemShape) const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
 

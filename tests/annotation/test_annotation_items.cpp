@@ -19,6 +19,7 @@
 #include <QUndoStack>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -260,6 +261,37 @@ TEST_F(ItemsTest, EveryKindFindsItsOwnFieldsAndNothingElsePasses) {
     EXPECT_EQ(annotation_data(viewer.scene->addRect(0, 0, 5, 5)), nullptr);
     EXPECT_EQ(annotation_data(viewer.scene->addEllipse(0, 0, 5, 5)), nullptr);
     EXPECT_EQ(annotation_data(static_cast<QGraphicsItem*>(nullptr)), nullptr);
+}
+
+// Rubber bands meet a shape as the toolkit's own test of its bounds and hit
+// area says: the quick answer for a band holding the whole outline never
+// differs from the full one.
+TEST_F(ItemsTest, SelectionAreasMeetShapesAsTheirHitAreasDo) {
+    setScale(1.5);
+    const QList<QGraphicsItem*> shapes = {
+        add(new MeasureRectItem(QRectF(100, 100, 60, 40))),
+        add(new MeasureEllipseItem(QRectF(200, 100, 50, 70))),
+        add(new MeasureLineItem(QLineF(300, 120, 360, 180), "line")),
+        add(new MeasurePolygonItem(QPolygonF({{400, 100}, {460, 110}, {430, 170}}))),
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> at(-30, 90), side(1, 120);
+    for (QGraphicsItem* item : shapes) {
+        const QPointF origin = item->boundingRect().topLeft();
+        for (int i = 0; i < 300; ++i) {
+            QPainterPath band;
+            band.addRect(QRectF(origin + QPointF(at(random), at(random)),
+                                QSizeF(side(random), side(random))));
+            EXPECT_EQ(item->collidesWithPath(band), item->QGraphicsItem::collidesWithPath(band))
+                << item->type() << " band " << band.boundingRect().x() << ","
+                << band.boundingRect().y() << " " << band.boundingRect().width() << "x"
+                << band.boundingRect().height();
+        }
+    }
+    // Inside an unfilled rectangle, clear of its outline: not met.
+    QPainterPath inside;
+    inside.addRect(QRectF(115, 112, 30, 16));
+    EXPECT_FALSE(shapes[0]->collidesWithPath(inside));
 }
 
 TEST_F(ItemsTest, RebuildingNamesCountsAndRestyles) {
