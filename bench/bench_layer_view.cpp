@@ -64,8 +64,7 @@ double repaintMs(QWidget* viewport, int n) {
 void clickAt(QGraphicsView* view, QPointF scenePos) {
     const QPoint at = view->mapFromScene(scenePos);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)),
-                      Qt::LeftButton,
+        QMouseEvent e(type, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
         QApplication::sendEvent(view->viewport(), &e);
@@ -130,7 +129,7 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     QApplication::processEvents();
     const double turnS = clock.nsecsElapsed() / 1e9;
     const double turnPeak = statusMiB("VmHWM:");
-    const bool turned = window.viewer->img_list[0].rows == static_cast<int>(whole.width());
+    const bool turned = window.viewer->img_list[0].size().height == static_cast<int>(whole.width());
 
     // The same files again: every layer from the cache.
     resetPeak();

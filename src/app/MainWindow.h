@@ -8,6 +8,7 @@
 #include "annotation/core/ItemInfo.h"
 #include "common/InitArg.h"
 #include "common/InstallationSettings.h"
+#include "layers/core/TurnedImage.h"
 #include "project/core/PackFiles.h"
 #include "project/core/WorkJournal.h"
 #include "viewer/CanvasView.h"
@@ -357,8 +358,11 @@ private:
     // (layer -> old pixel to new pixel) carries their recorded seeds along.
     // The mask files stay as they are: they describe the images on disk,
     // which did not change (save_mask maps the seeds back when it writes).
+    // With `turn`, the layers were turned by it and their fill masks turn
+    // with them, no pixel touched.
     void refit_fill_masks(const std::vector<int>& layers,
-                          const std::function<cv::Matx23d(int)>& moved);
+                          const std::function<cv::Matx23d(int)>& moved,
+                          std::optional<plyscope::QuarterTurn> turn = std::nullopt);
     // A new project: every fill step recorded so far stops applying.
     void reset_fill_bookkeeping();
     // Writes the mask files of every layer with fills into `folder`, seeds

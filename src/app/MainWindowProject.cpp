@@ -15,10 +15,10 @@
 #include "dialogs/Dialogs.h"
 #include "project/LoadingDialog.h"
 #include "project/core/ClassUtility.h"
+#include "project/core/JournalKeeper.h"
 #include "project/core/PackFiles.h"
 #include "project/core/ProjectLoaderWorker.h"
 #include "project/core/SafeFiles.h"
-#include "project/core/JournalKeeper.h"
 #include "project/core/WorkJournal.h"
 #include "viewer/ImageViewer.h"
 
@@ -76,8 +76,9 @@ void MainWindow::write_masks_as_shown(const QString& folder) {
         QString error;
         if (!plyscope::project::save_mask(*Utility, folder, mask->layout_name, mask->mask_list,
                                           &error))
-            dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
-                              i18n::t(QStringLiteral("FillsNotSaved")).arg(mask->layout_name, error));
+            dialogs().warning(
+                this, i18n::t(QStringLiteral("Warning")),
+                i18n::t(QStringLiteral("FillsNotSaved")).arg(mask->layout_name, error));
     }
 }
 
@@ -209,7 +210,7 @@ bool MainWindow::save_pkg() {
     std::vector<plyscope::project::LayerToSave> layers;
     for (int i = 0; i < viewer->layerCount(); ++i) {
         const auto at = static_cast<size_t>(i);
-        layers.push_back({viewer->file_list.at(i), viewer->img_list[at],
+        layers.push_back({viewer->file_list.at(i), viewer->layer_image(i),
                           at < layer_sources.size() ? layer_sources[at] : std::nullopt, true});
     }
     std::vector<plyscope::project::EncodedSource> written;
@@ -260,9 +261,9 @@ bool MainWindow::save_pkg() {
 void MainWindow::warn_shared_layer_names(const QStringList& names) {
     const QStringList shared = plyscope::project::shared_layer_names(names);
     if (!shared.isEmpty())
-        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
-                          i18n::t(QStringLiteral("SharedLayerNames"))
-                              .arg(shared.join(QStringLiteral(", "))));
+        dialogs().warning(
+            this, i18n::t(QStringLiteral("Warning")),
+            i18n::t(QStringLiteral("SharedLayerNames")).arg(shared.join(QStringLiteral(", "))));
 }
 
 void MainWindow::prepare_new_project() {
@@ -591,8 +592,7 @@ std::optional<plyscope::project::WorkJournal> MainWindow::journal_snapshot() con
         const auto found = file_from_layer.constFind(names[i]);
         if (found == file_from_layer.constEnd() || *found == cv::Matx23d::eye())
             continue;
-        work.layers.push_back(
-            {names[i], *found, viewer->img_list[static_cast<size_t>(i)].size()});
+        work.layers.push_back({names[i], *found, viewer->img_list[static_cast<size_t>(i)].size()});
     }
     work.records = measurement_records();
     return work;
@@ -633,9 +633,9 @@ bool MainWindow::offer_restore() {
         return false; // offered again at the next start
     const QStringList changed = pj::changed_files(*work);
     if (!changed.isEmpty()) {
-        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
-                          i18n::t(QStringLiteral("RestoreFilesChanged"))
-                              .arg(changed.join(QLatin1Char('\n'))));
+        dialogs().warning(
+            this, i18n::t(QStringLiteral("Warning")),
+            i18n::t(QStringLiteral("RestoreFilesChanged")).arg(changed.join(QLatin1Char('\n'))));
         return false;
     }
     restore_work(*work, file);
@@ -704,8 +704,7 @@ QString MainWindow::adopt_records_calibration(const plyscope::project::ProjectLo
     return {};
 }
 
-void MainWindow::keep_unreadable_side_files(const QStringList& paths,
-                                            const QStringList& errors) {
+void MainWindow::keep_unreadable_side_files(const QStringList& paths, const QStringList& errors) {
     if (paths.isEmpty())
         return;
     // The bytes of a file we could not read are someone's annotations (made

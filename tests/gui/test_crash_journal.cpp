@@ -56,7 +56,7 @@ TEST_F(CrashJournalTest, DISABLED_SessionUntilKilled) {
     calibrate(75, "nm");
     turnAllLayersClockwise();
     ASSERT_TRUE(drawKind(Kind::Line, {20, 120}));
-    const cv::Mat fill = window->viewer->mask_list[0];
+    const cv::Mat fill = window->viewer->mask_list[0].image();
     ASSERT_FALSE(fill.empty());
 
     // What the window holds now, for the test to compare with.
@@ -94,8 +94,8 @@ TEST_F(CrashJournalTest, KilledWindowsWorkIsOfferedAndRestored) {
         session.waitForReadyRead(200);
         said += session.readAllStandardOutput();
     }
-    ASSERT_TRUE(said.contains("READY")) << said.toStdString()
-                                        << session.readAllStandardError().toStdString();
+    ASSERT_TRUE(said.contains("READY"))
+        << said.toStdString() << session.readAllStandardError().toStdString();
     const QString sessionDir = QString::fromUtf8(said.mid(said.indexOf("READY") + 6)).trimmed();
     session.kill(); // SIGKILL: no clean end, no chance to save
     ASSERT_TRUE(session.waitForFinished(10000));
@@ -119,7 +119,7 @@ TEST_F(CrashJournalTest, KilledWindowsWorkIsOfferedAndRestored) {
     EXPECT_EQ(window->viewer->img_list[1].size(), cv::Size(160, 200));
     const cv::Mat fill = cv::imread((expected + ".png").toStdString(), cv::IMREAD_UNCHANGED);
     ASSERT_EQ(window->viewer->mask_list[0].size(), fill.size());
-    EXPECT_EQ(cv::norm(window->viewer->mask_list[0], fill, cv::NORM_INF), 0) << "the fill";
+    EXPECT_EQ(cv::norm(window->viewer->mask_list[0].image(), fill, cv::NORM_INF), 0) << "the fill";
     EXPECT_TRUE(window->has_unsaved_work()) << "restored work is still to be saved";
 }
 
