@@ -178,8 +178,6 @@ const cv::Mat& ImageViewer::materialised(std::vector<plyscope::TurnedImage>& lis
         const auto shown = static_cast<size_t>(m_shown);
         pixmap_item->set_image(img_list[shown], imgBlur_list[shown]);
     }
-    if (mask_item.stored().data == before.data)
-        mask_item = entry;
     return entry.stored();
 }
 
@@ -191,8 +189,10 @@ const cv::Mat& ImageViewer::layer_blur(int index) {
     return materialised(imgBlur_list, index);
 }
 
-const cv::Mat& ImageViewer::layer_mask(int index) {
-    return materialised(mask_list, index);
+cv::Mat ImageViewer::layer_mask(int index) const {
+    if (index < 0 || index >= layerCount())
+        return {};
+    return mask_list[static_cast<size_t>(index)].image();
 }
 
 std::vector<cv::Mat> ImageViewer::layer_images() {

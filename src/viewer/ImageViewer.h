@@ -124,13 +124,15 @@ public:
     // pad_to_same_size makes of it (as the resize scales them, plus the margin).
     static cv::Matx23d fit_transform(const Fitted& fitted, cv::Size source);
 
-    // The pixels of layer `index` as shown (its image, blurred copy, fill
-    // mask), turned now when a turn is pending: the list keeps them, so a
-    // layer is turned once, and an item that showed the stored pixels
-    // shows the turned ones. Empty for an index outside the layer set.
+    // The pixels of layer `index` as shown (its image, blurred copy), turned
+    // now when a turn is pending: the list keeps them, so a layer is turned
+    // once, and an item that showed the stored pixels shows the turned
+    // ones. Empty for an index outside the layer set.
     const cv::Mat& layer_image(int index);
     const cv::Mat& layer_blur(int index);
-    const cv::Mat& layer_mask(int index);
+    // The fill mask of layer `index` as shown, turned when a turn is pending
+    // but not kept: the list's mask stays the one the fill item writes into.
+    cv::Mat layer_mask(int index) const;
     // Every layer image as shown (layer_image of each).
     std::vector<cv::Mat> layer_images();
     // Turns layer `index` (image, blurred copy and mask) by `turn` without

@@ -1,0 +1,197 @@
+// Layers turned by quarter and half turns are shown through the turn and
+// turned only when read: what the canvas paints, what readers get and what
+// a fill makes must be what a turn of the whole image gives, pixel for pixel.
+#include "annotation/MaskItem.h"
+#include "common/LayerLevels.h"
+#include "common/LayerMemory.h"
+#include "layers/core/TurnedImage.h"
+#include "viewer/TileImageItem.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <gtest/gtest.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <vector>
+
+using plyscope::QuarterTurn;
+using plyscope::TurnedImage;
+
+namespace {
+
+// Every pixel different, so a pixel from the wrong place shows.
+cv::Mat numbered(cv::Size size, bool layerMemory = false) {
+    cv::Mat m;
+    if (layerMemory)
+        m.allocator = plyscope::layer_allocator();
+    m.create(size, CV_8UC3);
+    for (int r = 0; r < m.rows; ++r)
+        for (int c = 0; c < m.cols; ++c)
+            m.at<cv::Vec3b>(r, c) = cv::Vec3b(uchar(r * 7 + c), uchar(c / 3 + r), uchar(c * 13));
+    return m;
+}
+
+// `image` turned by each of `angles` in turn, the whole image each time.
+cv::Mat rotatedWhole(const cv::Mat& image, const std::vector<int>& angles) {
+    cv::Mat out = image.clone();
+    for (int angle : angles) {
+        const int code = angle == 90    ? cv::ROTATE_90_CLOCKWISE
+                         : angle == 180 ? cv::ROTATE_180
+                                        : cv::ROTATE_90_COUNTERCLOCKWISE;
+        cv::Mat next;
+        cv::rotate(out, next, code);
+        out = next;
+    }
+    return out;
+}
+
+TurnedImage turnedBy(const cv::Mat& image, const std::vector<int>& angles) {
+    TurnedImage t(image);
+    for (int angle : angles)
+        t = t.turned(QuarterTurn::from_degrees(angle));
+    return t;
+}
+
+// What `paint` draws of an item of `shown` size at `scale`, as BGR.
+template <typename Paint> cv::Mat painted(cv::Size shown, double scale, Paint paint) {
+    const QSize out(int(std::ceil(shown.width * scale)), int(std::ceil(shown.height * scale)));
+    QImage image(out, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        p.scale(scale, scale);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = QRectF(0, 0, shown.width, shown.height);
+        paint(&p, &option);
+    }
+    const cv::Mat bgra(image.height(), image.width(), CV_8UC4, image.bits(),
+                       size_t(image.bytesPerLine()));
+    cv::Mat bgr;
+    cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
+    return bgr;
+}
+
+const std::vector<std::vector<int>> kSequences = {
+    {90}, {180}, {-90}, {90, 90}, {90, -90}, {-90, 180, 90}, {90, 90, 90, 90, -90}};
+
+} // namespace
+
+// Odd sizes, so that a swapped or shifted axis shows.
+TEST(TurnedImage, ReadersGetTheWholeTurnAfterAnySequenceOfTurns) {
+    const cv::Mat stored = numbered({7, 5});
+    for (const auto& angles : kSequences) {
+        SCOPED_TRACE(::testing::PrintToString(angles));
+        const cv::Mat expected = rotatedWhole(stored, angles);
+        const TurnedImage t = turnedBy(stored, angles);
+        EXPECT_EQ(t.stored().data, stored.data) << "a turn touches no pixel";
+        ASSERT_EQ(t.size(), expected.size());
+        EXPECT_EQ(cv::norm(t.image(), expected, cv::NORM_INF), 0);
+        // Regions, cut to the image where they reach out of it.
+        for (const cv::Rect r : {cv::Rect(0, 0, 1, 1), cv::Rect(1, 2, 3, 2), cv::Rect(-2, 3, 4, 9),
+                                 cv::Rect(expected.cols - 1, 0, 5, 2)}) {
+            const cv::Rect inside = r & cv::Rect(cv::Point(), expected.size());
+            EXPECT_EQ(cv::norm(t.region(r), expected(inside), cv::NORM_INF), 0) << r;
+        }
+        // Stored in any other orientation, it shows the same.
+        for (int q = 0; q < 4; ++q) {
+            const QuarterTurn to = QuarterTurn::clockwise(q);
+            EXPECT_EQ(cv::norm(TurnedImage(t.stored_as(to), to).image(), expected, cv::NORM_INF), 0)
+                << q;
+        }
+        TurnedImage kept = t;
+        const cv::Mat& made = kept.materialise();
+        EXPECT_FALSE(kept.pending());
+        EXPECT_EQ(kept.materialise().data, made.data) << "made once";
+        EXPECT_EQ(cv::norm(made, expected, cv::NORM_INF), 0);
+    }
+}
+
+// A layer with reduced levels: its turned pixels bring their levels along,
+// and the canvas draws the untouched pixels and levels through the turn as
+// it draws the turned image, at every level.
+TEST(TurnedImage, TheCanvasPaintsAsTheWholeTurnAtEveryLevel) {
+    struct Case {
+        cv::Size size;
+        std::vector<double> scales;
+    };
+    // Levels are whole blocks of the image when its sides are multiples of
+    // the reduction; an odd size is compared at full resolution.
+    const Case cases[] = {{{9, 7}, {1.0, 2.0}}, {{4112, 48}, {1.0, 0.5, 0.25, 1.0 / 16}}};
+    for (const Case& k : cases) {
+        const cv::Mat stored = numbered(k.size, true);
+        const bool levelled = plyscope::wants_levels(stored.size());
+        if (levelled) {
+            ASSERT_TRUE(plyscope::levels_of(stored));
+        }
+        for (const auto& angles : kSequences) {
+            SCOPED_TRACE(::testing::PrintToString(angles) + " " + std::to_string(k.size.width));
+            const TurnedImage t = turnedBy(stored, angles);
+            cv::Mat whole;
+            whole.allocator = plyscope::layer_allocator();
+            rotatedWhole(stored, angles).copyTo(whole);
+            TileImageItem lazy(t, t);
+            TileImageItem made(whole, whole); // levels of its own, made on first need
+            const cv::Mat turned = t.image();
+            if (levelled) {
+                const auto levels = plyscope::registered_levels(turned);
+                ASSERT_TRUE(levels) << "the levels turned with the pixels";
+                const auto own = plyscope::levels_of(whole);
+                ASSERT_EQ(levels->size(), own->size());
+                for (size_t i = 0; i < own->size(); ++i)
+                    EXPECT_EQ(cv::norm((*levels)[i], (*own)[i], cv::NORM_INF), 0) << i;
+            }
+            for (double scale : k.scales) {
+                SCOPED_TRACE(scale);
+                const auto draw = [scale, size = whole.size()](TileImageItem& item) {
+                    return painted(size, scale, [&](QPainter* p, auto* o) { item.paint(p, o); });
+                };
+                const cv::Mat expected = draw(made);
+                EXPECT_EQ(cv::norm(draw(lazy), expected, cv::NORM_INF), 0);
+                if (scale == 1.0) {
+                    EXPECT_EQ(cv::norm(expected, whole, cv::NORM_INF), 0);
+                }
+            }
+        }
+    }
+}
+
+// A fill grows over the untouched blurred pixels of a turned layer: the
+// same region, seed, mask and picture as a fill on the turned image.
+TEST(TurnedImage, AFillOnATurnedLayerIsTheFillOnTheTurnedImage) {
+    // Wires on a ground, so that a fill has edges to stop at.
+    cv::Mat base(23, 31, CV_8UC3, cv::Scalar(30, 30, 30));
+    cv::rectangle(base, cv::Rect(3, 4, 20, 3), cv::Scalar(200, 180, 60), cv::FILLED);
+    cv::rectangle(base, cv::Rect(20, 4, 3, 15), cv::Scalar(200, 180, 60), cv::FILLED);
+    cv::Mat earlier = cv::Mat::zeros(base.size(), CV_8UC3);
+    earlier(cv::Rect(0, 20, 31, 3)).setTo(cv::Scalar(0, 0, 255));
+
+    for (const auto& angles : kSequences) {
+        SCOPED_TRACE(::testing::PrintToString(angles));
+        const cv::Mat blurred = rotatedWhole(base, angles);
+        const cv::Mat mask = rotatedWhole(earlier, angles);
+        MaskItem lazy(turnedBy(base, angles), turnedBy(earlier, angles));
+        MaskItem made(blurred, mask);
+        ASSERT_EQ(QSize(lazy.w, lazy.h), QSize(made.w, made.h));
+        // A seed on the wire and one on the ground, in the layer as shown.
+        const cv::Point wire = turnedBy(cv::Mat(base.size(), CV_8UC1), angles)
+                                   .turn()
+                                   .shown_rect({5, 5, 1, 1}, base.size())
+                                   .tl();
+        for (const auto& [seed, colour] : {std::pair{wire, cv::Vec3b(10, 250, 20)},
+                                           std::pair{cv::Point(0, 0), cv::Vec3b(250, 20, 90)}}) {
+            const auto a = lazy.add_mask_at(seed.x, seed.y, colour);
+            const auto b = made.add_mask_at(seed.x, seed.y, colour);
+            ASSERT_TRUE(a && b);
+            EXPECT_EQ(a->seed, b->seed);
+        }
+        const cv::Mat filled = made.get_final_mask().image();
+        EXPECT_GT(cv::countNonZero(filled.reshape(1)), 60);
+        EXPECT_EQ(cv::norm(lazy.get_final_mask().image(), filled, cv::NORM_INF), 0);
+        const cv::Size size(made.w, made.h);
+        const auto draw = [size](MaskItem& item) {
+            return painted(size, 1.0, [&](QPainter* p, auto* o) { item.paint(p, o); });
+        };
+        EXPECT_EQ(cv::norm(draw(lazy), draw(made), cv::NORM_INF), 0);
+    }
+}
