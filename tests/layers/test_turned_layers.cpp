@@ -1,11 +1,23 @@
 // Layers turned by quarter and half turns are shown through the turn and
 // turned only when read: what the canvas paints, what readers get and what
 // a fill makes must be what a turn of the whole image gives, pixel for pixel.
+#include "LayersFixture.h"
+#include "ai/AIWindow.h"
+#include "annotation/AnnotationManager.h"
 #include "annotation/MaskItem.h"
 #include "common/LayerLevels.h"
 #include "common/LayerMemory.h"
 #include "layers/core/TurnedImage.h"
+#include "rotation/RotateImageWindow.h"
+#include "summary/SummaryWindow.h"
+#include "sync/SynchronousWindow.h"
+#include "ui_RotateImage_ui.h"
+#include "viewer/ImageViewer.h"
 #include "viewer/TileImageItem.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QUndoStack>
 
 #include <QImage>
 #include <QPainter>
@@ -195,3 +207,98 @@ TEST(TurnedImage, AFillOnATurnedLayerIsTheFillOnTheTurnedImage) {
         EXPECT_EQ(cv::norm(draw(lazy), draw(made), cv::NORM_INF), 0);
     }
 }
+
+namespace {
+
+class TurnedWindowTest : public LayersTest, public ::testing::WithParamInterface<std::vector<int>> {
+protected:
+    // Setting > Rotate Image: all layers by `angle`, items turned.
+    void turnAll(int angle) {
+        window->ui->actionRotate_Image->trigger();
+        auto& ui = *window->RotateImageWindow_ui->ui;
+        ui.radioButton->click();
+        ui.radioButton_3->click();
+        ui.comboBox->setCurrentIndex(angle == 90 ? 0 : angle == 180 ? 1 : 2);
+        QTest::mouseClick(ui.pushButton, Qt::LeftButton);
+    }
+
+    // The layer as the canvas exports it.
+    cv::Mat exported() {
+        const QString path = dir.filePath("shot.png");
+        QString error;
+        EXPECT_TRUE(window->viewer->save_image(path, &error)) << error.toStdString();
+        return cv::imread(path.toStdString(), cv::IMREAD_COLOR);
+    }
+
+    // `image` with the filled pixels of `mask` over it, as the canvas shows it.
+    static cv::Mat withFill(const cv::Mat& image, const cv::Mat& mask) {
+        cv::Mat out = image.clone(), grey;
+        cv::cvtColor(mask, grey, cv::COLOR_BGR2GRAY);
+        mask.copyTo(out, grey != 0);
+        return out;
+    }
+
+    // The fill of layer 0 in the layer set, as shown.
+    cv::Mat fill() { return window->viewer->mask_list[0].image(); }
+};
+
+} // namespace
+
+// Turned in the main window (odd sizes, with a fill): the canvas, the
+// synchronous display, the summary's pictures and the AI's tiles read the
+// turned layer; a fill and its undo on it are those on the turned image.
+TEST_P(TurnedWindowTest, EveryReaderSeesTheLayerAsTurned) {
+    const cv::Mat layer0 = texture(41, 29, 3), layer1 = texture(41, 29, 4);
+    const std::vector<int>& angles = GetParam();
+    openLayers({layer0, layer1});
+    tool(window->panel1->fill_btn);
+    click({20.5, 14.5});
+    const cv::Mat firstFill = fill().clone();
+    ASSERT_GT(cv::countNonZero(firstFill.reshape(1)), 0);
+    tool(window->panel1->select_btn);
+    for (int angle : angles)
+        turnAll(angle);
+
+    const cv::Mat image = rotatedWhole(layer0, angles);
+    const cv::Mat mask = rotatedWhole(firstFill, angles);
+    ImageViewer& v = *window->viewer;
+    EXPECT_EQ(v.img_list[0].pending(), !turnedBy(layer0, angles).turn().identity())
+        << "no pixel turned yet";
+    const cv::Mat onCanvas = withFill(image, mask);
+    EXPECT_EQ(cv::norm(exported(), onCanvas, cv::NORM_INF), 0) << "the export";
+    EXPECT_EQ(cv::norm(fill(), mask, cv::NORM_INF), 0);
+    const auto& sync = window->Synchronousui->multi_item->image_layers;
+    EXPECT_EQ(cv::norm(sync.at(1).second.image(), rotatedWhole(layer1, angles), cv::NORM_INF), 0)
+        << "the synchronous display";
+    const TurnedImage& summary = window->summaryui->primitive_image;
+    EXPECT_EQ(cv::norm(summary.region({2, 3, 9, 4}), image({2, 3, 9, 4}), cv::NORM_INF), 0);
+
+    // A second fill, then its undo and redo, on the turned layer.
+    MaskItem made(v.imgBlur_list[0].image(), mask);
+    made.threshold = window->manager->mask_Threshold;
+    tool(window->panel1->fill_btn);
+    const QPointF at(image.cols - 2.5, 1.5);
+    click(at);
+    tool(window->panel1->select_btn);
+    ASSERT_TRUE(window->manager->mask_item);
+    const MaskItem::FillEntry seed = window->manager->mask_item->mask_list.back();
+    ASSERT_TRUE(made.add_mask_at(seed.x, seed.y,
+                                 cv::Vec3b(uchar(seed.blue), uchar(seed.green), uchar(seed.red))));
+    const cv::Mat twice = made.get_final_mask().image();
+    EXPECT_EQ(cv::norm(fill(), twice, cv::NORM_INF), 0) << "the fill after the turn";
+    window->undo_stack->undo();
+    EXPECT_EQ(cv::norm(fill(), mask, cv::NORM_INF), 0) << "undone";
+    window->undo_stack->redo();
+    EXPECT_EQ(cv::norm(fill(), twice, cv::NORM_INF), 0) << "redone";
+
+    // Readers of the whole layer get it turned, once.
+    const std::optional<AiSnapshot> ai = window->ai_context();
+    ASSERT_TRUE(ai);
+    EXPECT_EQ(cv::norm(ai->img, image, cv::NORM_INF), 0) << "the AI's image";
+    EXPECT_FALSE(v.img_list[0].pending());
+    EXPECT_EQ(v.pixmap_item->img.stored().data, v.img_list[0].stored().data)
+        << "the canvas shows the turned pixels, not a second copy";
+    EXPECT_EQ(cv::norm(exported(), withFill(image, twice), cv::NORM_INF), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, TurnedWindowTest, ::testing::ValuesIn(kSequences));
