@@ -2,7 +2,8 @@
 // layers of W x H are opened through the loading worker with an empty
 // pyramid cache, then the canvas is repainted at fit-to-window zoom and at
 // 100 %, one fill is made with the fill tool, the layer is turned by 90
-// degrees, and the project is opened again from the cache. Prints the peak
+// degrees and shown, its turned pixels are made (as a save would read them),
+// and the project is opened again from the cache. Prints the peak
 // resident memory of the window's process (the layers are made by the
 // parent), the time to the first (coarse) view and to full detail, the time
 // of the reopening, the median repaint times, and the time and peak of the
@@ -127,7 +128,13 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     clock.restart();
     window.on_rotate_finish();
     QApplication::processEvents();
+    viewport->repaint(); // the turned layer shown
     const double turnS = clock.nsecsElapsed() / 1e9;
+    // Then read whole, as a save or the AI would: the turned pixels made.
+    clock.restart();
+    window.viewer->layer_image(0);
+    const double madeS = clock.nsecsElapsed() / 1e9;
+    const double madePeak = statusMiB("VmHWM:");
     const double turnPeak = statusMiB("VmHWM:");
     const bool turned = window.viewer->img_list[0].size().height == static_cast<int>(whole.width());
 
@@ -141,9 +148,10 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     const double reopenS = clock.nsecsElapsed() / 1e9;
     const double reopenPeak = statusMiB("VmHWM:");
 
-    std::printf("%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d %.2f %.2f %.0f\n",
-                firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
-                beforeTurn, turnPeak, turned ? 1 : 0, fullDetail, reopenS, reopenPeak);
+    std::printf(
+        "%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d %.2f %.2f %.0f %.2f %.0f\n",
+        firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
+        beforeTurn, turnPeak, turned ? 1 : 0, fullDetail, reopenS, reopenPeak, madeS, madePeak);
     return 0;
 }
 
@@ -220,16 +228,17 @@ int main(int argc, char** argv) {
     int status = 0;
     waitpid(pid, &status, 0);
     double firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
-        beforeTurn, turnPeak, fullDetail, reopenS, reopenPeak;
+        beforeTurn, turnPeak, fullDetail, reopenS, reopenPeak, madeS, madePeak;
     int turned = 0;
     if (n <= 0 ||
-        std::sscanf(out, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf", &firstView,
-                    &loadPeak, &fitMs, &fullMs, &viewPeak, &fillS, &beforeFill, &fillPeak, &turnS,
-                    &beforeTurn, &turnPeak, &turned, &fullDetail, &reopenS, &reopenPeak) != 15) {
+        std::sscanf(out, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf",
+                    &firstView, &loadPeak, &fitMs, &fullMs, &viewPeak, &fillS, &beforeFill,
+                    &fillPeak, &turnS, &beforeTurn, &turnPeak, &turned, &fullDetail, &reopenS,
+                    &reopenPeak, &madeS, &madePeak) != 17) {
         std::fprintf(stderr, "the window did not finish (status %d)\n", status);
         return 1;
     }
-    const double peak = std::max({loadPeak, viewPeak, fillPeak, turnPeak, reopenPeak});
+    const double peak = std::max({loadPeak, viewPeak, fillPeak, turnPeak, madePeak, reopenPeak});
     auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
     std::printf("%d layers of %d x %d JPEG in the main window (offscreen)\n", layers, w, h);
     if (vipsS > 0)
@@ -255,7 +264,10 @@ int main(int argc, char** argv) {
                 verdict(fullMs < 16));
     std::printf("one fill                   %8.2f s, peak %.0f MiB (from %.0f)\n", fillS, fillPeak,
                 beforeFill);
-    std::printf("one 90 degree turn         %8.2f s, peak %.0f MiB (from %.0f)%s\n", turnS,
-                turnPeak, beforeTurn, turned ? "" : "  (the layer did not turn)");
+    std::printf("one 90 degree turn shown   %8.2f s, peak %.0f MiB (from %.0f)   target < 1 s: "
+                "%s%s\n",
+                turnS, turnPeak, beforeTurn, verdict(turnS < 1.0),
+                turned ? "" : "  (the layer did not turn)");
+    std::printf("its pixels made when read  %8.2f s, peak %.0f MiB\n", madeS, madePeak);
     return 0;
 }
