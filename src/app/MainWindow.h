@@ -352,6 +352,8 @@ private:
     QStringList layer_names() const;
     // The synchronous display gets the current layers; a new layer choice.
     void hand_layers_to_sync();
+    // The other windows that show layer `index` take its turned pixels.
+    void take_made_layer(int index);
     void new_layer_choice(const QStringList& names);
     // Fill masks of these layers take the layers' current blurred images
     // and masks after the layers were turned, levelled or aligned; `moved`

@@ -15,6 +15,7 @@
 #include "overlay/OverlayWindow.h"
 #include "project/core/JournalKeeper.h"
 #include "rotation/RotateImageWindow.h"
+#include "summary/SummaryWindow.h"
 #include "sync/MultiSelect.h"
 #include "sync/SynchronousWindow.h"
 #include "ui_Main_ui.h"
@@ -92,6 +93,14 @@ void MainWindow::hand_layers_to_sync() {
     for (int i = 0; i < viewer->layerCount(); ++i)
         layers.emplace_back(names[i], viewer->img_list[static_cast<size_t>(i)]);
     Synchronousui->setMultiRender(std::move(layers));
+}
+
+void MainWindow::take_made_layer(int index) {
+    const plyscope::TurnedImage& image = viewer->img_list[static_cast<size_t>(index)];
+    if (MultiRenderItem* sync = Synchronousui->multi_item)
+        sync->set_image(layer_names().value(index), image);
+    if (index == selectimg_ComboBox->currentIndex())
+        summaryui->primitive_image = image;
 }
 
 void MainWindow::new_layer_choice(const QStringList& names) {

@@ -178,6 +178,8 @@ const cv::Mat& ImageViewer::materialised(std::vector<plyscope::TurnedImage>& lis
         const auto shown = static_cast<size_t>(m_shown);
         pixmap_item->set_image(img_list[shown], imgBlur_list[shown]);
     }
+    if (layer_made)
+        layer_made(index);
     return entry.stored();
 }
 

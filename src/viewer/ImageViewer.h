@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTransform>
+#include <functional>
 #include <opencv2/core/mat.hpp>
 #include <opencv2/core/matx.hpp>
 #include <optional>
@@ -138,6 +139,10 @@ public:
     // Turns layer `index` (image, blurred copy and mask) by `turn` without
     // touching a pixel; the layer is shown again when it is shown.
     void turn_layer(int index, plyscope::QuarterTurn turn);
+    // Told (GUI thread) after layer_image or layer_blur made the turned
+    // pixels of layer `index`, so that holders of its untouched pixels (other
+    // windows) take the turned ones and the untouched ones can go.
+    std::function<void(int index)> layer_made;
     // The layer last shown by chang_image; -1 before the first.
     int shown_index() const { return m_shown; }
 

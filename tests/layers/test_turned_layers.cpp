@@ -298,6 +298,8 @@ TEST_P(TurnedWindowTest, EveryReaderSeesTheLayerAsTurned) {
     EXPECT_FALSE(v.img_list[0].pending());
     EXPECT_EQ(v.pixmap_item->img.stored().data, v.img_list[0].stored().data)
         << "the canvas shows the turned pixels, not a second copy";
+    EXPECT_EQ(sync.at(0).second.stored().data, v.img_list[0].stored().data) << "nor the sync";
+    EXPECT_EQ(summary.stored().data, v.img_list[0].stored().data) << "nor the summary";
     EXPECT_EQ(cv::norm(exported(), withFill(image, twice), cv::NORM_INF), 0);
 }
 
