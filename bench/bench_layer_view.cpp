@@ -130,12 +130,13 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     QApplication::processEvents();
     viewport->repaint(); // the turned layer shown
     const double turnS = clock.nsecsElapsed() / 1e9;
+    const double turnPeak = statusMiB("VmHWM:");
     // Then read whole, as a save or the AI would: the turned pixels made.
+    resetPeak();
     clock.restart();
     window.viewer->layer_image(0);
     const double madeS = clock.nsecsElapsed() / 1e9;
     const double madePeak = statusMiB("VmHWM:");
-    const double turnPeak = statusMiB("VmHWM:");
     const bool turned = window.viewer->img_list[0].size().height == static_cast<int>(whole.width());
 
     // The same files again: every layer from the cache.
