@@ -3,8 +3,10 @@
 // a fill makes must be what a turn of the whole image gives, pixel for pixel.
 #include "LayersFixture.h"
 #include "ai/AIWindow.h"
+#include "annotation/AnnotationItem.h"
 #include "annotation/AnnotationManager.h"
 #include "annotation/MaskItem.h"
+#include "annotation/core/EdgeWidth.h"
 #include "common/LayerLevels.h"
 #include "common/LayerMemory.h"
 #include "layers/core/TurnedImage.h"
@@ -15,6 +17,7 @@
 #include "viewer/ImageViewer.h"
 #include "viewer/TileImageItem.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QUndoStack>
@@ -304,3 +307,39 @@ TEST_P(TurnedWindowTest, EveryReaderSeesTheLayerAsTurned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, TurnedWindowTest, ::testing::ValuesIn(kSequences));
+
+// A measuring line snapped to the edges of a turned layer: only the part
+// around it is turned, and it lands where it lands on the turned image.
+TEST_F(TurnedWindowTest, ALineSnapsToTheEdgesOfTheTurnedLayer) {
+    // A bright wire, 9 pixels wide, down an odd-sized dark layer: across
+    // once it lies turned.
+    cv::Mat layer(61, 81, CV_8UC3, cv::Scalar(40, 45, 50));
+    layer.colRange(33, 42).setTo(cv::Scalar(200, 190, 180));
+    cv::GaussianBlur(layer, layer, cv::Size(0, 0), 1.0);
+    cv::Mat noise(layer.size(), layer.type());
+    cv::randn(noise, 0, 3);
+    layer += noise;
+    openLayers({layer, layer});
+    turnAll(90);
+    ASSERT_TRUE(window->viewer->img_list[0].pending());
+    window->panel3->SnapEdges_CheckBox->setChecked(true);
+    window->manager->unit = "um";
+    tool(window->panel1->line_btn);
+    const QPointF from(30.5, 30.5), to(30.5, 44.5); // across the wire, ends off its edges
+    drag(from, to);
+    tool(window->panel1->select_btn);
+    const AnnotationData* data = nullptr;
+    for (QGraphicsItem* item : window->viewer->scene->items())
+        if (dynamic_cast<QGraphicsLineItem*>(item) && annotation_data(item))
+            data = annotation_data(item);
+    ASSERT_TRUE(data && data->edge_snap);
+    const auto onScene = [this](QPointF p) { return view()->mapToScene(view()->mapFromScene(p)); };
+    const std::optional<EdgeWidth> expected =
+        snap_to_edges(rotatedWhole(layer, {90}), onScene(from), onScene(to));
+    ASSERT_TRUE(expected);
+    EXPECT_NEAR(data->edge_snap->line.p1().x(), expected->a.x(), 1e-6);
+    EXPECT_NEAR(data->edge_snap->line.p1().y(), expected->a.y(), 1e-6);
+    EXPECT_NEAR(data->edge_snap->line.p2().x(), expected->b.x(), 1e-6);
+    EXPECT_NEAR(data->edge_snap->line.p2().y(), expected->b.y(), 1e-6);
+    EXPECT_TRUE(window->viewer->img_list[0].pending()) << "the layer itself is not turned";
+}
