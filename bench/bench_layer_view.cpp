@@ -2,8 +2,8 @@
 // layers of W x H are opened through the loading worker with an empty
 // pyramid cache, then the canvas is repainted at fit-to-window zoom and at
 // 100 %, one fill is made with the fill tool, the layer is turned by 90
-// degrees and shown, its turned pixels are made (as a save would read them),
-// and the project is opened again from the cache. Prints the peak
+// degrees and shown, filled again, its turned pixels are made (as a save
+// would read them), and the project is opened again from the cache. Prints the peak
 // resident memory of the window's process (the layers are made by the
 // parent), the time to the first (coarse) view and to full detail, the time
 // of the reopening, the median repaint times, and the time and peak of the
@@ -131,6 +131,19 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     viewport->repaint(); // the turned layer shown
     const double turnS = clock.nsecsElapsed() / 1e9;
     const double turnPeak = statusMiB("VmHWM:");
+    // The same fill again on the turned layer: it grows over the untouched
+    // pixels, so it costs what the first one did.
+    const QPointF seed = whole.center() + QPointF(3, 3);
+    const QPointF turnedSeed(whole.height() - seed.y(), seed.x());
+    view->centerOn(turnedSeed);
+    window.panel1->fill_btn->click();
+    resetPeak();
+    clock.restart();
+    clickAt(view, turnedSeed);
+    QApplication::processEvents();
+    const double turnedFillS = clock.nsecsElapsed() / 1e9;
+    const double turnedFillPeak = statusMiB("VmHWM:");
+    window.panel1->select_btn->click();
     // Then read whole, as a save or the AI would: the turned pixels made.
     resetPeak();
     clock.restart();
@@ -149,10 +162,11 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     const double reopenS = clock.nsecsElapsed() / 1e9;
     const double reopenPeak = statusMiB("VmHWM:");
 
-    std::printf(
-        "%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d %.2f %.2f %.0f %.2f %.0f\n",
-        firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
-        beforeTurn, turnPeak, turned ? 1 : 0, fullDetail, reopenS, reopenPeak, madeS, madePeak);
+    std::printf("%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d %.2f %.2f %.0f %.2f "
+                "%.0f %.2f %.0f\n",
+                firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
+                beforeTurn, turnPeak, turned ? 1 : 0, fullDetail, reopenS, reopenPeak, madeS,
+                madePeak, turnedFillS, turnedFillPeak);
     return 0;
 }
 
@@ -229,17 +243,20 @@ int main(int argc, char** argv) {
     int status = 0;
     waitpid(pid, &status, 0);
     double firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
-        beforeTurn, turnPeak, fullDetail, reopenS, reopenPeak, madeS, madePeak;
+        beforeTurn, turnPeak, fullDetail, reopenS, reopenPeak, madeS, madePeak, turnedFillS,
+        turnedFillPeak;
     int turned = 0;
     if (n <= 0 ||
-        std::sscanf(out, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf",
+        std::sscanf(out,
+                    "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf %lf %lf",
                     &firstView, &loadPeak, &fitMs, &fullMs, &viewPeak, &fillS, &beforeFill,
                     &fillPeak, &turnS, &beforeTurn, &turnPeak, &turned, &fullDetail, &reopenS,
-                    &reopenPeak, &madeS, &madePeak) != 17) {
+                    &reopenPeak, &madeS, &madePeak, &turnedFillS, &turnedFillPeak) != 19) {
         std::fprintf(stderr, "the window did not finish (status %d)\n", status);
         return 1;
     }
-    const double peak = std::max({loadPeak, viewPeak, fillPeak, turnPeak, madePeak, reopenPeak});
+    const double peak =
+        std::max({loadPeak, viewPeak, fillPeak, turnPeak, turnedFillPeak, madePeak, reopenPeak});
     auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
     std::printf("%d layers of %d x %d JPEG in the main window (offscreen)\n", layers, w, h);
     if (vipsS > 0)
@@ -269,6 +286,7 @@ int main(int argc, char** argv) {
                 "%s%s\n",
                 turnS, turnPeak, beforeTurn, verdict(turnS < 1.0),
                 turned ? "" : "  (the layer did not turn)");
+    std::printf("the fill on the turned one %8.2f s, peak %.0f MiB\n", turnedFillS, turnedFillPeak);
     std::printf("its pixels made when read  %8.2f s, peak %.0f MiB\n", madeS, madePeak);
     return 0;
 }
