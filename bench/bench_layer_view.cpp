@@ -2,7 +2,8 @@
 // layers of W x H are opened through the loading worker with an empty
 // pyramid cache, then the canvas is repainted at fit-to-window zoom and at
 // 100 %, one fill is made with the fill tool, the layer is turned by 90
-// degrees, and the project is opened again from the cache. Prints the peak
+// degrees and shown, filled again, its turned pixels are made (as a save
+// would read them), and the project is opened again from the cache. Prints the peak
 // resident memory of the window's process (the layers are made by the
 // parent), the time to the first (coarse) view and to full detail, the time
 // of the reopening, the median repaint times, and the time and peak of the
@@ -64,8 +65,7 @@ double repaintMs(QWidget* viewport, int n) {
 void clickAt(QGraphicsView* view, QPointF scenePos) {
     const QPoint at = view->mapFromScene(scenePos);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)),
-                      Qt::LeftButton,
+        QMouseEvent e(type, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
         QApplication::sendEvent(view->viewport(), &e);
@@ -128,9 +128,29 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     clock.restart();
     window.on_rotate_finish();
     QApplication::processEvents();
+    viewport->repaint(); // the turned layer shown
     const double turnS = clock.nsecsElapsed() / 1e9;
     const double turnPeak = statusMiB("VmHWM:");
-    const bool turned = window.viewer->img_list[0].rows == static_cast<int>(whole.width());
+    // The same fill again on the turned layer: it grows over the untouched
+    // pixels, so it costs what the first one did.
+    const QPointF seed = whole.center() + QPointF(3, 3);
+    const QPointF turnedSeed(whole.height() - seed.y(), seed.x());
+    view->centerOn(turnedSeed);
+    window.panel1->fill_btn->click();
+    resetPeak();
+    clock.restart();
+    clickAt(view, turnedSeed);
+    QApplication::processEvents();
+    const double turnedFillS = clock.nsecsElapsed() / 1e9;
+    const double turnedFillPeak = statusMiB("VmHWM:");
+    window.panel1->select_btn->click();
+    // Then read whole, as a save or the AI would: the turned pixels made.
+    resetPeak();
+    clock.restart();
+    window.viewer->layer_image(0);
+    const double madeS = clock.nsecsElapsed() / 1e9;
+    const double madePeak = statusMiB("VmHWM:");
+    const bool turned = window.viewer->img_list[0].size().height == static_cast<int>(whole.width());
 
     // The same files again: every layer from the cache.
     resetPeak();
@@ -142,9 +162,11 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     const double reopenS = clock.nsecsElapsed() / 1e9;
     const double reopenPeak = statusMiB("VmHWM:");
 
-    std::printf("%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d %.2f %.2f %.0f\n",
+    std::printf("%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d %.2f %.2f %.0f %.2f "
+                "%.0f %.2f %.0f\n",
                 firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
-                beforeTurn, turnPeak, turned ? 1 : 0, fullDetail, reopenS, reopenPeak);
+                beforeTurn, turnPeak, turned ? 1 : 0, fullDetail, reopenS, reopenPeak, madeS,
+                madePeak, turnedFillS, turnedFillPeak);
     return 0;
 }
 
@@ -221,16 +243,20 @@ int main(int argc, char** argv) {
     int status = 0;
     waitpid(pid, &status, 0);
     double firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
-        beforeTurn, turnPeak, fullDetail, reopenS, reopenPeak;
+        beforeTurn, turnPeak, fullDetail, reopenS, reopenPeak, madeS, madePeak, turnedFillS,
+        turnedFillPeak;
     int turned = 0;
     if (n <= 0 ||
-        std::sscanf(out, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf", &firstView,
-                    &loadPeak, &fitMs, &fullMs, &viewPeak, &fillS, &beforeFill, &fillPeak, &turnS,
-                    &beforeTurn, &turnPeak, &turned, &fullDetail, &reopenS, &reopenPeak) != 15) {
+        std::sscanf(out,
+                    "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf %lf %lf",
+                    &firstView, &loadPeak, &fitMs, &fullMs, &viewPeak, &fillS, &beforeFill,
+                    &fillPeak, &turnS, &beforeTurn, &turnPeak, &turned, &fullDetail, &reopenS,
+                    &reopenPeak, &madeS, &madePeak, &turnedFillS, &turnedFillPeak) != 19) {
         std::fprintf(stderr, "the window did not finish (status %d)\n", status);
         return 1;
     }
-    const double peak = std::max({loadPeak, viewPeak, fillPeak, turnPeak, reopenPeak});
+    const double peak =
+        std::max({loadPeak, viewPeak, fillPeak, turnPeak, turnedFillPeak, madePeak, reopenPeak});
     auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
     std::printf("%d layers of %d x %d JPEG in the main window (offscreen)\n", layers, w, h);
     if (vipsS > 0)
@@ -256,7 +282,11 @@ int main(int argc, char** argv) {
                 verdict(fullMs < 16));
     std::printf("one fill                   %8.2f s, peak %.0f MiB (from %.0f)\n", fillS, fillPeak,
                 beforeFill);
-    std::printf("one 90 degree turn         %8.2f s, peak %.0f MiB (from %.0f)%s\n", turnS,
-                turnPeak, beforeTurn, turned ? "" : "  (the layer did not turn)");
+    std::printf("one 90 degree turn shown   %8.2f s, peak %.0f MiB (from %.0f)   target < 1 s: "
+                "%s%s\n",
+                turnS, turnPeak, beforeTurn, verdict(turnS < 1.0),
+                turned ? "" : "  (the layer did not turn)");
+    std::printf("the fill on the turned one %8.2f s, peak %.0f MiB\n", turnedFillS, turnedFillPeak);
+    std::printf("its pixels made when read  %8.2f s, peak %.0f MiB\n", madeS, madePeak);
     return 0;
 }

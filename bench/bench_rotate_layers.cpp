@@ -1,10 +1,11 @@
 // Memory while turning all layers of a project by 90 degrees: 10 layers of
 // 4000 x 3000 (each an image and its blurred copy), through the real main
-// window's Rotate Image confirmation. Ours turns one layer at a time and
-// drops each old layer at once, so at most one layer's memory is held
-// beyond the result; the plain form turns every layer into new lists and
-// swaps them in at the end. Peak resident memory above the start, in
-// layers (image + blurred copy).
+// window's Rotate Image confirmation. Ours shows the turn at once and makes
+// the turned pixels when they are read: here every layer is then read
+// whole, one layer at a time, each old layer dropped at once, so at most
+// one layer's memory is held beyond the result; the plain form turns every
+// layer into new lists and swaps them in at the end. Peak resident memory
+// above the start, in layers (image + blurred copy).
 //
 // Usage: bench_rotate_layers [LAYERS]   (default 10)
 #include "app/Application.h"
@@ -83,13 +84,19 @@ int main(int argc, char** argv) {
         const Measure m;
         const auto start = std::chrono::steady_clock::now();
         window.on_rotate_finish(); // all layers, 90 degrees
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
+        const auto shown = std::chrono::steady_clock::now();
+        for (int i = 0; i < n; ++i) {
+            window.viewer->layer_image(i);
+            window.viewer->layer_blur(i);
+        }
+        const auto ms = [](auto from, auto to) {
+            return std::chrono::duration<double, std::milli>(to - from).count();
+        };
         ours = m.extra();
-        std::printf("turned %d layers of %d x %d in %.0f ms\n", n, kWidth, kHeight, ms);
+        std::printf("turned %d layers of %d x %d: shown in %.0f ms, pixels made in %.0f ms\n", n,
+                    kWidth, kHeight, ms(start, shown), ms(shown, std::chrono::steady_clock::now()));
     }
-    if (window.viewer->img_list[0].cols != kHeight) {
+    if (window.viewer->img_list[0].size().width != kHeight) {
         std::printf("the layers did not turn\n");
         return 2;
     }
@@ -100,11 +107,13 @@ int main(int argc, char** argv) {
         const Measure m;
         std::vector<cv::Mat> imgs, blurs;
         for (int i = 0; i < n; ++i) {
-            imgs.push_back(RotateImageWindow::apply_rotation_np(v.img_list[i], 90));
-            blurs.push_back(RotateImageWindow::apply_rotation_np(v.imgBlur_list[i], 90));
+            imgs.push_back(RotateImageWindow::apply_rotation_np(v.img_list[i].image(), 90));
+            blurs.push_back(RotateImageWindow::apply_rotation_np(v.imgBlur_list[i].image(), 90));
         }
-        v.img_list.swap(imgs);
-        v.imgBlur_list.swap(blurs);
+        v.img_list.assign(imgs.begin(), imgs.end());
+        v.imgBlur_list.assign(blurs.begin(), blurs.end());
+        imgs.clear();
+        blurs.clear();
         plain = m.extra();
     }
 

@@ -34,7 +34,7 @@ void plainRepaint(QPainter& painter, const MultiRenderItem::Layers& layers, QPoi
     const int cy = static_cast<int>(std::nearbyint(cursor.y()));
     const int ix = cx - kCell / 2, iy = cy - kCell / 2;
     for (int k = 0; k < static_cast<int>(layers.size()); ++k) {
-        const cv::Mat& layer = layers[static_cast<size_t>(k)].second;
+        const cv::Mat& layer = layers[static_cast<size_t>(k)].second.stored();
         const int x0 = std::max(0, ix), y0 = std::max(0, iy);
         const int x1 = std::min(layer.cols, ix + kCell), y1 = std::min(layer.rows, iy + kCell);
         if (x1 <= x0 || y1 <= y0)

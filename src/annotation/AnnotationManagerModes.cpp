@@ -33,6 +33,28 @@
 
 namespace {
 
+// snap_to_edges on a layer as shown. Through a pending turn only the part
+// around the line is turned; the search reaches far less than the margin.
+std::optional<EdgeWidth> snapOnLayer(const plyscope::TurnedImage& layer, QPointF a, QPointF b) {
+    if (!layer.pending())
+        return snap_to_edges(layer.stored(), a, b);
+    constexpr int kMargin = 64;
+    const QRectF span = QRectF(a, b).normalized();
+    const cv::Rect box(cvFloor(span.left()) - kMargin, cvFloor(span.top()) - kMargin,
+                       cvCeil(span.width()) + 2 * kMargin + 1,
+                       cvCeil(span.height()) + 2 * kMargin + 1);
+    const cv::Rect part = box & cv::Rect(cv::Point(), layer.size());
+    if (part.empty())
+        return std::nullopt;
+    const QPointF offset(part.x, part.y);
+    std::optional<EdgeWidth> snapped = snap_to_edges(layer.region(part), a - offset, b - offset);
+    if (snapped) {
+        snapped->a += offset;
+        snapped->b += offset;
+    }
+    return snapped;
+}
+
 bool isLineMode(int mode) {
     return mode == AnnotationManager::MODE_LINE || mode == AnnotationManager::MODE_CALIBRATION ||
            mode == AnnotationManager::MODE_ROTATE;
@@ -371,12 +393,12 @@ void AnnotationManager::finish_line(const QPointF& end) {
             const QLineF drawn(line->mapToScene(line->line().p1()),
                                line->mapToScene(line->line().p2()));
             if (const std::optional<EdgeWidth> snapped =
-                    ::snap_to_edges(viewer->pixmap_item->img, drawn.p1(), drawn.p2())) {
-                line->setLine(QLineF(line->mapFromScene(snapped->a),
-                                     line->mapFromScene(snapped->b)));
+                    snapOnLayer(viewer->pixmap_item->img, drawn.p1(), drawn.p2())) {
+                line->setLine(
+                    QLineF(line->mapFromScene(snapped->a), line->mapFromScene(snapped->b)));
                 if (AnnotationData* data = annotation_data(line))
-                    data->edge_snap = AnnotationData::EdgeSnap{
-                        QLineF(snapped->a, snapped->b), snapped->sigma};
+                    data->edge_snap =
+                        AnnotationData::EdgeSnap{QLineF(snapped->a, snapped->b), snapped->sigma};
             } else {
                 emit edgesNotFound();
             }
@@ -515,9 +537,9 @@ void AnnotationManager::fill_at(const QPointF& pos) {
     if (undo_stack)
         undo_stack->push(new MaskRoiCommand(mask_item, std::move(fill), mask_files));
 
-    viewer->mask_item = mask_item->accumulated_mask;
+    viewer->mask_item = mask_item->get_final_mask();
     if (mask_layout_index >= 0 && mask_layout_index < viewer->layerCount())
-        viewer->mask_list[static_cast<size_t>(mask_layout_index)] = mask_item->accumulated_mask;
+        viewer->mask_list[static_cast<size_t>(mask_layout_index)] = mask_item->get_final_mask();
     mask_item->setVisible(mask_visible);
     if (mask_top)
         mask_item->setZValue(1000);

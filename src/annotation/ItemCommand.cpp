@@ -300,7 +300,7 @@ void MaskRoiCommand::paint(bool newValue) {
         m_fill.apply(mask->accumulated_mask, newValue);
         mask->redraw_region(m_fill.region);
     });
-    mask->update(QRectF(m_fill.region));
+    mask->update_region(m_fill.region);
 }
 
 void MaskRoiCommand::redo() {
@@ -341,7 +341,8 @@ DeleteAllMaskCommand::DeleteAllMaskCommand(MaskFiles* files, const QList<MaskIte
     // The copies of large masks go to cache files like the masks.
     fillWork([&] {
         for (Snapshot& s : m_snapshots)
-            s.mask = plyscope::clone_in_bands(static_cast<MaskItem*>(s.item.get())->accumulated_mask);
+            s.mask =
+                plyscope::clone_in_bands(static_cast<MaskItem*>(s.item.get())->accumulated_mask);
     });
     setText(QStringLiteral("Delete All Masks"));
 }

@@ -44,23 +44,48 @@ void MaskItem::Fill::apply(cv::Mat& mask, bool filled) const {
     plyscope::page_out_rows(mask, region.y() + band, region.y() + region.height());
 }
 
-MaskItem::MaskItem(const cv::Mat& image, const cv::Mat& initial_mask) {
+MaskItem::MaskItem(const plyscope::TurnedImage& image, const plyscope::TurnedImage& initial_mask) {
     setFlag(ItemIsSelectable, false);
     setFlag(ItemIsMovable, false);
     setAcceptedMouseButtons(Qt::NoButton);
     setCacheMode(NoCache);
     setZValue(-500);
-    base_img = image;
-    h = image.rows;
-    w = image.cols;
-    m_flood = new_zeroed(h + 2, w + 2, CV_8UC1, allocator_for(image));
+    base_img = image.stored();
+    m_turn = image.turn();
+    adoptSize();
+    m_flood = new_zeroed(base_img.rows + 2, base_img.cols + 2, CV_8UC1, allocator_for(base_img));
     if (!initial_mask.empty()) {
-        accumulated_mask.allocator = allocator_for(image);
-        initial_mask.copyTo(accumulated_mask);
+        const cv::Mat mask = initial_mask.stored_as(m_turn);
+        if (mask.data == initial_mask.stored().data) {
+            accumulated_mask.allocator = allocator_for(base_img);
+            mask.copyTo(accumulated_mask);
+        } else {
+            accumulated_mask = mask; // turned into a new image already
+        }
     } else {
-        accumulated_mask = new_zeroed(h, w, CV_8UC3, allocator_for(image));
+        accumulated_mask =
+            new_zeroed(base_img.rows, base_img.cols, CV_8UC3, allocator_for(base_img));
     }
     init_display_buffer();
+}
+
+void MaskItem::adoptSize() {
+    const cv::Size shown = m_turn.shown_size(base_img.size());
+    w = shown.width;
+    h = shown.height;
+}
+
+void MaskItem::update_region(const QRect& region) {
+    const cv::Rect r = m_turn.shown_rect(
+        cv::Rect(region.x(), region.y(), region.width(), region.height()), base_img.size());
+    update(QRectF(r.x, r.y, r.width, r.height));
+}
+
+void MaskItem::turn_by(plyscope::QuarterTurn by) {
+    prepareGeometryChange();
+    m_turn = m_turn.then(by);
+    adoptSize();
+    update();
 }
 
 std::optional<MaskItem::Fill> MaskItem::add_mask_at(int x, int y, const cv::Vec3b& colour) {
@@ -73,13 +98,15 @@ std::optional<MaskItem::Fill> MaskItem::add_mask_at(int x, int y, const cv::Vec3
 
 void MaskItem::record(const Fill& fill) {
     mask_list.push_back(fill.seed);
-    update(QRectF(fill.region));
+    update_region(fill.region);
 }
 
-MaskItem::Fill MaskItem::grow(int x, int y, const cv::Vec3b& colour) {
+MaskItem::Fill MaskItem::grow(int shownX, int shownY, const cv::Vec3b& colour) {
     Fill fill;
     fill.colour = colour;
-    fill.seed = seed_entry(x, y, colour);
+    fill.seed = seed_entry(shownX, shownY, colour);
+    const cv::Point seed = m_turn.stored_rect(cv::Rect(shownX, shownY, 1, 1), base_img.size()).tl();
+    const int x = seed.x, y = seed.y;
 
     const double d = threshold * 10.0;
     if (!m_floodDirty.empty())
@@ -91,7 +118,7 @@ MaskItem::Fill MaskItem::grow(int x, int y, const cv::Vec3b& colour) {
     m_floodDirty = cv::Rect(rect.x + 1, rect.y + 1, rect.width, rect.height);
     fill.region = QRect(rect.x, rect.y, rect.width, rect.height);
 
-    const bool sameSize = accumulated_mask.rows == h && accumulated_mask.cols == w;
+    const bool sameSize = accumulated_mask.size() == base_img.size();
     const auto keepOld = [&](const cv::Vec3b& old) {
         if (!fill.old_colours.empty() && fill.old_colours.back().second == old)
             ++fill.old_colours.back().first;
@@ -129,34 +156,39 @@ MaskItem::Fill MaskItem::grow(int x, int y, const cv::Vec3b& colour) {
     return fill;
 }
 
-void MaskItem::set_mask(const cv::Mat& mask) {
-    accumulated_mask = mask.empty() ? new_zeroed(h, w, CV_8UC3, allocator_for(base_img)) : mask;
+void MaskItem::set_mask(const plyscope::TurnedImage& mask) {
+    accumulated_mask =
+        mask.empty() ? new_zeroed(base_img.rows, base_img.cols, CV_8UC3, allocator_for(base_img))
+                     : mask.stored_as(m_turn);
 }
 
-void MaskItem::set_img(const cv::Mat& image, const cv::Mat& mask) {
+void MaskItem::set_img(const plyscope::TurnedImage& image, const plyscope::TurnedImage& mask) {
     prepareGeometryChange();
-    base_img = image;
-    h = image.rows;
-    w = image.cols;
-    if (!mask.empty())
-        accumulated_mask = mask;
-    m_flood = new_zeroed(h + 2, w + 2, CV_8UC1, allocator_for(image));
+    const plyscope::TurnedImage kept = get_final_mask();
+    base_img = image.stored();
+    m_turn = image.turn();
+    adoptSize();
+    // The mask follows the buffers into the new base's orientation.
+    accumulated_mask = (mask.empty() ? kept : mask).stored_as(m_turn);
+    m_flood = new_zeroed(base_img.rows + 2, base_img.cols + 2, CV_8UC1, allocator_for(base_img));
     m_floodDirty = cv::Rect();
     init_display_buffer();
 }
 
 void MaskItem::init_display_buffer() {
-    m_display = new_zeroed(h, w, CV_8UC4, allocator_for(base_img));
+    const int sw = base_img.cols, sh = base_img.rows;
+    m_display = new_zeroed(sh, sw, CV_8UC4, allocator_for(base_img));
     m_displayLevels = plyscope::new_levels(m_display, true);
     if (!accumulated_mask.empty())
-        redraw(QRect(0, 0, std::min(w, accumulated_mask.cols), std::min(h, accumulated_mask.rows)),
-               true);
+        redraw(
+            QRect(0, 0, std::min(sw, accumulated_mask.cols), std::min(sh, accumulated_mask.rows)),
+            true);
     update();
 }
 
 void MaskItem::redraw(const QRect& region, bool blank) {
-    const QRect r = region & QRect(0, 0, std::min(w, accumulated_mask.cols),
-                                   std::min(h, accumulated_mask.rows));
+    const QRect r = region & QRect(0, 0, std::min(base_img.cols, accumulated_mask.cols),
+                                   std::min(base_img.rows, accumulated_mask.rows));
     if (r.isEmpty())
         return;
     // A large region goes band by band, each band back to its file when done.
@@ -188,5 +220,5 @@ void MaskItem::settle(const cv::Rect& band, bool pageOut) {
 }
 
 void MaskItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
-    draw_layer_part(painter, option, m_display, &m_displayLevels, QImage::Format_RGBA8888);
+    draw_layer_part(painter, option, m_display, &m_displayLevels, QImage::Format_RGBA8888, m_turn);
 }

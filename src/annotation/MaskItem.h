@@ -10,8 +10,16 @@
 // repaints only its region) with its reduced levels for drawing zoomed out.
 // With a file-backed base image, all of them are file-backed too, and none
 // is touched where no fill reaches. GUI thread only.
+//
+// The buffers are kept in the orientation of the base image's stored pixels
+// and shown through its pending turn: a turn of the layer turns the item
+// without touching a pixel. A fill grows over the stored pixels (a region
+// of 4-connected pixels within a tolerance is the same region turned), and
+// the regions of fills are in stored pixels; seeds and the item's own
+// coordinates are the layer's as shown.
 #include "AnnotationItem.h"
 #include "common/LayerLevels.h"
+#include "layers/core/TurnedImage.h"
 #include "project/core/SideFiles.h"
 
 #include <QGraphicsItem>
@@ -33,11 +41,11 @@ public:
         struct Run {
             int row, col, length; // relative to the region
         };
-        QRect region;          // bounding rectangle of the region (image pixels)
+        QRect region;          // bounding rectangle of the region (stored pixels)
         std::vector<Run> runs; // the changed pixels, row by row
         std::vector<std::pair<int, cv::Vec3b>> old_colours; // counts and previous colours, in
-                                                             // the order of the runs' pixels
-        cv::Vec3b colour;                                    // blue, green, red
+                                                            // the order of the runs' pixels
+        cv::Vec3b colour;                                   // blue, green, red
         FillEntry seed;
 
         // Sets the changed pixels of `mask` to the fill's colour or back to
@@ -45,10 +53,12 @@ public:
         void apply(cv::Mat& mask, bool filled) const;
     };
 
-    // `initial_mask` (same size, BGR) is copied; none gives an empty mask.
-    explicit MaskItem(const cv::Mat& base_img, const cv::Mat& initial_mask = {});
+    // `initial_mask` (same size as shown, BGR) is copied; none gives an
+    // empty mask.
+    explicit MaskItem(const plyscope::TurnedImage& base_img,
+                      const plyscope::TurnedImage& initial_mask = {});
 
-    // Grows a region from (x, y) over the base image: the 4-connected pixels
+    // Grows a region from (x, y) (shown) over the base image: the 4-connected pixels
     // whose three channels each lie within threshold x 10 of the seed pixel.
     // A seed outside the image records and changes nothing (no value).
     std::optional<Fill> add_mask_at(int x, int y, const cv::Vec3b& colour);
@@ -64,26 +74,33 @@ public:
         return {x, y, colour[0], colour[1], colour[2], threshold, base_img_name, layout_name};
     }
 
-    cv::Mat get_final_mask() const { return accumulated_mask; }
-    // Shares `mask` (or a new empty mask when it is empty); no repaint.
-    void set_mask(const cv::Mat& mask);
-    // A new base image: its size, a new flood buffer, the display rebuilt
-    // (from `mask` as the accumulated mask when one is given).
-    void set_img(const cv::Mat& image, const cv::Mat& mask = {});
+    // The accumulated mask with the turn it is shown through (shared).
+    plyscope::TurnedImage get_final_mask() const { return {accumulated_mask, m_turn}; }
+    // Shares `mask` (or a new empty mask when it is empty); no repaint. A
+    // mask stored in another orientation is brought to the item's.
+    void set_mask(const plyscope::TurnedImage& mask);
+    // A new base image: its size and turn, a new flood buffer, the display
+    // rebuilt (from `mask` as the accumulated mask when one is given).
+    void set_img(const plyscope::TurnedImage& image, const plyscope::TurnedImage& mask = {});
+    // The layer turned further by `by`: shown so at once, no pixel touched.
+    void turn_by(plyscope::QuarterTurn by);
+    plyscope::QuarterTurn turn() const { return m_turn; }
     void init_display_buffer();
-    // Redraws `region` of the display from the accumulated mask, with no
-    // repaint asked (the caller updates the item): for any thread while the
-    // GUI thread does nothing with this item but paint it.
+    // Redraws `region` (stored pixels) of the display from the accumulated
+    // mask, with no repaint asked (the caller updates the item): for any
+    // thread while the GUI thread does nothing with this item but paint it.
     void redraw_region(const QRect& region) { redraw(region, false); }
+    // Schedules a repaint of `region` (stored pixels).
+    void update_region(const QRect& region);
 
     QRectF boundingRect() const override { return QRectF(0, 0, w, h); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
 
-    cv::Mat base_img;
-    int h = 0;
+    cv::Mat base_img; // stored pixels
+    int h = 0;        // as shown
     int w = 0;
-    cv::Mat accumulated_mask;
+    cv::Mat accumulated_mask; // stored pixels
     int threshold = 2;
     QString layout_name;
     QString base_img_name;
@@ -98,6 +115,9 @@ private:
     // levels) go back to their cache files.
     void settle(const cv::Rect& band, bool pageOut);
 
+    void adoptSize();
+
+    plyscope::QuarterTurn m_turn; // stored pixels -> shown
     cv::Mat m_flood;
     cv::Rect m_floodDirty; // flood-buffer area the last fill set
     cv::Mat m_display;     // RGBA

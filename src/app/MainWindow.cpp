@@ -27,6 +27,7 @@
 #include "ui_Main_ui.h"
 #include "viewer/ImageViewer.h"
 
+#include "project/core/JournalKeeper.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -51,7 +52,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include "project/core/JournalKeeper.h"
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QUndoStack>
@@ -79,6 +79,7 @@ MainWindow::MainWindow(const InstallationSettings& installation,
     create_layer_windows();
 
     viewer = std::make_unique<ImageViewer>(ui->graphicsView);
+    viewer->layer_made = [this](int index) { take_made_layer(index); };
     ui->graphicsView->setInputRouter(this);
     treeView = new AnnotationTreeView(ui->treeView, viewer->scene, this);
     manager = new AnnotationManager(viewer.get(), treeView, initarg, this);
@@ -107,8 +108,8 @@ MainWindow::MainWindow(const InstallationSettings& installation,
 
     if (Utility) {
         bool intervalGiven = false;
-        const int interval = qEnvironmentVariableIntValue("PLYSCOPE_JOURNAL_INTERVAL_MS",
-                                                          &intervalGiven);
+        const int interval =
+            qEnvironmentVariableIntValue("PLYSCOPE_JOURNAL_INTERVAL_MS", &intervalGiven);
         journal = new plyscope::project::JournalKeeper(
             *Utility, [this] { return journal_snapshot(); }, this,
             intervalGiven && interval > 0 ? interval
@@ -119,8 +120,8 @@ MainWindow::MainWindow(const InstallationSettings& installation,
                 &plyscope::project::JournalKeeper::work_changed);
         connect(journal, &plyscope::project::JournalKeeper::journalFailed, this,
                 [this](const QString& why) {
-                    statusBar()->showMessage(
-                        i18n::t(QStringLiteral("JournalNotWritten")).arg(why), 20000);
+                    statusBar()->showMessage(i18n::t(QStringLiteral("JournalNotWritten")).arg(why),
+                                             20000);
                 });
     }
 }
@@ -477,10 +478,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (press || event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
-        const bool typing = qobject_cast<QLineEdit*>(watched) ||
-                            qobject_cast<QAbstractSpinBox*>(watched) ||
-                            qobject_cast<QTextEdit*>(watched) ||
-                            qobject_cast<QPlainTextEdit*>(watched);
+        const bool typing =
+            qobject_cast<QLineEdit*>(watched) || qobject_cast<QAbstractSpinBox*>(watched) ||
+            qobject_cast<QTextEdit*>(watched) || qobject_cast<QPlainTextEdit*>(watched);
         if (key->key() == Qt::Key_Tab && widget && widget != this && widget->window() == this &&
             !typing) {
             if (press)

@@ -7,6 +7,7 @@
 #include "annotation/core/ItemInfo.h"
 #include "common/InitArg.h"
 #include "common/InstallationSettings.h"
+#include "layers/core/TurnedImage.h"
 #include "project/core/PackFiles.h"
 #include "project/core/WorkJournal.h"
 #include "viewer/CanvasView.h"
@@ -343,14 +344,19 @@ private:
     QStringList layer_names() const;
     // The synchronous display gets the current layers; a new layer choice.
     void hand_layers_to_sync();
+    // The other windows that show layer `index` take its turned pixels.
+    void take_made_layer(int index);
     void new_layer_choice(const QStringList& names);
     // Fill masks of these layers take the layers' current blurred images
     // and masks after the layers were turned, levelled or aligned; `moved`
     // (layer -> old pixel to new pixel) carries their recorded seeds along.
     // The mask files stay as they are: they describe the images on disk,
     // which did not change (the mask files map the seeds back when written).
+    // With `turn`, the layers were turned by it and their fill masks turn
+    // with them, no pixel touched.
     void refit_fill_masks(const std::vector<int>& layers,
-                          const std::function<cv::Matx23d(int)>& moved);
+                          const std::function<cv::Matx23d(int)>& moved,
+                          std::optional<plyscope::QuarterTurn> turn = std::nullopt);
     // Keeps a copy of each side file that could not be read before anything
     // writes over it, and tells the user which ones they were.
     void keep_unreadable_side_files(const QStringList& paths, const QStringList& errors);

@@ -40,7 +40,8 @@ std::optional<AiSnapshot> MainWindow::ai_context() const {
     if (index < 0 || index >= static_cast<int>(viewer->img_list.size()))
         return std::nullopt;
     AiSnapshot s;
-    s.img = viewer->img_list[index];
+    // Tiles are cut from the whole image: a pending turn is made now.
+    s.img = viewer->layer_image(index);
     s.img_index = index;
     s.img_name = selectimg_ComboBox->itemText(index);
     s.pen_color = manager->pen.color();

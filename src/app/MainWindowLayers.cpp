@@ -2,7 +2,6 @@
 // alignment of one layer onto another, and turning and levelling layers.
 #include "CollapsiblePanel.h"
 #include "MainWindow.h"
-#include "project/core/JournalKeeper.h"
 #include "annotation/AnnotationItem.h"
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
@@ -15,7 +14,9 @@
 #include "dialogs/Dialogs.h"
 #include "overlay/AlignAllDialog.h"
 #include "overlay/OverlayWindow.h"
+#include "project/core/JournalKeeper.h"
 #include "rotation/RotateImageWindow.h"
+#include "summary/SummaryWindow.h"
 #include "sync/MultiSelect.h"
 #include "sync/SynchronousWindow.h"
 #include "ui_Main_ui.h"
@@ -95,6 +96,14 @@ void MainWindow::hand_layers_to_sync() {
     Synchronousui->setMultiRender(std::move(layers));
 }
 
+void MainWindow::take_made_layer(int index) {
+    const plyscope::TurnedImage& image = viewer->img_list[static_cast<size_t>(index)];
+    if (MultiRenderItem* sync = Synchronousui->multi_item)
+        sync->set_image(layer_names().value(index), image);
+    if (index == selectimg_ComboBox->currentIndex())
+        summaryui->primitive_image = image;
+}
+
 void MainWindow::new_layer_choice(const QStringList& names) {
     if (MultiSelectui)
         MultiSelectui->close();
@@ -166,8 +175,9 @@ void MainWindow::start_overlay_ui() {
     panel5->Mask_ComboBox->setEnabled(false);
     OverlayState& state = viewer->overlay;
     // Layers are replaced, never changed in place: the reference is shared.
-    state.ref = viewer->img_list[static_cast<size_t>(r)];
-    const cv::Mat& source = viewer->img_list[static_cast<size_t>(g)];
+    // Both are read whole: pending turns are made now.
+    state.ref = viewer->layer_image(r);
+    const cv::Mat source = viewer->layer_image(g);
     const ImageViewer::Fitted fitted = ImageViewer::pad_to_same_size(source, state.ref.size());
     state.target = fitted.image;
     state.fit = ImageViewer::fit_transform(fitted, source.size());
@@ -176,7 +186,7 @@ void MainWindow::start_overlay_ui() {
         cv::Rect(fitted.x, fitted.y, std::max(1, static_cast<int>(source.cols * fitted.scale)),
                  std::max(1, static_cast<int>(source.rows * fitted.scale)));
     state.estimate.reset();
-    const cv::Mat& mask = viewer->mask_list[static_cast<size_t>(g)];
+    const cv::Mat mask = viewer->layer_mask(g);
     state.mask =
         mask.empty() ? cv::Mat() : ImageViewer::pad_to_same_size(mask, state.ref.size()).image;
     state.preview.release();
@@ -215,12 +225,18 @@ void MainWindow::align_all_layers() {
     if (!viewer->hasImage() || mode_error() || viewer->layerCount() < 2)
         return;
     const QStringList names = layer_names();
-    AlignAllDialog dialog(viewer->img_list, names, selectimg_ComboBox->currentIndex(), this);
+    // Every layer is read whole, here and beside the window: pending turns
+    // are made now.
+    const std::vector<cv::Mat> images = viewer->layer_images();
+    std::vector<cv::Mat> masks;
+    for (int i = 0; i < viewer->layerCount(); ++i)
+        masks.push_back(viewer->layer_mask(i));
+    AlignAllDialog dialog(images, names, selectimg_ComboBox->currentIndex(), this);
     dialog.setWindowIcon(window_icon(initarg));
     if (dialogs().execDialog(&dialog) != QDialog::Accepted)
         return;
     const int ref = dialog.reference();
-    const cv::Size size = viewer->img_list[static_cast<size_t>(ref)].size();
+    const cv::Size size = images[static_cast<size_t>(ref)].size();
     struct Aligned {
         int layer;
         cv::Matx23d moved;
@@ -245,11 +261,10 @@ void MainWindow::align_all_layers() {
                     current = k;
                     const auto i = static_cast<size_t>(rows[k]->layer);
                     Aligned a{rows[k]->layer, rows[k]->result.transform, {}, {}, {}};
-                    a.image = plyscope::align::aligned_image(viewer->img_list[i], a.moved, size);
+                    a.image = plyscope::align::aligned_image(images[i], a.moved, size);
                     a.blurred = plyscope::prepare_layer(a.image);
-                    if (!viewer->mask_list[i].empty())
-                        cv::warpAffine(viewer->mask_list[i], a.mask, a.moved, size,
-                                       cv::INTER_CUBIC);
+                    if (!masks[i].empty())
+                        cv::warpAffine(masks[i], a.mask, a.moved, size, cv::INTER_CUBIC);
                     made.push_back(std::move(a));
                     progress(static_cast<double>(k + 1) / rows.size());
                 }
@@ -295,7 +310,8 @@ void MainWindow::align_all_layers() {
 // --- turning and levelling -------------------------------------------------------
 
 void MainWindow::refit_fill_masks(const std::vector<int>& layers,
-                                  const std::function<cv::Matx23d(int)>& moved) {
+                                  const std::function<cv::Matx23d(int)>& moved,
+                                  std::optional<plyscope::QuarterTurn> turn) {
     const QStringList names = layer_names();
     for (int layer : layers)
         mask_files->layer_moved(names.at(layer), moved(layer));
@@ -307,10 +323,14 @@ void MainWindow::refit_fill_masks(const std::vector<int>& layers,
         if (std::find(layers.begin(), layers.end(), layer) == layers.end())
             continue;
         const auto i = static_cast<size_t>(layer);
-        mask->set_img(viewer->imgBlur_list[i], viewer->mask_list[i]);
+        if (turn && mask->base_img_name == mask->layout_name) {
+            mask->turn_by(*turn); // its buffers are the layer's, turned alike
+        } else {
+            mask->set_img(viewer->imgBlur_list[i], viewer->mask_list[i]);
+            if (viewer->mask_list[i].empty())
+                mask->set_mask({}); // none yet: an empty one of the new size
+        }
         mask->base_img_name = mask->layout_name;
-        if (viewer->mask_list[i].empty())
-            mask->set_mask(cv::Mat()); // none yet: an empty one of the new size
         const cv::Matx23d m = moved(layer);
         for (MaskItem::FillEntry& seed : mask->mask_list) {
             const cv::Vec2d p = m * cv::Vec3d(seed.x, seed.y, 1.0);
@@ -346,14 +366,14 @@ void MainWindow::on_rotate_finish() {
         !confirm_deleting(QStringLiteral("TurnDeletesMeasurements"), items.size(), &dialog))
         return;
     const int angle = dialog.angle;
+    const plyscope::QuarterTurn turn = plyscope::QuarterTurn::from_degrees(angle);
     const cv::Size before = viewer->img_list[static_cast<size_t>(current)].size();
     std::vector<cv::Size> sizes;
-    for (const cv::Mat& img : viewer->img_list)
+    for (const plyscope::TurnedImage& img : viewer->img_list)
         sizes.push_back(img.size());
 
-    // Each image is dropped as soon as its turned copy replaces it (the shown
-    // layer lets go of what it showed at once), so at most one extra image
-    // is alive at any time.
+    // A turn is a way of showing the pixels: no pixel is touched here. They
+    // are turned when something reads the layer whole.
     std::vector<int> layers{current};
     if (dialog.scope() == RotateImageWindow::ALL_LAYERS)
         for (int i = 0; i < viewer->layerCount(); ++i)
@@ -361,20 +381,10 @@ void MainWindow::on_rotate_finish() {
                 layers.push_back(i);
     const QStringList names = layer_names();
     for (int layer : layers) {
-        const auto i = static_cast<size_t>(layer);
         forget_layer_source(layer);
-        for (std::vector<cv::Mat>* list :
-             {&viewer->mask_list, &viewer->img_list, &viewer->imgBlur_list}) {
-            // A large layer takes a while to turn: beside the window.
-            cv::Mat turned;
-            run_beside(this, i18n::t(QStringLiteral("TurningLayer")).arg(names.value(layer)), [&] {
-                turned = RotateImageWindow::apply_rotation_np((*list)[i], angle);
-            });
-            (*list)[i] = turned;
-            turned.release();
-            if (layer == current)
-                viewer->chang_image(current);
-        }
+        viewer->turn_layer(layer, turn);
+        if (MultiRenderItem* sync = Synchronousui->multi_item)
+            sync->set_image(names.value(layer), viewer->img_list[static_cast<size_t>(layer)]);
     }
 
     if (dialog.handling() == RotateImageWindow::TURN_ITEMS) {
@@ -398,16 +408,19 @@ void MainWindow::on_rotate_finish() {
 
     // A seed is a pixel: its centre turns with the image. Three pixel
     // centres give the turn as a map of pixel indices.
-    refit_fill_masks(layers, [&](int layer) {
-        const cv::Size size = sizes[static_cast<size_t>(layer)];
-        const QList<QPointF> c = RotateImageWindow::apply_rotation_point(
-            {QPointF(0.5, 0.5), QPointF(1.5, 0.5), QPointF(0.5, 1.5)}, size.width, size.height,
-            angle);
-        const QPointF o = c.value(0) - QPointF(0.5, 0.5);
-        const QPointF ex = c.value(1) - c.value(0);
-        const QPointF ey = c.value(2) - c.value(0);
-        return cv::Matx23d(ex.x(), ey.x(), o.x(), ex.y(), ey.y(), o.y());
-    });
+    refit_fill_masks(
+        layers,
+        [&](int layer) {
+            const cv::Size size = sizes[static_cast<size_t>(layer)];
+            const QList<QPointF> c = RotateImageWindow::apply_rotation_point(
+                {QPointF(0.5, 0.5), QPointF(1.5, 0.5), QPointF(0.5, 1.5)}, size.width, size.height,
+                angle);
+            const QPointF o = c.value(0) - QPointF(0.5, 0.5);
+            const QPointF ex = c.value(1) - c.value(0);
+            const QPointF ey = c.value(2) - c.value(0);
+            return cv::Matx23d(ex.x(), ey.x(), o.x(), ex.y(), ey.y(), o.y());
+        },
+        turn);
     chang_image(current);
     chang_Mask_layout();
     layers_changed = true;
@@ -425,17 +438,20 @@ void MainWindow::rotate_img_h(double angle) {
     const auto i = static_cast<size_t>(current);
     RotateImageWindow::KeptAll turned;
     cv::Mat mask, blurred;
-    // A large layer takes a while to level: beside the window.
-    run_beside(this, i18n::t(QStringLiteral("TurningLayer")).arg(layer_names().value(current)), [&] {
-        turned = RotateImageWindow::rotate_image_keep_all(viewer->img_list[i], angle);
-        if (!turned.crop)
-            return;
-        if (!viewer->mask_list[i].empty())
-            mask = RotateImageWindow::rotate_image_keep_all(viewer->mask_list[i], angle,
-                                                            turned.crop)
-                       .image;
-        blurred = RotateImageWindow::Gaussian_image(turned.image);
-    });
+    // A large layer takes a while to level: beside the window. The layer is
+    // read whole, so a pending turn is made first.
+    run_beside(
+        this, i18n::t(QStringLiteral("TurningLayer")).arg(layer_names().value(current)), [&] {
+            const cv::Mat image = viewer->img_list[i].image();
+            const cv::Mat layerMask = viewer->mask_list[i].image();
+            turned = RotateImageWindow::rotate_image_keep_all(image, angle);
+            if (!turned.crop)
+                return;
+            if (!layerMask.empty())
+                mask =
+                    RotateImageWindow::rotate_image_keep_all(layerMask, angle, turned.crop).image;
+            blurred = RotateImageWindow::Gaussian_image(turned.image);
+        });
     if (!turned.crop)
         return; // nothing but black: the layer stays as it is
     if (!viewer->mask_list[i].empty())

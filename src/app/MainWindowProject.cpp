@@ -16,10 +16,10 @@
 #include "dialogs/Dialogs.h"
 #include "project/LoadingDialog.h"
 #include "project/core/ClassUtility.h"
+#include "project/core/JournalKeeper.h"
 #include "project/core/PackFiles.h"
 #include "project/core/ProjectLoaderWorker.h"
 #include "project/core/SafeFiles.h"
-#include "project/core/JournalKeeper.h"
 #include "project/core/WorkJournal.h"
 #include "viewer/ImageViewer.h"
 
@@ -174,7 +174,7 @@ bool MainWindow::save_pkg() {
     std::vector<plyscope::project::LayerToSave> layers;
     for (int i = 0; i < viewer->layerCount(); ++i) {
         const auto at = static_cast<size_t>(i);
-        layers.push_back({viewer->file_list.at(i), viewer->img_list[at],
+        layers.push_back({viewer->file_list.at(i), viewer->layer_image(i),
                           at < layer_sources.size() ? layer_sources[at] : std::nullopt, true});
     }
     std::vector<plyscope::project::EncodedSource> written;
@@ -225,9 +225,9 @@ bool MainWindow::save_pkg() {
 void MainWindow::warn_shared_layer_names(const QStringList& names) {
     const QStringList shared = plyscope::project::shared_layer_names(names);
     if (!shared.isEmpty())
-        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
-                          i18n::t(QStringLiteral("SharedLayerNames"))
-                              .arg(shared.join(QStringLiteral(", "))));
+        dialogs().warning(
+            this, i18n::t(QStringLiteral("Warning")),
+            i18n::t(QStringLiteral("SharedLayerNames")).arg(shared.join(QStringLiteral(", "))));
 }
 
 void MainWindow::prepare_new_project() {
@@ -604,9 +604,9 @@ bool MainWindow::offer_restore() {
         return false; // offered again at the next start
     const QStringList changed = pj::changed_files(*work);
     if (!changed.isEmpty()) {
-        dialogs().warning(this, i18n::t(QStringLiteral("Warning")),
-                          i18n::t(QStringLiteral("RestoreFilesChanged"))
-                              .arg(changed.join(QLatin1Char('\n'))));
+        dialogs().warning(
+            this, i18n::t(QStringLiteral("Warning")),
+            i18n::t(QStringLiteral("RestoreFilesChanged")).arg(changed.join(QLatin1Char('\n'))));
         return false;
     }
     restore_work(*work, file);
@@ -676,8 +676,7 @@ QString MainWindow::adopt_records_calibration(const plyscope::project::ProjectLo
     return {};
 }
 
-void MainWindow::keep_unreadable_side_files(const QStringList& paths,
-                                            const QStringList& errors) {
+void MainWindow::keep_unreadable_side_files(const QStringList& paths, const QStringList& errors) {
     if (paths.isEmpty())
         return;
     // The bytes of a file we could not read are someone's annotations (made

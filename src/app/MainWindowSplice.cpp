@@ -24,7 +24,8 @@ void MainWindow::start_splice_ui(bool checked) {
     QStringList names;
     for (const QString& file : viewer->file_list)
         names << QFileInfo(file).completeBaseName();
-    splicedui = std::make_unique<SplicedWindow>(viewer->img_list, names);
+    // The tiles are the layers as shown: pending turns are made now.
+    splicedui = std::make_unique<SplicedWindow>(viewer->layer_images(), names);
     splicedui->setWindowIcon(windowIcon());
     connect(splicedui.get(), &SplicedWindow::closed, this, &MainWindow::on_spliced_closed);
     splicedui->show();

@@ -3,7 +3,6 @@
 #include "ClassKeyboard.h"
 #include "CollapsiblePanel.h"
 #include "MainWindow.h"
-#include "project/core/JournalKeeper.h"
 #include "annotation/AnnotationItem.h"
 #include "annotation/AnnotationManager.h"
 #include "annotation/AnnotationTree.h"
@@ -12,14 +11,15 @@
 #include "annotation/MaskFiles.h"
 #include "annotation/MaskItem.h"
 #include "common/I18n.h"
-#include <QStatusBar>
 #include "common/RealFormat.h"
 #include "dialogs/Dialogs.h"
+#include "project/core/JournalKeeper.h"
 #include "summary/SummaryWindow.h"
 #include "summary/core/SummaryRows.h"
 #include "sync/SynchronousWindow.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/TileImageItem.h"
+#include <QStatusBar>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -109,9 +109,8 @@ void MainWindow::connect_panels() {
     });
     connect(panel3->SnapEdges_CheckBox, &QCheckBox::toggled, this,
             [this](bool checked) { manager->snap_to_edges = checked; });
-    connect(manager, &AnnotationManager::edgesNotFound, this, [this] {
-        statusBar()->showMessage(i18n::t(QStringLiteral("EdgesNotFound")), 8000);
-    });
+    connect(manager, &AnnotationManager::edgesNotFound, this,
+            [this] { statusBar()->showMessage(i18n::t(QStringLiteral("EdgesNotFound")), 8000); });
 
     // A colour button restyles the selection also when its dialog was
     // cancelled: the unchanged colour is applied again.
@@ -453,9 +452,9 @@ void MainWindow::clean_all_mask() {
     for (MaskItem* mask : fill_masks())
         manager->discard(mask);
     manager->mask_item = nullptr;
-    for (cv::Mat& mask : viewer->mask_list)
-        mask = cv::Mat();
-    viewer->mask_item = cv::Mat();
+    for (plyscope::TurnedImage& mask : viewer->mask_list)
+        mask = plyscope::TurnedImage();
+    viewer->mask_item = plyscope::TurnedImage();
     chang_Mask_layout();
 }
 

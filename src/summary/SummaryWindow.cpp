@@ -90,7 +90,11 @@ void SummaryWindow::toggle_window(bool) {
 }
 
 std::optional<sm::SummaryRow> SummaryWindow::rowOf(int index, const sm::MeasurementEntry& e) const {
-    return sm::compute_row(index, e, pixel_size, pixel_unit, primitive_image);
+    // Through a pending turn only the picture's part of the layer is turned.
+    if (!primitive_image.pending())
+        return sm::compute_row(index, e, pixel_size, pixel_unit, primitive_image.stored());
+    return sm::compute_row(index, e, pixel_size, pixel_unit, primitive_image.size(),
+                           [this](const cv::Rect& r) { return primitive_image.region(r); });
 }
 
 void SummaryWindow::onAddButtonClicked() {

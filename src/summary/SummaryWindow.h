@@ -6,6 +6,7 @@
 // It never looks into the canvas; the main window sets its fields. Lives
 // for the whole run; closing only hides it. GUI thread only.
 #include "SummaryTableModel.h"
+#include "layers/core/TurnedImage.h"
 #include "summary/core/SummaryRows.h"
 #include "summary/core/SummaryWorkbook.h"
 
@@ -27,7 +28,7 @@ public:
     // is still uncalibrated (whole rectangle values print as whole numbers).
     plyscope::summary::PixelSize pixel_size;
     QString pixel_unit;
-    cv::Mat primitive_image; // the displayed layer, 8-bit BGR
+    plyscope::TurnedImage primitive_image; // the displayed layer, 8-bit BGR
     QList<int> index_list;
     QList<plyscope::summary::MeasurementEntry> measurement_data;
     std::optional<double> die_size_a;

@@ -24,6 +24,14 @@ void MultiRenderItem::set_layers(const QStringList& names) {
     update();
 }
 
+void MultiRenderItem::set_image(const QString& name, const plyscope::TurnedImage& image) {
+    const auto found = m_index.constFind(name);
+    if (found == m_index.cend())
+        return;
+    image_layers[static_cast<size_t>(*found)].second = image;
+    update();
+}
+
 void MultiRenderItem::set_cursor(double x, double y) {
     cursor_pos = QPointF(x, y);
     update();
@@ -88,11 +96,11 @@ void MultiRenderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
         const auto found = m_index.constFind(layer_names[k]);
         if (found == m_index.cend())
             continue; // its cell stays empty; later cells keep their places
-        const cv::Mat& layer = image_layers[static_cast<size_t>(*found)].second;
+        const plyscope::TurnedImage& layer = image_layers[static_cast<size_t>(*found)].second;
         const int x0 = std::max(0, ix);
         const int y0 = std::max(0, iy);
-        const int x1 = std::min(layer.cols, ix + range_x);
-        const int y1 = std::min(layer.rows, iy + range_y);
+        const int x1 = std::min(layer.size().width, ix + range_x);
+        const int y1 = std::min(layer.size().height, iy + range_y);
         if (x1 <= x0 || y1 <= y0)
             continue;
 
@@ -105,8 +113,8 @@ void MultiRenderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
         // the painter copies without converting again.
         if (const QRect shown = inLayer & visible; !shown.isEmpty()) {
             const QPoint from = shown.topLeft() - inLayer.topLeft() + QPoint(x0, y0);
-            cv::cvtColor(layer(cv::Rect(from.x(), from.y(), shown.width(), shown.height())), m_cell,
-                         cv::COLOR_BGR2BGRA);
+            cv::cvtColor(layer.region(cv::Rect(from.x(), from.y(), shown.width(), shown.height())),
+                         m_cell, cv::COLOR_BGR2BGRA);
             const QImage part(m_cell.data, m_cell.cols, m_cell.rows,
                               static_cast<qsizetype>(m_cell.step), QImage::Format_RGB32);
             painter->drawImage(shown.topLeft(), part);

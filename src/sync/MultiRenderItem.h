@@ -8,6 +8,8 @@
 //
 // A repaint crops every shown layer afresh, so its work is bounded by the
 // cells' pixels, never the layers' size. GUI thread only.
+#include "layers/core/TurnedImage.h"
+
 #include <QGraphicsItem>
 #include <QHash>
 #include <QPointF>
@@ -23,11 +25,15 @@ public:
     static constexpr int CROSS_ARM = 10;
 
     // (layer name, 8-bit BGR layer image) in layer order. The images are
-    // shared, not copied; layers are replaced, never changed in place.
-    using Layers = std::vector<std::pair<QString, cv::Mat>>;
+    // shared, not copied; layers are replaced, never changed in place. A
+    // layer with a pending turn has only the cell's region turned.
+    using Layers = std::vector<std::pair<QString, plyscope::TurnedImage>>;
     explicit MultiRenderItem(Layers image_layers);
 
     void set_layers(const QStringList& names);
+    // The layer named `name` shows `image` from now on (the choice of
+    // layers shown stays); nothing for an unknown name.
+    void set_image(const QString& name, const plyscope::TurnedImage& image);
     void set_cursor(double x, double y);
     void set_layout(int range_x, int range_y, int inline_);
 

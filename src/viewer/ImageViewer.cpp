@@ -13,11 +13,11 @@
 #include <QGraphicsView>
 #include <QImageWriter>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QSaveFile>
-#include <QSignalBlocker>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
 #include <functional>
@@ -126,10 +126,11 @@ bool ImageViewer::load_data(const QStringList& files, const std::vector<cv::Mat>
     if (static_cast<size_t>(files.size()) != n || masks.size() != n || blurs.size() != n)
         return false;
     file_list = files;
-    mask_list = masks;
-    img_list = imgs;
-    imgBlur_list = blurs;
+    mask_list.assign(masks.begin(), masks.end());
+    img_list.assign(imgs.begin(), imgs.end());
+    imgBlur_list.assign(blurs.begin(), blurs.end());
     zoom = 1.0;
+    m_shown = -1;
     if (n > 0) {
         chang_image(0);
         mask_item = mask_list[0];
@@ -144,6 +145,7 @@ void ImageViewer::chang_image(int index) {
         return;
     end_coarse();
     const auto i = static_cast<size_t>(index);
+    m_shown = index;
     mask_item = mask_list[i];
     if (!pixmap_item) {
         scene->clear();
@@ -158,6 +160,58 @@ void ImageViewer::chang_image(int index) {
     }
     scene->setSceneRect(pixmap_item->boundingRect());
     update_alignment();
+}
+
+const cv::Mat& ImageViewer::materialised(std::vector<plyscope::TurnedImage>& list, int index) {
+    static const cv::Mat none;
+    if (index < 0 || static_cast<size_t>(index) >= list.size())
+        return none;
+    plyscope::TurnedImage& entry = list[static_cast<size_t>(index)];
+    if (!entry.pending())
+        return entry.stored();
+    const cv::Mat before = entry.stored();
+    entry.materialise();
+    // Holders of the stored pixels let go of them: one copy stays alive.
+    if (pixmap_item && !m_coarse &&
+        (pixmap_item->img.stored().data == before.data ||
+         pixmap_item->img_blur.stored().data == before.data)) {
+        const auto shown = static_cast<size_t>(m_shown);
+        pixmap_item->set_image(img_list[shown], imgBlur_list[shown]);
+    }
+    if (layer_made)
+        layer_made(index);
+    return entry.stored();
+}
+
+const cv::Mat& ImageViewer::layer_image(int index) {
+    return materialised(img_list, index);
+}
+
+const cv::Mat& ImageViewer::layer_blur(int index) {
+    return materialised(imgBlur_list, index);
+}
+
+cv::Mat ImageViewer::layer_mask(int index) const {
+    if (index < 0 || index >= layerCount())
+        return {};
+    return mask_list[static_cast<size_t>(index)].image();
+}
+
+std::vector<cv::Mat> ImageViewer::layer_images() {
+    std::vector<cv::Mat> images;
+    for (int i = 0; i < layerCount(); ++i)
+        images.push_back(layer_image(i));
+    return images;
+}
+
+void ImageViewer::turn_layer(int index, plyscope::QuarterTurn turn) {
+    if (index < 0 || index >= layerCount())
+        return;
+    const auto i = static_cast<size_t>(index);
+    for (auto* list : {&img_list, &imgBlur_list, &mask_list})
+        (*list)[i] = (*list)[i].turned(turn);
+    if (index == m_shown && hasImage())
+        chang_image(index);
 }
 
 void ImageViewer::show_coarse(const cv::Mat& coarse, cv::Size full) {
@@ -370,7 +424,7 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
             // Rows drawn, and the layer's pages they read, go back to
             // their cache files.
             plyscope::page_out_rows(pixels, 0, std::min(height, top + kExportTile));
-            plyscope::page_out(pixmap_item->img);
+            plyscope::page_out(pixmap_item->img.stored());
         }
     }
     for (QGraphicsItem* item : selected)

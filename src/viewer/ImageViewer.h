@@ -5,6 +5,7 @@
 // scrolls on request and renders the scene into an image file for export.
 // GUI thread only.
 #include "CanvasScene.h"
+#include "layers/core/TurnedImage.h"
 
 #include <QList>
 #include <QPoint>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTransform>
+#include <functional>
 #include <opencv2/core/mat.hpp>
 #include <opencv2/core/matx.hpp>
 #include <optional>
@@ -123,6 +125,27 @@ public:
     // pad_to_same_size makes of it (as the resize scales them, plus the margin).
     static cv::Matx23d fit_transform(const Fitted& fitted, cv::Size source);
 
+    // The pixels of layer `index` as shown (its image, blurred copy), turned
+    // now when a turn is pending: the list keeps them, so a layer is turned
+    // once, and an item that showed the stored pixels shows the turned
+    // ones. Empty for an index outside the layer set.
+    const cv::Mat& layer_image(int index);
+    const cv::Mat& layer_blur(int index);
+    // The fill mask of layer `index` as shown, turned when a turn is pending
+    // but not kept: the list's mask stays the one the fill item writes into.
+    cv::Mat layer_mask(int index) const;
+    // Every layer image as shown (layer_image of each).
+    std::vector<cv::Mat> layer_images();
+    // Turns layer `index` (image, blurred copy and mask) by `turn` without
+    // touching a pixel; the layer is shown again when it is shown.
+    void turn_layer(int index, plyscope::QuarterTurn turn);
+    // Told (GUI thread) after layer_image or layer_blur made the turned
+    // pixels of layer `index`, so that holders of its untouched pixels (other
+    // windows) take the turned ones and the untouched ones can go.
+    std::function<void(int index)> layer_made;
+    // The layer last shown by chang_image; -1 before the first.
+    int shown_index() const { return m_shown; }
+
     int layerCount() const { return static_cast<int>(img_list.size()); }
     // Whether a layer of the layer set is shown (a coarse image is none).
     bool hasImage() const { return pixmap_item != nullptr && !m_coarse; }
@@ -132,15 +155,17 @@ public:
     TileImageItem* pixmap_item = nullptr;
     QPointF scene_pos;
     std::optional<QPointF> image_pos;
-    cv::Mat mask_item; // the shown layer's fill-mask image; empty = none
+    plyscope::TurnedImage mask_item; // the shown layer's fill-mask image; empty = none
     double zoom = 1.0;
     const double zoom_step = 1.25;
     bool panning = false;
     QPoint pan_start;
     QStringList file_list;
-    std::vector<cv::Mat> img_list;
-    std::vector<cv::Mat> imgBlur_list;
-    std::vector<cv::Mat> mask_list;
+    // Each entry with its pending turn: read the pixels as shown through
+    // layer_image, layer_blur and layer_mask, or a region of them.
+    std::vector<plyscope::TurnedImage> img_list;
+    std::vector<plyscope::TurnedImage> imgBlur_list;
+    std::vector<plyscope::TurnedImage> mask_list;
     int mode = MODE_NORMAL;
     OverlayState overlay;
 
@@ -151,7 +176,7 @@ private:
     struct BeforeCoarse {
         QList<QGraphicsItem*> hidden;
         bool hadLayer = false;
-        cv::Mat img, blur;
+        plyscope::TurnedImage img, blur;
         QTransform transform;
         double zoom = 1.0;
         QRectF sceneRect;
@@ -159,4 +184,7 @@ private:
     std::optional<BeforeCoarse> m_coarse;
 
     void updatePositions(const QPoint& viewPos);
+    const cv::Mat& materialised(std::vector<plyscope::TurnedImage>& list, int index);
+
+    int m_shown = -1;
 };

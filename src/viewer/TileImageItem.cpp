@@ -27,18 +27,16 @@ cv::Mat asBgr8(const cv::Mat& m) {
 
 } // namespace
 
-void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
-                     const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format) {
-    if (image.empty())
-        return;
-    const QRect whole(0, 0, image.cols, image.rows);
-    QRectF exposed = option ? option->exposedRect : QRectF(whole);
-    // Only the part the painter can actually reach is worth sampling.
-    if (painter->hasClipping())
-        exposed &= painter->clipBoundingRect();
-    const QRect part = exposed.toAlignedRect() & whole;
-    if (part.isEmpty())
-        return;
+QTransform turn_transform(plyscope::QuarterTurn turn, cv::Size stored) {
+    const cv::Matx23d m = turn.to_shown(stored);
+    return QTransform(m(0, 0), m(1, 0), m(0, 1), m(1, 1), m(0, 2), m(1, 2));
+}
+
+namespace {
+
+// draw_layer_part on `part`, a rectangle of the image's own pixels.
+void drawPart(QPainter* painter, const QRect& part, const cv::Mat& image,
+              const plyscope::Levels* levels, QImage::Format format) {
     // Level k is 1/2^k of the image: the deepest one at least as large as
     // the drawing scale.
     const QTransform& t = painter->worldTransform();
@@ -67,11 +65,42 @@ void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
                        reduced, QRectF(from));
 }
 
-TileImageItem::TileImageItem(const cv::Mat& image, const cv::Mat& blur) {
+} // namespace
+
+void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                     const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format,
+                     plyscope::QuarterTurn turn) {
+    if (image.empty())
+        return;
+    const cv::Size shown = turn.shown_size(image.size());
+    const QRect whole(0, 0, shown.width, shown.height);
+    QRectF exposed = option ? option->exposedRect : QRectF(whole);
+    // Only the part the painter can actually reach is worth sampling.
+    if (painter->hasClipping())
+        exposed &= painter->clipBoundingRect();
+    const QRect part = exposed.toAlignedRect() & whole;
+    if (part.isEmpty())
+        return;
+    if (turn.identity()) {
+        drawPart(painter, part, image, levels, format);
+        return;
+    }
+    const cv::Rect stored =
+        turn.stored_rect(cv::Rect(part.x(), part.y(), part.width(), part.height()), image.size());
+    painter->save();
+    painter->setTransform(turn_transform(turn, image.size()), true);
+    drawPart(painter, QRect(stored.x, stored.y, stored.width, stored.height), image, levels,
+             format);
+    painter->restore();
+}
+
+TileImageItem::TileImageItem(const plyscope::TurnedImage& image,
+                             const plyscope::TurnedImage& blur) {
     adopt(image, blur);
 }
 
-void TileImageItem::set_image(const cv::Mat& image, const cv::Mat& blur) {
+void TileImageItem::set_image(const plyscope::TurnedImage& image,
+                              const plyscope::TurnedImage& blur) {
     prepareGeometryChange();
     adopt(image, blur);
     update();
@@ -80,7 +109,7 @@ void TileImageItem::set_image(const cv::Mat& image, const cv::Mat& blur) {
 void TileImageItem::set_coarse(const cv::Mat& coarse, cv::Size full) {
     prepareGeometryChange();
     img = asBgr8(coarse);
-    img_blur = cv::Mat();
+    img_blur = plyscope::TurnedImage();
     w = full.width;
     h = full.height;
     m_levels.reset();
@@ -89,17 +118,19 @@ void TileImageItem::set_coarse(const cv::Mat& coarse, cv::Size full) {
     update();
 }
 
-void TileImageItem::adopt(const cv::Mat& image, const cv::Mat& blur) {
+void TileImageItem::adopt(const plyscope::TurnedImage& image, const plyscope::TurnedImage& blur) {
     m_coarse = false;
-    img = asBgr8(image);
+    img = plyscope::TurnedImage(asBgr8(image.stored()), image.turn());
     img_blur = blur;
-    h = img.rows;
-    w = img.cols;
-    m_levels = plyscope::registered_levels(img);
-    if (img.empty())
+    h = img.size().height;
+    w = img.size().width;
+    const cv::Mat& stored = img.stored();
+    m_levels = plyscope::registered_levels(stored);
+    if (stored.empty())
         qimg = QImage();
     else
-        qimg = QImage(img.data, w, h, static_cast<qsizetype>(img.step), QImage::Format_BGR888);
+        qimg = QImage(stored.data, stored.cols, stored.rows, static_cast<qsizetype>(stored.step),
+                      QImage::Format_BGR888);
 }
 
 QRectF TileImageItem::boundingRect() const {
@@ -123,14 +154,16 @@ void TileImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     }
     if (qimg.isNull())
         return;
-    if (!m_levels && plyscope::wants_levels(img.size()) &&
+    if (!m_levels && plyscope::wants_levels(img.stored().size()) &&
         std::hypot(painter->worldTransform().m11(), painter->worldTransform().m12()) <= 0.5)
-        m_levels = plyscope::levels_of(img);
-    draw_layer_part(painter, option, img, m_levels.get(), QImage::Format_BGR888);
+        m_levels = plyscope::levels_of(img.stored());
+    draw_layer_part(painter, option, img.stored(), m_levels.get(), QImage::Format_BGR888,
+                    img.turn());
 }
 
 void TileImageItem::drawCoarse(QPainter* painter, const QStyleOptionGraphicsItem* option) {
-    if (img.empty() || w <= 0 || h <= 0)
+    const cv::Mat& pixels = img.stored();
+    if (pixels.empty() || w <= 0 || h <= 0)
         return;
     QRectF exposed = option ? option->exposedRect : boundingRect();
     if (painter->hasClipping())
@@ -140,14 +173,15 @@ void TileImageItem::drawCoarse(QPainter* painter, const QStyleOptionGraphicsItem
         return;
     // The coarse pixels under the exposed part, drawn over the layer pixels
     // they stand for.
-    const double sx = static_cast<double>(img.cols) / w, sy = static_cast<double>(img.rows) / h;
+    const double sx = static_cast<double>(pixels.cols) / w,
+                 sy = static_cast<double>(pixels.rows) / h;
     const QRect from =
         QRectF(exposed.x() * sx, exposed.y() * sy, exposed.width() * sx, exposed.height() * sy)
             .toAlignedRect() &
-        QRect(0, 0, img.cols, img.rows);
+        QRect(0, 0, pixels.cols, pixels.rows);
     if (from.isEmpty())
         return;
-    const QImage coarse(img.data, img.cols, img.rows, static_cast<qsizetype>(img.step),
+    const QImage coarse(pixels.data, pixels.cols, pixels.rows, static_cast<qsizetype>(pixels.step),
                         QImage::Format_BGR888);
     const QTransform& t = painter->worldTransform();
     painter->save();

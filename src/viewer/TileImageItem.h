@@ -4,11 +4,14 @@
 // switching layers of large images is immediate; zoomed out, from the
 // layer's reduced levels (made on first need when the loader has not made
 // them). The item holds the Mat, so the shared memory lives as long as the
-// item shows it.
+// item shows it. A layer with a pending turn is drawn from its stored
+// pixels through the turn, so a turn shows at once.
 #include "common/LayerLevels.h"
+#include "layers/core/TurnedImage.h"
 
 #include <QGraphicsPixmapItem>
 #include <QImage>
+#include <QTransform>
 #include <memory>
 #include <opencv2/core/mat.hpp>
 
@@ -19,19 +22,25 @@ class QStyleOptionGraphicsItem;
 // `format`: from the full image at scales above one half, else from the
 // level of `levels` that is the smallest still at least as large as the
 // scale asks, so a view of the whole of a large image reads a small level.
-// Without levels, always from the full image.
+// Without levels, always from the full image. With a `turn`, `image` (and
+// its levels) are stored pixels and item pixels are those shown through it.
 void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
-                     const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format);
+                     const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format,
+                     plyscope::QuarterTurn turn = {});
+
+// The painter's map of stored pixels of an image of `stored` size to the
+// pixels shown through `turn`.
+QTransform turn_transform(plyscope::QuarterTurn turn, cv::Size stored);
 
 class TileImageItem : public QGraphicsPixmapItem {
 public:
     // `img` is the 8-bit BGR layer image, `img_blur` its blurred copy (kept
-    // for fills and the overlay, never painted).
-    TileImageItem(const cv::Mat& img, const cv::Mat& img_blur);
+    // for fills and the overlay, never painted), each with its pending turn.
+    TileImageItem(const plyscope::TurnedImage& img, const plyscope::TurnedImage& img_blur);
 
     // Switches the item to another layer: announces the geometry change,
     // replaces image, size and shared QImage, and schedules a repaint.
-    void set_image(const cv::Mat& img, const cv::Mat& img_blur);
+    void set_image(const plyscope::TurnedImage& img, const plyscope::TurnedImage& img_blur);
 
     // Shows `coarse`, a reduced image of a layer of `full` pixels, stretched
     // over the layer's area, so that item coordinates stay those of the full
@@ -46,14 +55,14 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
 
-    cv::Mat img;
-    cv::Mat img_blur;
-    int h = 0;
+    plyscope::TurnedImage img;
+    plyscope::TurnedImage img_blur;
+    int h = 0; // as shown
     int w = 0;
-    QImage qimg; // w x h, Format_BGR888, shares img's pixels
+    QImage qimg; // Format_BGR888, shares img's stored pixels
 
 private:
-    void adopt(const cv::Mat& image, const cv::Mat& blur);
+    void adopt(const plyscope::TurnedImage& image, const plyscope::TurnedImage& blur);
     void drawCoarse(QPainter* painter, const QStyleOptionGraphicsItem* option);
 
     std::shared_ptr<const plyscope::Levels> m_levels;

@@ -82,7 +82,11 @@ protected:
     QString act() {
         const int choice = pick(22);
         switch (choice) {
-        case 0: case 1: case 2: case 3: case 4: {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4: {
             const Kind kind = static_cast<Kind>(pick(8));
             drawKind(kind, anywhere());
             return QString("draw %1").arg(kindName(kind));
@@ -114,7 +118,8 @@ protected:
             tool(window->panel1->select_btn);
             return "fill";
         }
-        case 8: case 9: {
+        case 8:
+        case 9: {
             const int n = 1 + pick(3);
             for (int i = 0; i < n; ++i)
                 QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
@@ -240,18 +245,18 @@ protected:
             const auto read = plyscope::project::read_mask_file(*testUtility(), window->filepath,
                                                                 names[layer], names, {});
             ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
-            const cv::Mat& shown = v.mask_list[static_cast<size_t>(layer)];
+            const cv::Mat& shown = v.mask_list[static_cast<size_t>(layer)].image();
             const cv::Matx23d toFile = window->mask_files->file_from_layer(names[layer]);
             cv::Matx23d toLayer;
             cv::invertAffineTransform(toFile, toLayer);
-            MaskItem replay(v.imgBlur_list[static_cast<size_t>(layer)]);
+            MaskItem replay(v.imgBlur_list[static_cast<size_t>(layer)].image());
             QString base = names[layer];
             for (const auto& e : read.entries) {
                 const qsizetype b = names.indexOf(e.base_layer);
                 if (b < 0)
                     continue;
                 if (e.base_layer != base) {
-                    replay.set_img(v.imgBlur_list[static_cast<size_t>(b)]);
+                    replay.set_img(v.imgBlur_list[static_cast<size_t>(b)].image());
                     base = e.base_layer;
                 }
                 replay.threshold = e.threshold;
@@ -259,7 +264,7 @@ protected:
                 replay.add_mask_at(cvRound(p[0]), cvRound(p[1]),
                                    cv::Vec3b(uchar(e.blue), uchar(e.green), uchar(e.red)));
             }
-            const cv::Mat got = replay.get_final_mask();
+            const cv::Mat got = replay.get_final_mask().image();
             if (shown.empty()) {
                 EXPECT_EQ(cv::countNonZero(got.reshape(1)), 0) << names[layer].toStdString();
             } else {
@@ -275,8 +280,8 @@ protected:
         QUndoStack* stack = window->undo_stack;
         const auto before = records();
         std::vector<cv::Mat> masks;
-        for (const cv::Mat& m : window->viewer->mask_list)
-            masks.push_back(m.clone());
+        for (const plyscope::TurnedImage& m : window->viewer->mask_list)
+            masks.push_back(m.image().clone());
         // Back up to where it was: as many undone steps above as before
         // (steps that left the history on the way down shift the index).
         const int above = stack->count() - stack->index();
@@ -286,7 +291,7 @@ protected:
             stack->redo();
         EXPECT_EQ(records(), before) << "undo to the bottom and back changed the records";
         for (size_t i = 0; i < masks.size(); ++i) {
-            const cv::Mat& now = window->viewer->mask_list[i];
+            const cv::Mat& now = window->viewer->mask_list[i].image();
             if (masks[i].empty() || now.empty())
                 EXPECT_EQ(masks[i].empty() ? 0 : cv::countNonZero(masks[i].reshape(1)),
                           now.empty() ? 0 : cv::countNonZero(now.reshape(1)));
@@ -337,17 +342,16 @@ TEST_F(ActionFuzz, RandomSessionsKeepTheirInvariants) {
         for (int step = 0; step < steps; ++step) {
             // A failure inside the step shows the steps before it ("..."
             // marks the failing one), a failure after it all of them.
-            const std::string before = "seed " + std::to_string(seed) + ", steps: " +
-                                       trail.join(" | ").toStdString();
+            const std::string before =
+                "seed " + std::to_string(seed) + ", steps: " + trail.join(" | ").toStdString();
             {
                 SCOPED_TRACE(before + " | ...");
                 trail << act();
             }
             if (verbose)
-                std::fprintf(stderr, "seed %d step %d: %s\n", seed, step,
-                             qPrintable(trail.last()));
-            SCOPED_TRACE("seed " + std::to_string(seed) + ", steps: " +
-                         trail.join(" | ").toStdString());
+                std::fprintf(stderr, "seed %d step %d: %s\n", seed, step, qPrintable(trail.last()));
+            SCOPED_TRACE("seed " + std::to_string(seed) +
+                         ", steps: " + trail.join(" | ").toStdString());
             checkLabels();
             checkMaskFiles();
             if (step % 10 == 9)

@@ -56,7 +56,7 @@ TEST_F(CrashJournalTest, DISABLED_SessionUntilKilled) {
     calibrate(75, "nm");
     turnAllLayersClockwise();
     ASSERT_TRUE(drawKind(Kind::Line, {20, 120}));
-    const cv::Mat fill = window->viewer->mask_list[0];
+    const cv::Mat fill = window->viewer->mask_list[0].image();
     ASSERT_FALSE(fill.empty());
 
     // What the window holds now, for the test to compare with.
@@ -128,7 +128,7 @@ TEST_F(CrashJournalTest, KilledWindowsWorkIsOfferedAndRestored) {
     EXPECT_EQ(window->viewer->img_list[1].size(), cv::Size(160, 200));
     const cv::Mat fill = cv::imread((expected + ".png").toStdString(), cv::IMREAD_UNCHANGED);
     ASSERT_EQ(window->viewer->mask_list[0].size(), fill.size());
-    EXPECT_EQ(cv::norm(window->viewer->mask_list[0], fill, cv::NORM_INF), 0) << "the fill";
+    EXPECT_EQ(cv::norm(window->viewer->mask_list[0].image(), fill, cv::NORM_INF), 0) << "the fill";
     EXPECT_TRUE(window->has_unsaved_work()) << "restored work is still to be saved";
 }
 

@@ -68,7 +68,7 @@ protected:
         ui.comboBox->setCurrentIndex(angleIndex);
         QTest::mouseClick(ui.pushButton, Qt::LeftButton);
     }
-    cv::Mat mask0() { return window->viewer->mask_list[0].clone(); }
+    cv::Mat mask0() { return window->viewer->mask_list[0].image().clone(); }
     static bool same(const cv::Mat& a, const cv::Mat& b) {
         return a.size() == b.size() && cv::norm(a, b, cv::NORM_INF) == 0;
     }
@@ -85,7 +85,7 @@ TEST_F(EverydayTest, FillsOfATurnedLayerReopenWhereTheyWereUntilAPackageIsSaved)
     EXPECT_EQ(maskFile(window->filepath, "layer0"), original)
         << "the image files did not turn, so neither does their mask file";
     // A fill made on the turned layer: the wire, now upright.
-    const cv::Mat turnedWire = window->viewer->img_list[0];
+    const cv::Mat turnedWire = window->viewer->img_list[0].image();
     fill({160 - 1 - 105, 140});
     const cv::Mat canvas = mask0();
     ASSERT_EQ(canvas.size(), cv::Size(160, 200));
@@ -151,12 +151,12 @@ TEST_F(EverydayTest, SeedsOutsideTheirImageAreSkippedReportedAndKept) {
         {-3, 20, 255, 0, 0, 2, "layer0", "layer0"},    // outside
         {120, 105, 255, 0, 0, 2, "layer0", "layer0"}}; // the wire
     QString error;
-    ASSERT_TRUE(plyscope::project::save_mask(*testUtility(), window->filepath, "layer0", entries,
-                                             &error));
+    ASSERT_TRUE(
+        plyscope::project::save_mask(*testUtility(), window->filepath, "layer0", entries, &error));
     answers.asked.clear();
     reopen();
-    EXPECT_EQ(window->viewer->mask_list[0].at<cv::Vec3b>(50, 60), cv::Vec3b(0, 255, 0));
-    EXPECT_EQ(window->viewer->mask_list[0].at<cv::Vec3b>(105, 120), cv::Vec3b(255, 0, 0))
+    EXPECT_EQ(window->viewer->mask_list[0].image().at<cv::Vec3b>(50, 60), cv::Vec3b(0, 255, 0));
+    EXPECT_EQ(window->viewer->mask_list[0].image().at<cv::Vec3b>(105, 120), cv::Vec3b(255, 0, 0))
         << "fills after a bad seed still replay";
     EXPECT_EQ(maskFile(window->filepath, "layer0"), entries) << "nothing dropped from the file";
     ASSERT_EQ(warnings().size(), 1);
@@ -207,9 +207,8 @@ TEST_F(EverydayTest, UnreadableSideFilesAreReportedAndTheirBytesKept) {
     // Side files sealed by another installation.
     plyscope::project::ClassUtility foreign(SealedTextSecrets{QString(128, 'f'), 3, 40});
     QString error;
-    ASSERT_TRUE(plyscope::project::save_mask(
-        foreign, window->filepath, "layer0", {{60, 50, 0, 255, 0, 2, "layer0", "layer0"}},
-        &error));
+    ASSERT_TRUE(plyscope::project::save_mask(foreign, window->filepath, "layer0",
+                                             {{60, 50, 0, 255, 0, 2, "layer0", "layer0"}}, &error));
     ASSERT_TRUE(plyscope::project::save_temp(foreign, window->filepath, {}, &error));
     const QString mask = window->filepath + "layer0.3ml";
     const QString temp = window->filepath + "temp";
@@ -596,7 +595,8 @@ TEST_F(EverydayTest, SavesSayWhatTheyWroteAndEveryMessageFollowsTheLanguage) {
         SCOPED_TRACE(language);
         i18n::set_language(language);
         window->save_temp();
-        EXPECT_EQ(said(), i18n::t("SavedTemp").arg(QDir::toNativeSeparators(dir.path())).toStdString());
+        EXPECT_EQ(said(),
+                  i18n::t("SavedTemp").arg(QDir::toNativeSeparators(dir.path())).toStdString());
         answers.fileNames.enqueue(dir.filePath("picture.png"));
         window->save_image();
         EXPECT_EQ(said(), i18n::t("SavedPicture")

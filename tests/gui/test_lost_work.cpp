@@ -70,10 +70,10 @@ protected:
         Snapshot s;
         s.records = records();
         s.treeRows = window->treeView->model()->rowCount();
-        for (const cv::Mat& m : window->viewer->mask_list)
-            s.masks.push_back(m.clone());
-        for (const cv::Mat& m : window->viewer->img_list)
-            s.layers.push_back(m.clone());
+        for (const plyscope::TurnedImage& m : window->viewer->mask_list)
+            s.masks.push_back(m.image().clone());
+        for (const plyscope::TurnedImage& m : window->viewer->img_list)
+            s.layers.push_back(m.image().clone());
         for (QGraphicsItem* item : window->viewer->scene->items(Qt::AscendingOrder))
             if (auto* mask = dynamic_cast<MaskItem*>(item))
                 s.seeds.push_back(mask->mask_list);
@@ -363,7 +363,7 @@ TEST_F(LostWorkTest, APackageSavedElsewhereLeavesTheImageFolderAlone) {
         ASSERT_FALSE(held.last().isEmpty()) << f.toStdString();
     }
     EXPECT_EQ(held[0], savedItems) << "the turn writes no measurement file";
-    const cv::Mat shownFill = window->viewer->mask_list[0].clone();
+    const cv::Mat shownFill = window->viewer->mask_list[0].image().clone();
 
     QTemporaryDir elsewhere;
     answers.fileNames.enqueue(elsewhere.filePath("turned.pkg"));
@@ -381,7 +381,7 @@ TEST_F(LostWorkTest, APackageSavedElsewhereLeavesTheImageFolderAlone) {
     answers.fileNames.enqueue(elsewhere.filePath("turned.pkg"));
     window->open_pkg();
     ASSERT_TRUE(waitForLoad());
-    EXPECT_EQ(cv::norm(window->viewer->mask_list[0], shownFill, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(window->viewer->mask_list[0].image(), shownFill, cv::NORM_INF), 0);
     reopen(); // the image files still come back with their own work
     EXPECT_EQ(itemCount(), 3);
 }
@@ -446,7 +446,7 @@ TEST_F(LostWorkTest, APackageKeepsTheBytesOfUnchangedLayers) {
     // A turned layer is stored losslessly: it reopens with exactly the
     // pixels shown; the other layer keeps its bytes.
     turn(rot().radioButton_2, rot().radioButton_5, 2);
-    const cv::Mat shown = window->viewer->img_list[0].clone();
+    const cv::Mat shown = window->viewer->img_list[0].image().clone();
     answers.fileNames.enqueue(dir.filePath("third.pkg"));
     ASSERT_TRUE(window->save_pkg());
     const pj::PackContents third = pj::read_pack(dir.filePath("third.pkg"));
@@ -456,7 +456,7 @@ TEST_F(LostWorkTest, APackageKeepsTheBytesOfUnchangedLayers) {
     window->open_pkg();
     ASSERT_TRUE(waitForLoad());
     ASSERT_EQ(window->viewer->img_list[0].size(), shown.size());
-    EXPECT_EQ(cv::norm(window->viewer->img_list[0], shown, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(window->viewer->img_list[0].image(), shown, cv::NORM_INF), 0);
     EXPECT_EQ(window->selectimg_ComboBox->itemText(0), "pic0");
 }
 
@@ -536,11 +536,11 @@ TEST_P(FilledLayerTurnTest, TheFillTurnsWithItsLayerAndReplaysFromItsFile) {
                                          dieLayer(size, cached, 40)};
     ASSERT_EQ(plyscope::is_file_backed(images[0]), cached);
     takeOver(images);
-    const cv::Mat blurred = window->viewer->imgBlur_list[0].clone();
+    const cv::Mat blurred = window->viewer->imgBlur_list[0].image().clone();
     tool(window->panel1->fill_btn);
     click({200, 176});
     tool(window->panel1->select_btn);
-    const cv::Mat filled = window->viewer->mask_list[0].clone();
+    const cv::Mat filled = window->viewer->mask_list[0].image().clone();
     ASSERT_GT(cv::countNonZero(filled.reshape(1)), 3 * (size.width - 200));
     const cv::Vec3b colour = filled.at<cv::Vec3b>(176, 200);
 
@@ -560,7 +560,7 @@ TEST_P(FilledLayerTurnTest, TheFillTurnsWithItsLayerAndReplaysFromItsFile) {
                                 cv::ROTATE_90_COUNTERCLOCKWISE};
     cv::Mat expected;
     cv::rotate(filled, expected, codes[c.angleIndex]);
-    const cv::Mat& now = window->viewer->mask_list[0];
+    const cv::Mat& now = window->viewer->mask_list[0].image();
     ASSERT_EQ(now.size(), expected.size());
     EXPECT_EQ(cv::norm(now, expected, cv::NORM_INF), 0) << "the layer's fill turned";
 
@@ -568,7 +568,8 @@ TEST_P(FilledLayerTurnTest, TheFillTurnsWithItsLayerAndReplaysFromItsFile) {
     ASSERT_TRUE(mask);
     EXPECT_EQ(mask->scene(), window->viewer->scene);
     EXPECT_TRUE(mask->isVisible());
-    EXPECT_EQ(mask->accumulated_mask.data, now.data);
+    EXPECT_EQ(mask->accumulated_mask.data, window->viewer->mask_list[0].stored().data)
+        << "the fill item and the layer set share the mask";
     // Where the wire went, the fill shows, whole and zoomed out.
     cv::Mat marker = cv::Mat::zeros(filled.size(), CV_8UC1);
     marker.at<uchar>(176, size.width / 2) = 255; // whole blocks of the wire at 1/16

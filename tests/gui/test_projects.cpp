@@ -286,7 +286,7 @@ TEST_F(ProjectTest, SavedWorkComesBackFromTheSameFolder) {
 
     ASSERT_TRUE(window->save_temp());
     const auto before = records();
-    const cv::Mat maskBefore = window->viewer->mask_list[0].clone();
+    const cv::Mat maskBefore = window->viewer->mask_list[0].image().clone();
     const int treeRows = window->ui->treeView->model()->rowCount();
     ASSERT_EQ(before.size(), 7u);
 
@@ -305,7 +305,7 @@ TEST_F(ProjectTest, SavedWorkComesBackFromTheSameFolder) {
         EXPECT_EQ(after.at(name), info) << name.toStdString();
     }
     ASSERT_FALSE(window->viewer->mask_list[0].empty());
-    EXPECT_EQ(cv::norm(window->viewer->mask_list[0], maskBefore, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(window->viewer->mask_list[0].image(), maskBefore, cv::NORM_INF), 0);
     EXPECT_EQ(window->ui->treeView->model()->rowCount(), treeRows);
 
     // The previous project's items were removed by one undoable step.
@@ -453,7 +453,7 @@ TEST_F(ProjectTest, ACancelledRedrawingOfFillsLosesNoSeed) {
     });
     ASSERT_NE(warned, answers.asked.end());
     EXPECT_TRUE(warned->text.endsWith("layer0"));
-    EXPECT_EQ(cv::countNonZero(window->viewer->mask_list[0].reshape(1)), 0);
+    EXPECT_EQ(cv::countNonZero(window->viewer->mask_list[0].image().reshape(1)), 0);
     EXPECT_EQ(onDisk(), seeds);
 
     QTest::mouseClick(window->panel1->fill_btn, Qt::LeftButton);

@@ -106,7 +106,7 @@ protected:
         return countOf(window->viewer->scene,
                        [](QGraphicsItem* i) { return dynamic_cast<OverlayLine*>(i) != nullptr; });
     }
-    const cv::Mat& shown() { return window->viewer->pixmap_item->img; }
+    const cv::Mat& shown() { return window->viewer->pixmap_item->img.stored(); }
 };
 
 TEST_F(OverlayTest, EntryFailuresLeaveForTheSelectTool) {
@@ -184,9 +184,9 @@ TEST_F(OverlayTest, TransparencyRunsFromReferenceToTarget) {
     QSlider* slider = overlayWindow().ui->transparencySlider;
     EXPECT_EQ(slider->value(), 4);
     slider->setValue(0);
-    EXPECT_EQ(cv::norm(shown(), window->viewer->img_list[1], cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(shown(), window->viewer->img_list[1].image(), cv::NORM_INF), 0);
     slider->setValue(10);
-    EXPECT_EQ(cv::norm(shown(), window->viewer->img_list[0], cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(shown(), window->viewer->img_list[0].image(), cv::NORM_INF), 0);
 }
 
 TEST_F(OverlayTest, AdjustAlignsAShiftedAndTurnedCopyOntoItsReference) {
@@ -209,7 +209,9 @@ TEST_F(OverlayTest, AdjustAlignsAShiftedAndTurnedCopyOntoItsReference) {
     drag({10, 10}, {30, 30});
     tool(window->panel1->select_btn);
     const cv::Rect middle(90, 60, 120, 80);
-    ASSERT_GT(meanDifference(window->viewer->img_list[0], window->viewer->img_list[1], middle), 20);
+    ASSERT_GT(meanDifference(window->viewer->img_list[0].image(),
+                             window->viewer->img_list[1].image(), middle),
+              20);
 
     enter("layer0", "layer1");
     // While superimposed the items are out of sight.
@@ -232,19 +234,20 @@ TEST_F(OverlayTest, AdjustAlignsAShiftedAndTurnedCopyOntoItsReference) {
     EXPECT_EQ(markers(), 0);
     // The shown layer is the reference, unchanged, with its items back.
     EXPECT_EQ(window->selectimg_ComboBox->currentIndex(), 0);
-    EXPECT_EQ(shown().data, window->viewer->img_list[0].data);
+    EXPECT_EQ(shown().data, window->viewer->img_list[0].stored().data);
     for (QGraphicsItem* item : window->viewer->scene->items()) {
         if (annotation_data(item)) {
             EXPECT_TRUE(item->isVisible());
         }
     }
     // The target is now in register with it.
-    const cv::Mat& aligned = window->viewer->img_list[1];
+    const cv::Mat& aligned = window->viewer->img_list[1].image();
     ASSERT_EQ(aligned.size(), ref.size());
     EXPECT_LT(meanDifference(ref, aligned, middle), 4);
     EXPECT_EQ(window->viewer->imgBlur_list[1].size(), ref.size());
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("layer1_Gen.jpg")));
-    EXPECT_EQ(window->Synchronousui->multi_item->image_layers[1].second.data, aligned.data);
+    EXPECT_EQ(window->Synchronousui->multi_item->image_layers[1].second.stored().data,
+              aligned.data);
 
     window->selectimg_ComboBox->setCurrentIndex(1);
     EXPECT_EQ(shown().data, aligned.data);
@@ -253,7 +256,7 @@ TEST_F(OverlayTest, AdjustAlignsAShiftedAndTurnedCopyOntoItsReference) {
 TEST_F(OverlayTest, AdjustNeedsFourMarkersApartAndOtherwiseChangesNothing) {
     openLayers({texture(200, 100, 1), texture(200, 100, 2)});
     enter("layer0", "layer1");
-    const uchar* before = window->viewer->img_list[1].data;
+    const uchar* before = window->viewer->img_list[1].stored().data;
 
     click({10, 10});
     click({40, 40});
@@ -274,7 +277,7 @@ TEST_F(OverlayTest, AdjustNeedsFourMarkersApartAndOtherwiseChangesNothing) {
     EXPECT_EQ(answers.asked[1].text, i18n::t("OverlaySamePoints"));
     EXPECT_TRUE(inOverlay());
     EXPECT_TRUE(overlayWindow().isVisible());
-    EXPECT_EQ(window->viewer->img_list[1].data, before);
+    EXPECT_EQ(window->viewer->img_list[1].stored().data, before);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("layer1_Gen.jpg")));
 }
 
@@ -300,15 +303,16 @@ TEST_F(OverlayTest, AnAlignedFillGrowsOnTheAlignedLayer) {
         if (auto* m = dynamic_cast<MaskItem*>(item); m && m->layout_name == "layer1")
             fill = m;
     ASSERT_TRUE(fill);
-    EXPECT_EQ(fill->base_img.data, v.imgBlur_list[1].data) << "not the blend that was on display";
-    EXPECT_EQ(fill->accumulated_mask.data, v.mask_list[1].data);
+    EXPECT_EQ(fill->base_img.data, v.imgBlur_list[1].stored().data)
+        << "not the blend that was on display";
+    EXPECT_EQ(fill->accumulated_mask.data, v.mask_list[1].stored().data);
     EXPECT_EQ(fill->boundingRect(), QRectF(0, 0, 400, 300));
     // The seed followed: scaled by 1.5 into the fitted target (50 px
     // margin), then moved by (-20, -30). The mask file keeps the seed of the
     // image file, which is still the unaligned one.
     ASSERT_EQ(fill->mask_list.size(), 1u);
     EXPECT_EQ(cv::Point(fill->mask_list[0].x, fill->mask_list[0].y), cv::Point(180, 120));
-    EXPECT_NE(v.mask_list[1].at<cv::Vec3b>(120, 180), cv::Vec3b(0, 0, 0));
+    EXPECT_NE(v.mask_list[1].image().at<cv::Vec3b>(120, 180), cv::Vec3b(0, 0, 0));
     const auto onFile = plyscope::project::read_mask_file(*testUtility(), window->filepath,
                                                           "layer1", {"layer0", "layer1"}, {})
                             .entries;
@@ -327,13 +331,13 @@ TEST_F(OverlayTest, AnotherToolEndsTheOverlayAndShowsTheLayerAgain) {
     enter("layer0", "layer1");
     click({10, 10});
     click({20, 20});
-    EXPECT_NE(shown().data, window->viewer->img_list[1].data);
+    EXPECT_NE(shown().data, window->viewer->img_list[1].stored().data);
     tool(window->panel1->calibrate_btn);
 
     EXPECT_FALSE(inOverlay());
     EXPECT_FALSE(overlayWindow().isVisible());
     EXPECT_EQ(markers(), 0);
-    EXPECT_EQ(shown().data, window->viewer->img_list[1].data);
+    EXPECT_EQ(shown().data, window->viewer->img_list[1].stored().data);
     EXPECT_TRUE(window->selectimg_ComboBox->isEnabled());
     int visible = 0;
     for (QGraphicsItem* item : window->viewer->scene->items())
@@ -399,7 +403,7 @@ TEST_F(OverlayTest, AutoAlignsTheTargetAndAdjustAppliesTheEstimate) {
     EXPECT_FALSE(inOverlay());
     EXPECT_LT(pictures::via_error(pair.die, pair.T, state.adjusted, pair.vias.size()).rms, 0.3);
     // The layer itself now shows the vias where the reference has them.
-    EXPECT_GT(darkVias(pair.die, window->viewer->img_list[1]), 0.97);
+    EXPECT_GT(darkVias(pair.die, window->viewer->img_list[1].image()), 0.97);
     EXPECT_LT(darkVias(pair.die, pair.vias), 0.5) << "it did move";
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("layer1_Gen.jpg")));
 }
@@ -414,7 +418,7 @@ TEST_F(OverlayTest, AutoRefusesALayerWithNothingInCommonAndKeepsTheMarkers) {
     enter("layer0", "layer1");
     for (QPointF p : {QPointF(100, 100), QPointF(104, 103), QPointF(600, 400), QPointF(604, 402)})
         click(p);
-    const uchar* before = window->viewer->img_list[1].data;
+    const uchar* before = window->viewer->img_list[1].stored().data;
     QTest::mouseClick(overlayWindow().ui->autoButton, Qt::LeftButton);
 
     ASSERT_EQ(answers.asked.size(), 1);
@@ -426,7 +430,7 @@ TEST_F(OverlayTest, AutoRefusesALayerWithNothingInCommonAndKeepsTheMarkers) {
     EXPECT_TRUE(window->viewer->overlay.points[0]->isVisible());
     EXPECT_FALSE(overlayWindow().ui->previewCheckBox->isChecked());
     EXPECT_TRUE(inOverlay());
-    EXPECT_EQ(window->viewer->img_list[1].data, before);
+    EXPECT_EQ(window->viewer->img_list[1].stored().data, before);
 }
 
 TEST_F(OverlayTest, AlignAllEstimatesEveryLayerAndAppliesOnlyAfterTheQuestion) {
@@ -441,8 +445,8 @@ TEST_F(OverlayTest, AlignAllEstimatesEveryLayerAndAppliesOnlyAfterTheQuestion) {
     const cv::Mat stranger = pictures::render(pictures::make_die(other), pictures::Look::Vias, {});
     openLayers({pair.metal, pair.vias, metalMoved, stranger});
     std::vector<const uchar*> before;
-    for (const cv::Mat& m : window->viewer->img_list)
-        before.push_back(m.data);
+    for (const plyscope::TurnedImage& m : window->viewer->img_list)
+        before.push_back(m.stored().data);
 
     std::vector<AlignAllDialog::Row> rows;
     QStringList resultColumn;
@@ -478,7 +482,7 @@ TEST_F(OverlayTest, AlignAllEstimatesEveryLayerAndAppliesOnlyAfterTheQuestion) {
             questions[0].startsWith("Replace 2 layers with their images aligned onto layer0?"));
         if (answer == QMessageBox::No) {
             for (size_t i = 0; i < before.size(); ++i)
-                EXPECT_EQ(window->viewer->img_list[i].data, before[i]) << "layer " << i;
+                EXPECT_EQ(window->viewer->img_list[i].stored().data, before[i]) << "layer " << i;
             EXPECT_FALSE(QFileInfo::exists(dir.filePath("layer1_Gen.jpg")));
         }
     }
@@ -487,15 +491,15 @@ TEST_F(OverlayTest, AlignAllEstimatesEveryLayerAndAppliesOnlyAfterTheQuestion) {
     EXPECT_LT(
         pictures::via_error(pair.die, shot.T, rows[1].result.transform, metalMoved.size()).rms,
         0.3);
-    EXPECT_GT(darkVias(pair.die, window->viewer->img_list[1]), 0.97);
+    EXPECT_GT(darkVias(pair.die, window->viewer->img_list[1].image()), 0.97);
     const cv::Rect middle(100, 100, 600, 400);
-    EXPECT_LT(meanDifference(window->viewer->img_list[2], pair.metal, middle), 8);
+    EXPECT_LT(meanDifference(window->viewer->img_list[2].image(), pair.metal, middle), 8);
     EXPECT_GT(meanDifference(metalMoved, pair.metal, middle), 20) << "it did move";
-    EXPECT_EQ(window->viewer->img_list[0].data, before[0]) << "the reference stays";
-    EXPECT_EQ(window->viewer->img_list[3].data, before[3]) << "the refused layer stays";
+    EXPECT_EQ(window->viewer->img_list[0].stored().data, before[0]) << "the reference stays";
+    EXPECT_EQ(window->viewer->img_list[3].stored().data, before[3]) << "the refused layer stays";
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("layer1_Gen.jpg")));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("layer2_Gen.jpg")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("layer3_Gen.jpg")));
-    EXPECT_EQ(window->Synchronousui->multi_item->image_layers[1].second.data,
-              window->viewer->img_list[1].data);
+    EXPECT_EQ(window->Synchronousui->multi_item->image_layers[1].second.stored().data,
+              window->viewer->img_list[1].stored().data);
 }

@@ -4,9 +4,9 @@
 #include "annotation/AnnotationManager.h"
 #include "annotation/MaskItem.h"
 #include "annotation/MeasureRectItem.h"
-#include "project/core/SideFiles.h"
 #include "common/LayerLevels.h"
 #include "common/LayerMemory.h"
+#include "project/core/SideFiles.h"
 #include "rotation/RotateImageWindow.h"
 #include "ui_RotateImage_ui.h"
 #include "viewer/TileImageItem.h"
@@ -104,9 +104,9 @@ TEST(Rotation, LargeLayersTurnInBandsAsAWhole) {
     plyscope::prepare_layer(img);
     const auto levels = plyscope::registered_levels(img);
     ASSERT_TRUE(levels);
-    for (const auto& [angle, code] : {std::pair{90, cv::ROTATE_90_CLOCKWISE},
-                                      std::pair{180, cv::ROTATE_180},
-                                      std::pair{-90, cv::ROTATE_90_COUNTERCLOCKWISE}}) {
+    for (const auto& [angle, code] :
+         {std::pair{90, cv::ROTATE_90_CLOCKWISE}, std::pair{180, cv::ROTATE_180},
+          std::pair{-90, cv::ROTATE_90_COUNTERCLOCKWISE}}) {
         SCOPED_TRACE(angle);
         cv::Mat whole;
         cv::rotate(img, whole, code);
@@ -177,8 +177,8 @@ protected:
         click({200, 150});
         ASSERT_FALSE(window->viewer->mask_list[0].empty());
         tool(window->panel1->select_btn);
-        before0 = window->viewer->img_list[0];
-        before1 = window->viewer->img_list[1];
+        before0 = window->viewer->img_list[0].image();
+        before1 = window->viewer->img_list[1].image();
     }
 
     MaskItem* fillOf(const QString& layer) {
@@ -209,16 +209,16 @@ TEST_F(TurningTest, AllLayersTurnWithTheirFillsAndItems) {
         EXPECT_EQ(v.imgBlur_list[i].size(), cv::Size(300, 400));
     }
     // new(r, c) = old(h - 1 - c, r)
-    EXPECT_EQ(v.img_list[1].at<cv::Vec3b>(7, 11), before1.at<cv::Vec3b>(300 - 1 - 11, 7));
-    EXPECT_EQ(v.pixmap_item->img.data, v.img_list[0].data);
+    EXPECT_EQ(v.img_list[1].image().at<cv::Vec3b>(7, 11), before1.at<cv::Vec3b>(300 - 1 - 11, 7));
+    EXPECT_EQ(v.pixmap_item->img.stored().data, v.img_list[0].stored().data);
     EXPECT_EQ(v.view->scene()->sceneRect(), QRectF(0, 0, 300, 400));
 
     // The fill turned with its layer and still grows on the shown layer.
     EXPECT_EQ(v.mask_list[0].size(), cv::Size(300, 400));
     MaskItem* fill = fillOf("layer0");
     ASSERT_TRUE(fill);
-    EXPECT_EQ(fill->accumulated_mask.data, v.mask_list[0].data);
-    EXPECT_EQ(fill->base_img.data, v.imgBlur_list[0].data);
+    EXPECT_EQ(fill->accumulated_mask.data, v.mask_list[0].stored().data);
+    EXPECT_EQ(fill->base_img.data, v.imgBlur_list[0].stored().data);
     // Its seed (200, 150) moved with it; the mask file keeps it where it is
     // on the image file, which did not turn.
     ASSERT_EQ(fill->mask_list.size(), 1u);
@@ -227,7 +227,7 @@ TEST_F(TurningTest, AllLayersTurnWithTheirFillsAndItems) {
                                                          {"layer0", "layer1"}, {});
     ASSERT_EQ(saved.entries.size(), 1u);
     EXPECT_EQ(cv::Point(saved.entries[0].x, saved.entries[0].y), cv::Point(200, 150));
-    EXPECT_NE(v.mask_list[0].at<cv::Vec3b>(200, 149), cv::Vec3b(0, 0, 0));
+    EXPECT_NE(v.mask_list[0].image().at<cv::Vec3b>(200, 149), cv::Vec3b(0, 0, 0));
 
     // The moved rectangle (15, 25)-(55, 45) turns to (255, 15)-(275, 55).
     EXPECT_EQ(rect->pos(), QPointF(0, 0));
@@ -242,8 +242,8 @@ TEST_F(TurningTest, CurrentLayerAloneDeletesTheItemsAndKeepCanLeaveThem) {
     answers.buttons.enqueue(QMessageBox::Yes);
     turn();
     const ImageViewer& v = *window->viewer;
-    EXPECT_EQ(v.img_list[0].at<cv::Vec3b>(0, 0), before0.at<cv::Vec3b>(299, 399));
-    EXPECT_EQ(v.img_list[1].data, before1.data) << "the other layer stays";
+    EXPECT_EQ(v.img_list[0].image().at<cv::Vec3b>(0, 0), before0.at<cv::Vec3b>(299, 399));
+    EXPECT_EQ(v.img_list[1].stored().data, before1.data) << "the other layer stays";
     for (QGraphicsItem* item : v.scene->items())
         EXPECT_FALSE(annotation_data(item)) << "items are deleted";
     EXPECT_EQ(window->ui->treeView->model()->rowCount(), 0);
@@ -276,20 +276,21 @@ TEST_F(TurningTest, ADrawnLineLevelsTheShownLayer) {
     const ImageViewer& v = *window->viewer;
     // The texture reaches every edge, so the crop keeps the whole canvas
     // but possibly a line or column at the corners' tips.
-    EXPECT_NEAR(v.img_list[0].cols, expected.width, 1);
-    EXPECT_NEAR(v.img_list[0].rows, expected.height, 1);
+    EXPECT_NEAR(v.img_list[0].image().cols, expected.width, 1);
+    EXPECT_NEAR(v.img_list[0].image().rows, expected.height, 1);
     EXPECT_EQ(v.imgBlur_list[0].size(), v.img_list[0].size());
     EXPECT_EQ(v.mask_list[0].size(), v.img_list[0].size());
-    EXPECT_EQ(fillOf("layer0")->base_img.data, v.imgBlur_list[0].data);
+    EXPECT_EQ(fillOf("layer0")->base_img.data, v.imgBlur_list[0].stored().data);
     // The seed follows the levelled image onto a pixel of its fill; the
     // mask file keeps it on the image file, which was not levelled.
     const MaskItem::FillEntry seed = fillOf("layer0")->mask_list.at(0);
-    EXPECT_NE(v.mask_list[0].at<cv::Vec3b>(seed.y, seed.x), cv::Vec3b(0, 0, 0));
-    const MaskItem::FillEntry onFile = plyscope::project::read_mask_file(
-        *testUtility(), window->filepath, "layer0", {"layer0", "layer1"}, {})
-                                            .entries.at(0);
+    EXPECT_NE(v.mask_list[0].image().at<cv::Vec3b>(seed.y, seed.x), cv::Vec3b(0, 0, 0));
+    const MaskItem::FillEntry onFile =
+        plyscope::project::read_mask_file(*testUtility(), window->filepath, "layer0",
+                                          {"layer0", "layer1"}, {})
+            .entries.at(0);
     EXPECT_EQ(cv::Point(onFile.x, onFile.y), cv::Point(200, 150));
-    EXPECT_EQ(v.img_list[1].data, before1.data);
+    EXPECT_EQ(v.img_list[1].stored().data, before1.data);
     EXPECT_TRUE(window->panel1->select_btn->isChecked());
     EXPECT_EQ(window->undo_stack->count(), steps) << "levelling keeps the history";
     EXPECT_EQ(rect->pos(), QPointF(5, 5)) << "items stay";
@@ -297,10 +298,10 @@ TEST_F(TurningTest, ADrawnLineLevelsTheShownLayer) {
     // The fill made before levelling cannot be undone at its old pixels: its
     // step leaves the history and the levelled mask stays as it is; the
     // steps before it undo as usual.
-    const cv::Mat levelled = v.mask_list[0].clone();
+    const cv::Mat levelled = v.mask_list[0].image().clone();
     window->undo_stack->undo();
     EXPECT_EQ(window->undo_stack->count(), steps - 1);
-    EXPECT_EQ(cv::norm(v.mask_list[0], levelled, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(v.mask_list[0].image(), levelled, cv::NORM_INF), 0);
     EXPECT_EQ(fillOf("layer0")->mask_list.size(), 1u);
     window->undo_stack->undo();
     EXPECT_EQ(rect->scene(), nullptr) << "the rectangle's step undoes as before";

@@ -66,13 +66,14 @@ TEST_F(ViewerTest, ShowsLayerZeroFromSharedMemoryAndKeepsItAlive) {
     load({QSize(120, 80), QSize(60, 40)});
     ASSERT_TRUE(viewer.pixmap_item);
     TileImageItem* item = viewer.pixmap_item;
-    EXPECT_EQ(item->qimg.constBits(), item->img.data) << "the QImage must share the Mat's pixels";
+    EXPECT_EQ(item->qimg.constBits(), item->img.stored().data)
+        << "the QImage must share the Mat's pixels";
     EXPECT_EQ(item->qimg.format(), QImage::Format_BGR888);
     EXPECT_EQ(viewer.scene->sceneRect(), QRectF(0, 0, 120, 80));
     EXPECT_EQ(item->zValue(), -1000);
 
     // The item's Mat keeps the pixels alive after the layer set lets go.
-    const uchar* pixels = item->img.data;
+    const uchar* pixels = item->img.stored().data;
     viewer.img_list.clear();
     viewer.imgBlur_list.clear();
     EXPECT_EQ(item->qimg.constBits(), pixels);

@@ -122,19 +122,27 @@ int pixel(double v) {
 
 QImage row_picture(const MeasurementEntry& e, const cv::Mat& image) {
     const cv::Mat bgr = asBgr(image);
+    if (bgr.empty())
+        return {};
+    return row_picture(e, bgr.size(), [&](const cv::Rect& r) { return bgr(r).clone(); });
+}
+
+QImage row_picture(const MeasurementEntry& e, cv::Size layer, const PixelCutter& cut) {
     const auto box = pictureBox(e);
-    if (bgr.empty() || !box)
+    if (layer.empty() || !box)
         return {};
     const int bx = pixel(box->first.x), by = pixel(box->first.y);
     const int bx1 = pixel(box->second.x), by1 = pixel(box->second.y);
     // Only the part of the box inside the image is cut.
-    const int x0 = std::clamp(bx, 0, bgr.cols);
-    const int y0 = std::clamp(by, 0, bgr.rows);
-    const int x1 = std::clamp(bx1, 0, bgr.cols);
-    const int y1 = std::clamp(by1, 0, bgr.rows);
+    const int x0 = std::clamp(bx, 0, layer.width);
+    const int y0 = std::clamp(by, 0, layer.height);
+    const int x1 = std::clamp(bx1, 0, layer.width);
+    const int y1 = std::clamp(by1, 0, layer.height);
     if (x1 <= x0 || y1 <= y0)
         return {};
-    cv::Mat crop = bgr(cv::Rect(x0, y0, x1 - x0, y1 - y0)).clone();
+    cv::Mat crop = cut(cv::Rect(x0, y0, x1 - x0, y1 - y0));
+    if (crop.empty() || crop.type() != CV_8UC3)
+        return {};
     const cv::Scalar colour(e.blue, e.green, e.red);
     const int thickness = std::clamp(e.width, 1, 32767);
     // OpenCV draws in 16-bit coordinates: farther points are held at that
@@ -170,6 +178,14 @@ QImage row_picture(const MeasurementEntry& e, const cv::Mat& image) {
 std::optional<SummaryRow> compute_row(int index, const MeasurementEntry& entry,
                                       const PixelSize& pixel_size, const QString& unit,
                                       const cv::Mat& image) {
+    const cv::Mat bgr = asBgr(image);
+    return compute_row(index, entry, pixel_size, unit, bgr.size(),
+                       [&](const cv::Rect& r) { return bgr(r).clone(); });
+}
+
+std::optional<SummaryRow> compute_row(int index, const MeasurementEntry& entry,
+                                      const PixelSize& pixel_size, const QString& unit,
+                                      cv::Size layer, const PixelCutter& cut) {
     const std::optional<RowValues> v = row_values(entry);
     if (!v)
         return std::nullopt;
@@ -187,7 +203,7 @@ std::optional<SummaryRow> compute_row(int index, const MeasurementEntry& entry,
         row.area = number_text(*v->area, whole);
         row.area_unit = unit.isEmpty() ? QString() : unit + QStringLiteral("²");
     }
-    row.picture = row_picture(entry, image);
+    row.picture = row_picture(entry, layer, cut);
     return row;
 }
 

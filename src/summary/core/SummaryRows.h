@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <opencv2/core/mat.hpp>
 #include <optional>
 #include <vector>
@@ -86,6 +87,14 @@ std::optional<SummaryRow> compute_row(int index, const MeasurementEntry& entry,
                                       const PixelSize& pixel_size, const QString& unit,
                                       const cv::Mat& image);
 
+// A copy of a rectangle (inside the layer) of a layer's pixels, 8-bit BGR,
+// for a layer that is not at hand as one image (a pending turn).
+using PixelCutter = std::function<cv::Mat(const cv::Rect&)>;
+// compute_row with the picture cut by `cut` from a layer of `layer` size.
+std::optional<SummaryRow> compute_row(int index, const MeasurementEntry& entry,
+                                      const PixelSize& pixel_size, const QString& unit,
+                                      cv::Size layer, const PixelCutter& cut);
+
 // Whether "Add" skips the row: a shape with an area that has none, another
 // without length.
 bool is_zero_size(const MeasurementEntry& entry);
@@ -96,6 +105,7 @@ bool is_zero_size(const MeasurementEntry& entry);
 // image. Null for lines and paths, and when no part of the box lies inside
 // the image.
 QImage row_picture(const MeasurementEntry& entry, const cv::Mat& image);
+QImage row_picture(const MeasurementEntry& entry, cv::Size layer, const PixelCutter& cut);
 
 // Measurement indexes of items in ascending stacking order: for each item
 // that is a summary shape (an annotation of a summary type) its
