@@ -43,14 +43,21 @@ bool wants_levels(cv::Size size) {
     return std::max(size.width, size.height) > kLevelsFromSide;
 }
 
-Levels new_levels(const cv::Mat& image, bool zeroed) {
-    Levels levels;
-    if (image.empty() || !wants_levels(image.size()))
-        return levels;
-    cv::MatAllocator* allocator = allocator_for(image);
-    cv::Size size = image.size();
+std::vector<cv::Size> level_sizes(cv::Size size) {
+    std::vector<cv::Size> sizes;
+    if (size.empty() || !wants_levels(size))
+        return sizes;
     for (int k = levelCount(size); k > 0 && size.width >= 2 && size.height >= 2; --k) {
         size = cv::Size(size.width / 2, size.height / 2);
+        sizes.push_back(size);
+    }
+    return sizes;
+}
+
+Levels new_levels(const cv::Mat& image, bool zeroed) {
+    Levels levels;
+    cv::MatAllocator* allocator = allocator_for(image);
+    for (const cv::Size size : level_sizes(image.size())) {
         if (zeroed) {
             levels.push_back(new_zeroed(size.height, size.width, image.type(), allocator));
         } else {
@@ -77,8 +84,8 @@ void reduce_into(Levels& levels, const cv::Mat& image, const cv::Rect& region, b
         cv::Mat to = level(r);
         if (r.width == level.cols) // whole rows
             page_in_rows(level, r.y, r.br().y, true);
-        cv::resize(from(cv::Rect(r.x * 2, r.y * 2, r.width * 2, r.height * 2)), to, r.size(), 0,
-                   0, cv::INTER_AREA);
+        cv::resize(from(cv::Rect(r.x * 2, r.y * 2, r.width * 2, r.height * 2)), to, r.size(), 0, 0,
+                   cv::INTER_AREA);
         made.push_back(r);
         from = level;
     }
@@ -186,38 +193,69 @@ std::shared_ptr<const Levels> levels_of(const cv::Mat& image) {
     return keep(image, std::move(levels));
 }
 
-cv::Mat prepare_layer(const cv::Mat& image, const std::function<void(double)>& progress) {
-    cv::Mat blurred;
-    blurred.allocator = is_file_backed(image) ? companion_allocator() : layer_allocator();
-    blurred.create(image.size(), image.type());
-    if (image.empty())
-        return blurred;
-    const bool makeLevels = wants_levels(image.size()) && !registered_levels(image);
-    Levels levels = makeLevels ? new_levels(image, false) : Levels();
+BandedPreparation::BandedPreparation(cv::Mat image, cv::Mat blurred, Levels levels, bool makeLevels,
+                                     int bandRows)
+    : m_image(std::move(image)), m_blurred(std::move(blurred)), m_makeLevels(makeLevels),
+      m_bandRows(std::max(1, bandRows)) {
+    if (m_blurred.empty()) {
+        m_blurred.allocator = is_file_backed(m_image) ? companion_allocator() : layer_allocator();
+        m_blurred.create(m_image.size(), m_image.type());
+    }
+    if (m_makeLevels)
+        m_levels = std::move(levels);
+}
+
+void BandedPreparation::rows_ready(int rows) {
+    const cv::Mat& image = m_image;
     // Each band is blurred as a whole image of its own, with the rows the
     // kernel reaches around it: the filter then runs exactly as over the
     // whole layer (over a view into the layer, it takes other paths and
     // rounds differently), so fills replay on the same values whichever way
     // the layer was prepared.
-    cv::Mat band, out;
-    for (int y = 0; y < image.rows; y += kBandRows) {
-        const int end = std::min(y + kBandRows, image.rows);
+    while (m_made < image.rows) {
+        const int y = m_made;
+        const int end = std::min(y + m_bandRows, image.rows);
         const int from = std::max(0, y - kBlurReach), to = std::min(image.rows, end + kBlurReach);
+        if (rows < to)
+            return;
         page_in_rows(image, from, to, false);
-        image.rowRange(from, to).copyTo(band);
-        cv::GaussianBlur(band, out, cv::Size(5, 5), 11);
-        page_in_rows(blurred, y, end, true);
-        out.rowRange(y - from, end - from).copyTo(blurred.rowRange(y, end));
-        reduce_into(levels, image, cv::Rect(0, y, image.cols, end - y), true);
-        page_out_rows(blurred, y, end);
+        image.rowRange(from, to).copyTo(m_band);
+        cv::GaussianBlur(m_band, m_out, cv::Size(5, 5), 11);
+        page_in_rows(m_blurred, y, end, true);
+        m_out.rowRange(y - from, end - from).copyTo(m_blurred.rowRange(y, end));
+        reduce_into(m_levels, image, cv::Rect(0, y, image.cols, end - y), true);
+        page_out_rows(m_blurred, y, end);
         page_out_rows(image, y - kBlurReach, end - kBlurReach);
-        if (progress)
-            progress(static_cast<double>(end) / image.rows);
+        m_made = end;
     }
-    page_out(image);
-    if (makeLevels)
-        keep(image, std::move(levels));
-    return blurred;
+}
+
+cv::Mat BandedPreparation::finish() {
+    page_out(m_image);
+    if (m_makeLevels && !m_levels.empty())
+        keep(m_image, std::move(m_levels));
+    m_levels.clear();
+    return m_blurred;
+}
+
+cv::Mat prepare_layer(const cv::Mat& image, const std::function<void(double)>& progress) {
+    if (image.empty()) {
+        cv::Mat blurred;
+        blurred.allocator = layer_allocator();
+        blurred.create(image.size(), image.type());
+        return blurred;
+    }
+    const bool makeLevels = wants_levels(image.size()) && !registered_levels(image);
+    BandedPreparation preparation(image, cv::Mat(),
+                                  makeLevels ? new_levels(image, false) : Levels(), makeLevels);
+    // A band at a time, as a decoder would hand the rows over.
+    constexpr int kBand = 1024;
+    for (int y = 0; y < image.rows; y += kBand) {
+        preparation.rows_ready(std::min(y + kBand, image.rows));
+        if (progress)
+            progress(static_cast<double>(std::min(y + kBand, image.rows)) / image.rows);
+    }
+    return preparation.finish();
 }
 
 } // namespace plyscope

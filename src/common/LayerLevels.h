@@ -25,6 +25,10 @@ using Levels = std::vector<cv::Mat>; // [0] is 1/2, [1] is 1/4, ...
 
 bool wants_levels(cv::Size size);
 
+// The sizes of the levels an image of `size` has, from 1/2 down (none when
+// it wants none): the levels new_levels makes.
+std::vector<cv::Size> level_sizes(cv::Size size);
+
 // Level images for `image` (none when it wants none), from allocator_for(image);
 // `zeroed` gives levels of zeros, else their pixels are still to be made.
 Levels new_levels(const cv::Mat& image, bool zeroed);
@@ -53,12 +57,44 @@ void set_levels(const cv::Mat& image, Levels levels);
 // it.
 cv::Mat turn_layer(const cv::Mat& image, int rotateCode);
 
+// The blurred copy and the levels of a layer image made while its rows come
+// in, in order (a decoder writing them): each band is made as soon as the
+// rows it and its blur reach are final, then goes back to its cache file, so
+// no second pass over the whole image is needed. The result is the same, to
+// the pixel, as prepare_layer's. Not thread-safe; one per image.
+class BandedPreparation {
+public:
+    // `blurred` (the size and type of `image`) and `levels` (the shapes of
+    // new_levels) receive what is made; an empty `blurred` is allocated here
+    // as prepare_layer allocates it. With `makeLevels` false, `levels` is
+    // ignored and none are made. `bandRows` must be a multiple of 2 to the
+    // number of levels (the default is).
+    BandedPreparation(cv::Mat image, cv::Mat blurred, Levels levels, bool makeLevels = true,
+                      int bandRows = 1024);
+
+    // Rows [0, rows) of the image are final: makes every band they complete.
+    // `rows` never goes back.
+    void rows_ready(int rows);
+
+    // After rows_ready(image rows): registers the levels made with the image
+    // and answers the blurred copy.
+    cv::Mat finish();
+
+private:
+    cv::Mat m_image;
+    cv::Mat m_blurred;
+    Levels m_levels;
+    bool m_makeLevels = true;
+    int m_bandRows = 1024;
+    int m_made = 0;        // rows of blurred copy and levels made
+    cv::Mat m_band, m_out; // reused between bands
+};
+
 // The blurred copy of a layer image (Gaussian 5 x 5, sigma 11, the same as
 // blurring it whole), with the image's levels made and registered on the
 // way. Both are made band by band: of a file-backed image, its copy and its
 // levels only a band is resident at a time. `progress` (optional) hears the
 // share done, 0 to 1, after each band.
-cv::Mat prepare_layer(const cv::Mat& image,
-                      const std::function<void(double)>& progress = {});
+cv::Mat prepare_layer(const cv::Mat& image, const std::function<void(double)>& progress = {});
 
 } // namespace plyscope
