@@ -1,6 +1,5 @@
 #include "PyramidCache.h"
 
-#include "common/AtomicFile.h"
 #include "common/LayerLevels.h"
 #include "common/LayerMemory.h"
 
@@ -11,6 +10,9 @@
 #include <QStandardPaths>
 #include <QtDebug>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -188,17 +190,6 @@ void removeEntry(const QString& path, const char* why) {
         qInfo("pyramid cache: removed %s (%s)", qPrintable(path), why);
 }
 
-bool writeAll(AtomicFile& out, const cv::Mat& m) {
-    if (m.isContinuous())
-        return out.write(reinterpret_cast<const char*>(m.data),
-                         static_cast<qint64>(m.total() * m.elemSize()));
-    for (int y = 0; y < m.rows; ++y)
-        if (!out.write(reinterpret_cast<const char*>(m.ptr(y)),
-                       static_cast<qint64>(m.cols * m.elemSize())))
-            return false;
-    return true;
-}
-
 } // namespace
 
 std::optional<FileIdentity> identify(const QString& path) {
@@ -291,26 +282,94 @@ std::optional<CachedLayer> PyramidCache::find(const FileIdentity& file) const {
     return layer;
 }
 
-bool PyramidCache::store(const FileIdentity& file, const cv::Mat& image,
-                         const cv::Mat& blurred) const {
-    const std::shared_ptr<const Levels> levels = registered_levels(image);
-    if (!levels || levels->empty() || image.type() != CV_8UC3 || blurred.type() != CV_8UC3 ||
-        blurred.size() != image.size())
-        return false;
-    std::vector<cv::Mat> mats{image, blurred};
-    mats.insert(mats.end(), levels->begin(), levels->end());
+struct EntryInMaking::Making {
+    FileIdentity file;
+    QString name; // the entry's path
+    int fd = -1;  // the unnamed file
+    uchar* base = nullptr;
+    size_t bytes = 0;
     std::vector<Plane> planes;
-    for (const cv::Mat& m : mats)
-        planes.push_back({m.cols, m.rows, 0});
-    const QByteArray sample = sampleHash(
-        planes, [&](size_t p, int y) { return reinterpret_cast<const char*>(mats[p].ptr(y)); });
-    const QByteArray header = makeHeader(file, planes, sample);
-    const qint64 total = planes.back().offset + planes.back().bytes();
-    const QString name = entry_path(file.path);
+    ~Making() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+EntryInMaking::EntryInMaking(EntryInMaking&&) noexcept = default;
+EntryInMaking& EntryInMaking::operator=(EntryInMaking&&) noexcept = default;
+EntryInMaking::~EntryInMaking() = default;
+
+std::vector<cv::Mat> EntryInMaking::levels() const {
+    return std::vector<cv::Mat>(m_planes.begin() + 2, m_planes.end());
+}
+
+bool EntryInMaking::commit() {
+    if (!m || m->fd < 0)
+        return false;
+    Making& k = *m;
+    const QByteArray sample = sampleHash(k.planes, [&](size_t p, int y) {
+        return reinterpret_cast<const char*>(m_planes[p].ptr(y));
+    });
+    const QByteArray header = makeHeader(k.file, k.planes, sample);
+    const auto warn = [&](const char* what) {
+        qWarning("pyramid cache: %s not kept, %s: %s", qPrintable(k.file.path), what,
+                 std::strerror(errno));
+        return false;
+    };
+    if (::pwrite(k.fd, header.constData(), size_t(header.size()), 0) != header.size())
+        return warn("its header could not be written");
+    // The entry is whole: it gets a name of its own, then the entry's.
+    static std::atomic_int serial{0};
+    const QByteArray named = QFile::encodeName(k.name);
+    const QByteArray temporary =
+        named + ".making." + QByteArray::number(::getpid()) + "." + QByteArray::number(serial++);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(k.fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) !=
+        0)
+        return warn("it could not be named");
+    if (::rename(temporary.constData(), named.constData()) != 0) {
+        warn("it could not be named");
+        ::unlink(temporary.constData());
+        return false;
+    }
+    // From now on a change to a plane stays in the process, as with a found
+    // entry: the entry, opened by its name, is mapped copy-on-write where the
+    // planes are, taking the place of the old mapping in one step.
+    const int namedFd = ::open(named.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int privateFd = namedFd >= 0 ? namedFd : k.fd;
+    const bool remapped = mmap(k.base, k.bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED,
+                               privateFd, 0) != MAP_FAILED;
+    if (namedFd >= 0)
+        ::close(namedFd);
+    if (!remapped) {
+        // The old mapping may be gone: map the file shared again where the
+        // planes are, or nothing can go on.
+        if (mmap(k.base, k.bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED, k.fd, 0) ==
+            MAP_FAILED)
+            std::abort();
+    }
+    ::close(k.fd);
+    k.fd = -1;
+    set_levels(m_planes[0], levels());
+    return true;
+}
+
+std::optional<EntryInMaking> PyramidCache::begin(const FileIdentity& file, cv::Size size) const {
+    const std::vector<cv::Size> levelSizes = level_sizes(size);
+    if (levelSizes.empty())
+        return std::nullopt;
+    auto k = std::make_unique<EntryInMaking::Making>();
+    k->file = file;
+    k->name = entry_path(file.path);
+    k->planes = {{size.width, size.height, 0}, {size.width, size.height, 0}};
+    for (const cv::Size level : levelSizes)
+        k->planes.push_back({level.width, level.height, 0});
+    makeHeader(file, k->planes, QByteArray(kHashBytes, '\0')); // places the planes
+    const qint64 total = k->planes.back().offset + k->planes.back().bytes();
     if (total > m_limit) {
         qInfo("pyramid cache: %s not kept, its %.1f GB are beyond the cache's limit of %.1f GB",
               qPrintable(file.path), total / 1e9, m_limit / 1e9);
-        return false;
+        return std::nullopt;
     }
     struct statvfs disk {};
     const QByteArray folder = QFile::encodeName(m_folder);
@@ -322,31 +381,54 @@ bool PyramidCache::store(const FileIdentity& file, const cv::Mat& image,
         qWarning("pyramid cache: %s not kept, the disk of %s has %.1f GB free, too little for "
                  "%.1f GB",
                  qPrintable(file.path), folder.constData(), free / 1e9, total / 1e9);
-        return false;
+        return std::nullopt;
     }
-    make_room(total, name);
+    make_room(total, k->name);
+    k->fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    // Its blocks are reserved: a full disk fails here, not as a fault on a
+    // later write into the mapping.
+    if (k->fd < 0 || posix_fallocate(k->fd, 0, static_cast<off_t>(total)) != 0) {
+        qWarning("pyramid cache: %s not kept, no file for it in %s: %s", qPrintable(file.path),
+                 folder.constData(), std::strerror(errno));
+        return std::nullopt;
+    }
+    k->bytes = static_cast<size_t>(total);
+    void* map = mmap(nullptr, k->bytes, PROT_READ | PROT_WRITE, MAP_SHARED, k->fd, 0);
+    if (map == MAP_FAILED) {
+        qWarning("pyramid cache: %s not kept, its entry cannot be mapped: %s",
+                 qPrintable(file.path), std::strerror(errno));
+        return std::nullopt;
+    }
+    k->base = static_cast<uchar*>(map);
+    const size_t bytes = k->bytes;
+    const std::shared_ptr<void> mapping(map, [bytes](void* p) { munmap(p, bytes); });
+    EntryInMaking entry;
+    for (const Plane& p : k->planes)
+        entry.m_planes.push_back(
+            mapped_image(mapping, k->base + p.offset, p.rows, p.cols, CV_8UC3));
+    entry.m = std::move(k);
+    return entry;
+}
 
-    AtomicFile out(name);
-    bool ok = out.open() && out.write(header.constData(), header.size());
-    for (size_t p = 0; ok && p < mats.size(); ++p) {
-        ok = ::lseek(out.handle(), planes[p].offset, SEEK_SET) == planes[p].offset ||
-             out.failWithErrno();
-        // Band by band, each band going back to its cache file once written.
-        const int band = std::max(1, (32 << 20) / std::max(1, planes[p].cols * 3));
-        for (int y = 0; ok && y < mats[p].rows; y += band) {
-            const int end = std::min(mats[p].rows, y + band);
-            page_in_rows(mats[p], y, end, false);
-            ok = writeAll(out, mats[p].rowRange(y, end));
-            page_out_rows(mats[p], y, end);
-        }
-    }
-    // The last plane may end short of a page: the entry ends with its last pixel.
-    ok = ok && (::ftruncate(out.handle(), total) == 0 || out.failWithErrno()) && out.commit();
-    if (!ok) {
-        qWarning("pyramid cache: %s not kept: %s", qPrintable(file.path), qPrintable(out.error()));
+bool PyramidCache::store(const FileIdentity& file, const cv::Mat& image,
+                         const cv::Mat& blurred) const {
+    const std::shared_ptr<const Levels> levels = registered_levels(image);
+    if (!levels || levels->empty() || image.type() != CV_8UC3 || blurred.type() != CV_8UC3 ||
+        blurred.size() != image.size())
         return false;
+    std::optional<EntryInMaking> entry = begin(file, image.size());
+    if (!entry || entry->levels().size() != levels->size())
+        return false;
+    const auto copy = [](const cv::Mat& from, cv::Mat to) { copy_in_bands(from, to); };
+    copy(image, entry->image());
+    copy(blurred, entry->blurred());
+    const std::vector<cv::Mat> into = entry->levels();
+    for (size_t k = 0; k < into.size(); ++k) {
+        if ((*levels)[k].size() != into[k].size() || (*levels)[k].type() != CV_8UC3)
+            return false;
+        copy((*levels)[k], into[k]);
     }
-    return true;
+    return entry->commit();
 }
 
 void PyramidCache::make_room(qint64 incoming, const QString& keep) const {

@@ -27,10 +27,17 @@
 //   ..  32 bytes SHA-256 of sampled pixels: 16 rows spread evenly over
 //                every plane, in plane order
 //   ..  32 bytes SHA-256 of every header byte before it
-// The entry ends with the last pixel of the last plane. An entry is written
-// whole (AtomicFile) or not at all; one that does not read back as this
-// format says (magic, version, header hash, sizes, pixel sample) is damaged:
-// it is removed, never shown, and the layer is decoded and stored anew.
+// The entry ends with the last pixel of the last plane. An entry is made in
+// a file without a name, which gets its name only once it is whole; one that
+// does not read back as this format says (magic, version, header hash,
+// sizes, pixel sample) is damaged: it is removed, never shown, and the layer
+// is decoded and stored anew. Entries are a cache and are not synced to the
+// disk: pixels lost in a system crash read back as zeros, which the pixel
+// sample finds.
+//
+// A new layer is made in its entry (begin): the decoder and the blur write
+// straight into the entry file's mapping, so storing it costs no copy and no
+// second write; commit() then names it.
 //
 // A found entry is mapped copy-on-write: the layer's image, blurred copy and
 // levels are views of the mapping, held as file-backed layer memory
@@ -48,8 +55,10 @@
 // files; a PyramidCache is not changed after it is made.
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <opencv2/core/mat.hpp>
 #include <optional>
+#include <vector>
 
 namespace plyscope::layers {
 
@@ -70,6 +79,41 @@ std::optional<FileIdentity> identify(const QString& path);
 struct CachedLayer {
     cv::Mat image;   // 8-bit BGR
     cv::Mat blurred; // its blurred copy, as prepare_layer makes it
+};
+
+class PyramidCache;
+
+// An entry being made: the planes of a layer of one size, in a mapping of a
+// file that has no name yet. The planes are file-backed layer memory
+// (LayerMemory.h) whose pages the system writes to the entry file in its own
+// time. Dropped without commit(), the entry leaves nothing behind; the
+// planes stay good either way for as long as they are held.
+class EntryInMaking {
+public:
+    EntryInMaking(EntryInMaking&&) noexcept;
+    EntryInMaking& operator=(EntryInMaking&&) noexcept;
+    ~EntryInMaking();
+
+    // To be filled by the caller: the image, its blurred copy and its levels
+    // (shaped as new_levels shapes them).
+    const cv::Mat& image() const { return m_planes[0]; }
+    const cv::Mat& blurred() const { return m_planes[1]; }
+    std::vector<cv::Mat> levels() const;
+
+    // Once every plane is made: writes the header, names the entry, and
+    // makes the mapping copy-on-write as a found entry's is (the planes
+    // keep their addresses and pixels; a change to them no longer reaches
+    // the entry). Registers the levels with the image. Answers false, after
+    // a warning in the log, when the entry cannot be named: the cache keeps
+    // nothing, the planes are still good.
+    bool commit();
+
+private:
+    friend class PyramidCache;
+    EntryInMaking() = default;
+    struct Making;
+    std::unique_ptr<Making> m;
+    std::vector<cv::Mat> m_planes;
 };
 
 class PyramidCache {
@@ -94,6 +138,12 @@ public:
     // Answers false when nothing was stored: a layer without levels, one
     // beyond the limit, no room on the disk or a failed write (logged).
     bool store(const FileIdentity& file, const cv::Mat& image, const cv::Mat& blurred) const;
+
+    // A new entry for the file of identity `file` (taken before it is read)
+    // whose image is `size`, to be filled and committed; none for a layer
+    // without levels, one beyond the limit, or no room on the disk (logged).
+    // Makes room for it first (least recently used entries go).
+    std::optional<EntryInMaking> begin(const FileIdentity& file, cv::Size size) const;
 
     // The path of the entry for the image file at absolute `path`.
     QString entry_path(const QString& path) const;
