@@ -704,3 +704,55 @@ TEST(PyramidCache, EntriesUsedLeastRecentlyGoFirst) {
     EXPECT_FALSE(QFile::exists(tiny->entry_path(paths[1])));
     EXPECT_TRUE(QFile::exists(tiny->entry_path(paths[0])));
 }
+
+// A JPEG layer is decoded by rows straight into its new entry, blurred and
+// reduced on the way: its first load is already the entry, which a change in
+// memory no longer reaches once it is made. A layer whose data turn out
+// damaged part way leaves no entry and no part of one.
+TEST(PyramidCache, AJpegLayerIsMadeInItsEntryAndADamagedOneLeavesNothing) {
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const auto cache =
+        std::make_shared<plyscope::layers::PyramidCache>(dir.filePath("cache"), qint64{1} << 30);
+    cv::Mat scene = picture(4300, 1100, 5); // several bands of rows
+    cv::GaussianBlur(scene, scene, cv::Size(9, 9), 3);
+    const QString path = writeImage(dir, "wide.jpg", scene);
+    const cv::Mat truth = cv::imread(path.toStdString());
+    const QString entry = cache->entry_path(path);
+
+    ProjectLoadResult first = loadWith(cache, {path});
+    ASSERT_EQ(first.img_list.size(), 1u);
+    EXPECT_TRUE(mappedFrom(first.img_list[0], entry));
+    EXPECT_TRUE(mappedFrom(first.imgBlur_list[0], entry));
+    EXPECT_TRUE(sameImage(first.img_list[0], truth));
+    cv::Mat blurred;
+    cv::GaussianBlur(truth, blurred, cv::Size(5, 5), 11);
+    EXPECT_TRUE(sameImage(first.imgBlur_list[0], blurred));
+    const cv::Mat firstLevel = plyscope::registered_levels(first.img_list[0])->front().clone();
+
+    first.img_list[0].setTo(cv::Scalar(1, 2, 3));
+    const ProjectLoadResult again = loadWith(cache, {path});
+    EXPECT_TRUE(mappedFrom(again.img_list[0], entry));
+    EXPECT_TRUE(sameImage(again.img_list[0], truth));
+    EXPECT_TRUE(sameImage(again.imgBlur_list[0], blurred));
+    EXPECT_TRUE(sameImage(plyscope::registered_levels(again.img_list[0])->front(), firstLevel));
+
+    const QByteArray good = fileBytes(path);
+    const qsizetype sos = good.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(sos, 0);
+    const QString damaged = dir.filePath("damaged.jpg");
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(good.left(sos + (good.size() - sos) * 2 / 3) + QByteArray("\xFF\xD9", 2));
+    }
+    ProjectLoadRequest request = imageRequest({damaged});
+    request.pyramids = cache;
+    const Signals s = runDirect(std::move(request));
+    EXPECT_TRUE(s.finished.empty());
+    ASSERT_EQ(s.errors.size(), 1);
+    EXPECT_TRUE(s.errors.front().contains("damaged.jpg")) << s.errors.front().toStdString();
+    EXPECT_TRUE(s.errors.front().contains("damaged (")) << s.errors.front().toStdString();
+    EXPECT_EQ(QDir(cache->folder()).entryList(QDir::Files),
+              QStringList{QFileInfo(entry).fileName()});
+}

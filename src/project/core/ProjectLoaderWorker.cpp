@@ -212,9 +212,13 @@ ProjectLoadResult ProjectLoaderWorker::load() {
             r,
             [&](int i) {
                 const auto at = static_cast<size_t>(i);
-                r.sources[at] = encoded_source(q.path[i]);
+                r.sources[at] = file_source(q.path[i]);
                 if (std::optional<layers::CachedLayer> layer = std::move(cached[at]))
                     return LayerPixels{layer->image, layer->blurred};
+                if (sizes[at].format == ImageFormat::Jpeg)
+                    if (std::optional<LayerPixels> layer =
+                            decodeByRows(q.path[i], ids[at], allocator))
+                        return std::move(*layer);
                 return LayerPixels{read_image_file(q.path[i], cv::IMREAD_COLOR, allocator), {}};
             },
             [&](int i, const cv::Mat& image, const cv::Mat& blurred) {
@@ -322,6 +326,59 @@ void ProjectLoaderWorker::decodeLayers(
         },
         [&](int i) { sendProgress(i + 1, total, kImageText); }, m_cancelled);
     result.mask_list.assign(n, cv::Mat());
+}
+
+std::optional<ProjectLoaderWorker::LayerPixels>
+ProjectLoaderWorker::decodeByRows(const QString& path,
+                                  const std::optional<layers::FileIdentity>& id,
+                                  cv::MatAllocator* allocator) {
+    const auto naming = [&](const InputError& e) {
+        return InputError("cannot read the image " + path.toStdString() + ": " + e.what());
+    };
+    const QByteArray bytes = read_file_bounded(path, kMaxEncodedImageBytes);
+    std::unique_ptr<JpegRowDecoder> decoder;
+    try {
+        decoder = JpegRowDecoder::open(bytes);
+    } catch (const InputError& e) {
+        throw naming(e);
+    }
+    if (!decoder)
+        return std::nullopt;
+    const cv::Size size = decoder->size();
+    // A layer the cache will keep is made in its entry: stored as it is made.
+    std::optional<layers::EntryInMaking> entry;
+    if (id && m_request.pyramids)
+        entry = m_request.pyramids->begin(*id, size);
+    cv::Mat image, blurred;
+    Levels levels;
+    if (entry) {
+        image = entry->image();
+        blurred = entry->blurred();
+        levels = entry->levels();
+    } else {
+        image.allocator = allocator;
+        image.create(size, CV_8UC3);
+        levels = new_levels(image, false);
+    }
+    BandedPreparation preparation(image, blurred, std::move(levels));
+    // Rows come in a few at a time; each band is blurred and reduced once the
+    // rows its blur reaches are in, and leaves memory then.
+    constexpr int kRowsAtOnce = 256;
+    while (decoder->rows_done() < size.height) {
+        throwIfCancelled();
+        const int y = decoder->rows_done();
+        page_in_rows(image, y, y + kRowsAtOnce, true);
+        try {
+            decoder->read(image, kRowsAtOnce);
+        } catch (const InputError& e) {
+            throw naming(e);
+        }
+        preparation.rows_ready(decoder->rows_done());
+    }
+    LayerPixels layer{image, preparation.finish()};
+    if (entry)
+        entry->commit();
+    return layer;
 }
 
 void ProjectLoaderWorker::sendProgress(qint64 done, int total, const QString& text) {

@@ -161,6 +161,14 @@ private:
     void
     decodeLayers(ProjectLoadResult& result, const std::function<LayerPixels(int)>& decodeLayer,
                  const std::function<void(int, const cv::Mat&, const cv::Mat&)>& prepared = {});
+    // The JPEG file at `path` decoded by rows into its layer, with its
+    // blurred copy and levels made band by band as the rows come; in an
+    // entry of the request's cache when `id` is known and the cache takes
+    // it, else from `allocator`. Nothing for a JPEG the row decoder does
+    // not take.
+    std::optional<LayerPixels> decodeByRows(const QString& path,
+                                            const std::optional<layers::FileIdentity>& id,
+                                            cv::MatAllocator* allocator);
     void sendProgress(qint64 done, int total, const QString& text);
     // Sends coarse() for layer `index` with what `make` gives, if anything.
     void sendCoarse(int index, const std::function<std::optional<CoarseImage>()>& make);
