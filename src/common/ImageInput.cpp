@@ -632,13 +632,14 @@ int JpegRowDecoder::rows_done() const {
     return m->done;
 }
 
-int JpegRowDecoder::read(cv::Mat& image, int rows) {
-    if (image.size() != m->size || image.type() != CV_8UC3)
-        throw std::invalid_argument("JpegRowDecoder::read: an image of another size or type");
-    const int n = std::clamp(rows, 0, m->size.height - m->done);
+int JpegRowDecoder::read(const cv::Mat& rows) {
+    if (rows.cols != m->size.width || rows.type() != CV_8UC3 ||
+        rows.rows > m->size.height - m->done)
+        throw std::invalid_argument("JpegRowDecoder::read: rows of another shape");
+    const int n = rows.rows;
     std::vector<JSAMPROW> pointers(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        pointers[static_cast<size_t>(i)] = image.ptr(m->done + i);
+        pointers[static_cast<size_t>(i)] = const_cast<uchar*>(rows.ptr(i));
     if (n > 0 && !jpegRows(*m, pointers.data(), n))
         failJpeg(*m);
     m->done += n;
@@ -651,8 +652,6 @@ int JpegRowDecoder::read(cv::Mat& image, int rows) {
     }
     return m->done;
 }
-
-namespace {} // namespace
 
 cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocator) {
     const ImageHeader h = check_image(bytes, budgetFor(allocator));

@@ -113,10 +113,11 @@ public:
     cv::Size size() const;
     int rows_done() const;
 
-    // Decodes up to `rows` more rows into the next rows of `image` (8-bit
-    // BGR of size(), row-contiguous or not) and answers rows_done(). The
-    // last row also checks the rest of the data.
-    int read(cv::Mat& image, int rows);
+    // Decodes the next rows into `rows` (8-bit BGR of the image's width, as
+    // many rows as it has and the image has left; a view into a larger
+    // image will do) and answers rows_done(). The last row also checks the
+    // rest of the data.
+    int read(const cv::Mat& rows);
 
     struct State;
 

@@ -57,37 +57,44 @@ void set_levels(const cv::Mat& image, Levels levels);
 // it.
 cv::Mat turn_layer(const cv::Mat& image, int rotateCode);
 
-// The blurred copy and the levels of a layer image made while its rows come
-// in, in order (a decoder writing them): each band is made as soon as the
-// rows it and its blur reach are final, then goes back to its cache file, so
-// no second pass over the whole image is needed. The result is the same, to
-// the pixel, as prepare_layer's. Not thread-safe; one per image.
+// The blurred copy and the levels of a layer image made from its rows as
+// they come, in order (a decoder handing them over), holding only about a
+// band of them: each band is made once the rows its blur reaches are in and
+// handed to `put`, which keeps it where it belongs. Blurred and reduced
+// this way, the result is the same, to the pixel, as blurring the whole
+// image and reducing it level by level. Not thread-safe; one per image.
 class BandedPreparation {
 public:
-    // `blurred` (the size and type of `image`) and `levels` (the shapes of
-    // new_levels) receive what is made; an empty `blurred` is allocated here
-    // as prepare_layer allocates it. With `makeLevels` false, `levels` is
-    // ignored and none are made. `bandRows` must be a multiple of 2 to the
-    // number of levels (the default is).
-    BandedPreparation(cv::Mat image, cv::Mat blurred, Levels levels, bool makeLevels = true,
-                      int bandRows = 1024);
+    // Plane 0 is the blurred copy; plane k (1, 2, ...) is level k, 1/2^k of
+    // the image (level_sizes). `put` gets rows [y, y + rows.rows) of a plane.
+    using Put = std::function<void(int plane, int y, const cv::Mat& rows)>;
 
-    // Rows [0, rows) of the image are final: makes every band they complete.
-    // `rows` never goes back.
-    void rows_ready(int rows);
+    // For an image of `size` and `type`; levels only with `makeLevels`.
+    // `bandRows` must be a multiple of 2 to the number of levels (the
+    // default is).
+    BandedPreparation(cv::Size size, int type, bool makeLevels, Put put, int bandRows = 1024);
 
-    // After rows_ready(image rows): registers the levels made with the image
-    // and answers the blurred copy.
-    cv::Mat finish();
+    // The next rows of the image (its width, any number of them; copied).
+    void add_rows(const cv::Mat& rows);
+
+    // A Put that copies into `blurred` and `levels` (the shapes of
+    // new_levels), a band resident at a time in file-backed memory.
+    static Put into(cv::Mat blurred, Levels levels);
 
 private:
-    cv::Mat m_image;
-    cv::Mat m_blurred;
-    Levels m_levels;
-    bool m_makeLevels = true;
+    void makeBand();
+
+    cv::Size m_size;
+    int m_type = 0;
+    std::vector<cv::Size> m_levelSizes;
+    Put m_put;
     int m_bandRows = 1024;
-    int m_made = 0;        // rows of blurred copy and levels made
-    cv::Mat m_band, m_out; // reused between bands
+    int m_in = 0;     // image rows received
+    int m_made = 0;   // image rows whose bands are made
+    cv::Mat m_window; // image rows from m_first on, m_held of them
+    int m_first = 0;
+    int m_held = 0;
+    cv::Mat m_band, m_out, m_rest, m_level[2]; // reused between bands
 };
 
 // The blurred copy of a layer image (Gaussian 5 x 5, sigma 11, the same as

@@ -2,7 +2,6 @@
 // failures for want of memory told in our words.
 #include "common/ImageInput.h"
 #include "common/LayerLevels.h"
-#include "common/LayerMemory.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -180,6 +179,7 @@ TEST(JpegInput, RowsAndTheirBandsAreTheWholeDecodeBlurredAndReduced) {
         QByteArray bytes;
         int rowsAtOnce;
         int bandRows; // a multiple of 2 to the levels' count (4)
+        bool withoutLevels = false;
     } cases[] = {
         {"baseline 4:2:0, rows across bands", encode(wide), 7, 16},
         {"rows in one go", encode(wide), 53, 16},
@@ -187,7 +187,7 @@ TEST(JpegInput, RowsAndTheirBandsAreTheWholeDecodeBlurredAndReduced) {
         {"restarts", encode(wide, {cv::IMWRITE_JPEG_RST_INTERVAL, 2}), 11, 16},
         {"optimised", encode(wide, {cv::IMWRITE_JPEG_OPTIMIZE, 1}), 3, 48},
         {"grey", encode(grey), 9, 16},
-        {"small, without levels", encode(picture(203, 117)), 13, 5},
+        {"small, without levels", encode(picture(203, 117)), 13, 5, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,28 +195,27 @@ TEST(JpegInput, RowsAndTheirBandsAreTheWholeDecodeBlurredAndReduced) {
         const std::unique_ptr<JpegRowDecoder> decoder = JpegRowDecoder::open(c.bytes);
         ASSERT_TRUE(decoder);
         ASSERT_EQ(decoder->size(), whole.size());
-        cv::Mat image; // layer memory, which levels are registered with
-        image.allocator = layer_allocator();
-        image.create(whole.size(), CV_8UC3);
-        image.setTo(cv::Scalar::all(7));
-        const bool withLevels = wants_levels(whole.size());
-        BandedPreparation preparation(image, cv::Mat(), new_levels(image, false), withLevels,
-                                      c.bandRows);
-        while (decoder->rows_done() < image.rows)
-            preparation.rows_ready(decoder->read(image, c.rowsAtOnce));
-        const cv::Mat blurred = preparation.finish();
+        cv::Mat image(whole.size(), CV_8UC3, cv::Scalar::all(7));
+        cv::Mat blurred(whole.size(), CV_8UC3, cv::Scalar::all(7));
+        Levels levels;
+        for (const cv::Size size : level_sizes(whole.size()))
+            levels.emplace_back(size, CV_8UC3, cv::Scalar::all(7));
+        BandedPreparation preparation(image.size(), CV_8UC3, !levels.empty(),
+                                      BandedPreparation::into(blurred, levels), c.bandRows);
+        while (decoder->rows_done() < image.rows) {
+            const int y = decoder->rows_done();
+            const cv::Mat rows = image.rowRange(y, std::min(image.rows, y + c.rowsAtOnce));
+            decoder->read(rows);
+            preparation.add_rows(rows);
+        }
 
         EXPECT_EQ(maxDifference(image, whole), 0);
         cv::Mat wholeBlur;
         cv::GaussianBlur(whole, wholeBlur, cv::Size(5, 5), 11);
         EXPECT_EQ(maxDifference(blurred, wholeBlur), 0);
-        const auto levels = registered_levels(image);
-        ASSERT_EQ(bool(levels), withLevels);
-        if (!levels)
-            continue;
-        ASSERT_EQ(levels->size(), level_sizes(whole.size()).size());
+        EXPECT_EQ(levels.empty(), c.withoutLevels);
         cv::Mat from = whole;
-        for (const cv::Mat& level : *levels) {
+        for (const cv::Mat& level : levels) {
             cv::Mat expected;
             cv::resize(from(cv::Rect(0, 0, level.cols * 2, level.rows * 2)), expected, level.size(),
                        0, 0, cv::INTER_AREA);
@@ -237,10 +236,10 @@ TEST(JpegInput, RowDecodingStopsAtDamageAndLeavesOtherFormsAlone) {
     const QByteArray cut = good.left(sos + (good.size() - sos) / 2) + QByteArray("\xFF\xD9", 2);
     const std::unique_ptr<JpegRowDecoder> decoder = JpegRowDecoder::open(cut);
     ASSERT_TRUE(decoder);
-    cv::Mat image(700, 300, CV_8UC3);
+    cv::Mat rows(64, 300, CV_8UC3);
     try {
-        while (decoder->rows_done() < image.rows)
-            decoder->read(image, 64);
+        while (decoder->rows_done() < 700)
+            decoder->read(rows.rowRange(0, std::min(64, 700 - decoder->rows_done())));
         ADD_FAILURE() << "decoded";
     } catch (const InputError& e) {
         EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();

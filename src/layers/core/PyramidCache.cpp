@@ -286,38 +286,87 @@ struct EntryInMaking::Making {
     FileIdentity file;
     QString name; // the entry's path
     int fd = -1;  // the unnamed file
-    uchar* base = nullptr;
-    size_t bytes = 0;
+    bool failed = false;
     std::vector<Plane> planes;
     ~Making() {
         if (fd >= 0)
             ::close(fd);
     }
+    bool warn(const char* what) {
+        qWarning("pyramid cache: %s not kept, %s: %s", qPrintable(file.path), what,
+                 std::strerror(errno));
+        failed = true;
+        return false;
+    }
 };
 
+EntryInMaking::EntryInMaking() : m(std::make_unique<Making>()) {}
 EntryInMaking::EntryInMaking(EntryInMaking&&) noexcept = default;
 EntryInMaking& EntryInMaking::operator=(EntryInMaking&&) noexcept = default;
 EntryInMaking::~EntryInMaking() = default;
 
-std::vector<cv::Mat> EntryInMaking::levels() const {
-    return std::vector<cv::Mat>(m_planes.begin() + 2, m_planes.end());
+namespace {
+
+// All of `bytes` at `offset`, or false.
+bool writeAt(int fd, const uchar* data, qint64 bytes, qint64 offset) {
+    while (bytes > 0) {
+        const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(bytes), offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        bytes -= n;
+        offset += n;
+    }
+    return true;
 }
 
-bool EntryInMaking::commit() {
-    if (!m || m->fd < 0)
-        return false;
+} // namespace
+
+bool EntryInMaking::write_rows(int plane, int y, const cv::Mat& rows) {
     Making& k = *m;
+    if (k.failed || k.fd < 0)
+        return false;
+    if (plane < 0 || size_t(plane) >= k.planes.size() || rows.type() != CV_8UC3 ||
+        rows.cols != k.planes[size_t(plane)].cols || y < 0 ||
+        y + rows.rows > k.planes[size_t(plane)].rows) {
+        errno = EINVAL;
+        return k.warn("rows of another shape");
+    }
+    const Plane& p = k.planes[size_t(plane)];
+    const qint64 rowBytes = qint64{p.cols} * 3;
+    const qint64 at = p.offset + qint64{y} * rowBytes;
+    bool ok = true;
+    if (rows.isContinuous())
+        ok = writeAt(k.fd, rows.data, rowBytes * rows.rows, at);
+    else
+        for (int r = 0; ok && r < rows.rows; ++r)
+            ok = writeAt(k.fd, rows.ptr(r), rowBytes, at + r * rowBytes);
+    return ok || k.warn("its pixels could not be written");
+}
+
+std::optional<CachedLayer> EntryInMaking::commit() {
+    Making& k = *m;
+    if (k.failed || k.fd < 0)
+        return std::nullopt;
+    const auto warned = [&](const char* what) {
+        k.warn(what);
+        return std::nullopt;
+    };
+    std::vector<QByteArray> rows; // the sampled rows, read back as they were written
     const QByteArray sample = sampleHash(k.planes, [&](size_t p, int y) {
-        return reinterpret_cast<const char*>(m_planes[p].ptr(y));
+        const Plane& plane = k.planes[p];
+        QByteArray row(plane.cols * 3, '\0');
+        if (::pread(k.fd, row.data(), size_t(row.size()),
+                    plane.offset + qint64{y} * plane.cols * 3) != row.size())
+            row.fill('\0');
+        rows.push_back(row);
+        return rows.back().constData();
     });
     const QByteArray header = makeHeader(k.file, k.planes, sample);
-    const auto warn = [&](const char* what) {
-        qWarning("pyramid cache: %s not kept, %s: %s", qPrintable(k.file.path), what,
-                 std::strerror(errno));
-        return false;
-    };
-    if (::pwrite(k.fd, header.constData(), size_t(header.size()), 0) != header.size())
-        return warn("its header could not be written");
+    if (!writeAt(k.fd, reinterpret_cast<const uchar*>(header.constData()), header.size(), 0))
+        return warned("its header could not be written");
     // The entry is whole: it gets a name of its own, then the entry's.
     static std::atomic_int serial{0};
     const QByteArray named = QFile::encodeName(k.name);
@@ -326,46 +375,48 @@ bool EntryInMaking::commit() {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(k.fd);
     if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) !=
         0)
-        return warn("it could not be named");
+        return warned("it could not be named");
     if (::rename(temporary.constData(), named.constData()) != 0) {
-        warn("it could not be named");
+        k.warn("it could not be named");
         ::unlink(temporary.constData());
-        return false;
-    }
-    // From now on a change to a plane stays in the process, as with a found
-    // entry: the entry, opened by its name, is mapped copy-on-write where the
-    // planes are, taking the place of the old mapping in one step.
-    const int namedFd = ::open(named.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    const int privateFd = namedFd >= 0 ? namedFd : k.fd;
-    const bool remapped = mmap(k.base, k.bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED,
-                               privateFd, 0) != MAP_FAILED;
-    if (namedFd >= 0)
-        ::close(namedFd);
-    if (!remapped) {
-        // The old mapping may be gone: map the file shared again where the
-        // planes are, or nothing can go on.
-        if (mmap(k.base, k.bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED, k.fd, 0) ==
-            MAP_FAILED)
-            std::abort();
+        return std::nullopt;
     }
     ::close(k.fd);
     k.fd = -1;
-    set_levels(m_planes[0], levels());
-    return true;
+    // Mapped by its name, as a found entry is.
+    const qint64 total = k.planes.back().offset + k.planes.back().bytes();
+    const int fd = ::open(named.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    void* map = fd >= 0 ? mmap(nullptr, static_cast<size_t>(total), PROT_READ | PROT_WRITE,
+                               MAP_PRIVATE, fd, 0)
+                        : MAP_FAILED;
+    if (fd >= 0)
+        ::close(fd);
+    if (map == MAP_FAILED)
+        return warned("it could not be mapped");
+    const auto bytes = static_cast<size_t>(total);
+    const std::shared_ptr<void> mapping(map, [bytes](void* p) { munmap(p, bytes); });
+    auto* base = static_cast<uchar*>(map);
+    std::vector<cv::Mat> mats;
+    for (const Plane& p : k.planes)
+        mats.push_back(mapped_image(mapping, base + p.offset, p.rows, p.cols, CV_8UC3));
+    CachedLayer layer{mats[0], mats[1]};
+    set_levels(layer.image, Levels(mats.begin() + 2, mats.end()));
+    return layer;
 }
 
 std::optional<EntryInMaking> PyramidCache::begin(const FileIdentity& file, cv::Size size) const {
     const std::vector<cv::Size> levelSizes = level_sizes(size);
     if (levelSizes.empty())
         return std::nullopt;
-    auto k = std::make_unique<EntryInMaking::Making>();
-    k->file = file;
-    k->name = entry_path(file.path);
-    k->planes = {{size.width, size.height, 0}, {size.width, size.height, 0}};
+    EntryInMaking entry;
+    EntryInMaking::Making& k = *entry.m;
+    k.file = file;
+    k.name = entry_path(file.path);
+    k.planes = {{size.width, size.height, 0}, {size.width, size.height, 0}};
     for (const cv::Size level : levelSizes)
-        k->planes.push_back({level.width, level.height, 0});
-    makeHeader(file, k->planes, QByteArray(kHashBytes, '\0')); // places the planes
-    const qint64 total = k->planes.back().offset + k->planes.back().bytes();
+        k.planes.push_back({level.width, level.height, 0});
+    makeHeader(file, k.planes, QByteArray(kHashBytes, '\0')); // places the planes
+    const qint64 total = k.planes.back().offset + k.planes.back().bytes();
     if (total > m_limit) {
         qInfo("pyramid cache: %s not kept, its %.1f GB are beyond the cache's limit of %.1f GB",
               qPrintable(file.path), total / 1e9, m_limit / 1e9);
@@ -383,30 +434,15 @@ std::optional<EntryInMaking> PyramidCache::begin(const FileIdentity& file, cv::S
                  qPrintable(file.path), folder.constData(), free / 1e9, total / 1e9);
         return std::nullopt;
     }
-    make_room(total, k->name);
-    k->fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    // Its blocks are reserved: a full disk fails here, not as a fault on a
-    // later write into the mapping.
-    if (k->fd < 0 || posix_fallocate(k->fd, 0, static_cast<off_t>(total)) != 0) {
-        qWarning("pyramid cache: %s not kept, no file for it in %s: %s", qPrintable(file.path),
-                 folder.constData(), std::strerror(errno));
+    make_room(total, k.name);
+    // Its blocks are not reserved ahead (that would make every write first
+    // convert them): the system reserves them as the rows are written, and a
+    // full disk fails that write.
+    k.fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (k.fd < 0 || ::ftruncate(k.fd, static_cast<off_t>(total)) != 0) {
+        k.warn("no file can be made for it");
         return std::nullopt;
     }
-    k->bytes = static_cast<size_t>(total);
-    void* map = mmap(nullptr, k->bytes, PROT_READ | PROT_WRITE, MAP_SHARED, k->fd, 0);
-    if (map == MAP_FAILED) {
-        qWarning("pyramid cache: %s not kept, its entry cannot be mapped: %s",
-                 qPrintable(file.path), std::strerror(errno));
-        return std::nullopt;
-    }
-    k->base = static_cast<uchar*>(map);
-    const size_t bytes = k->bytes;
-    const std::shared_ptr<void> mapping(map, [bytes](void* p) { munmap(p, bytes); });
-    EntryInMaking entry;
-    for (const Plane& p : k->planes)
-        entry.m_planes.push_back(
-            mapped_image(mapping, k->base + p.offset, p.rows, p.cols, CV_8UC3));
-    entry.m = std::move(k);
     return entry;
 }
 
@@ -414,21 +450,28 @@ bool PyramidCache::store(const FileIdentity& file, const cv::Mat& image,
                          const cv::Mat& blurred) const {
     const std::shared_ptr<const Levels> levels = registered_levels(image);
     if (!levels || levels->empty() || image.type() != CV_8UC3 || blurred.type() != CV_8UC3 ||
-        blurred.size() != image.size())
+        blurred.size() != image.size() || level_sizes(image.size()).size() != levels->size())
         return false;
     std::optional<EntryInMaking> entry = begin(file, image.size());
-    if (!entry || entry->levels().size() != levels->size())
+    if (!entry)
         return false;
-    const auto copy = [](const cv::Mat& from, cv::Mat to) { copy_in_bands(from, to); };
-    copy(image, entry->image());
-    copy(blurred, entry->blurred());
-    const std::vector<cv::Mat> into = entry->levels();
-    for (size_t k = 0; k < into.size(); ++k) {
-        if ((*levels)[k].size() != into[k].size() || (*levels)[k].type() != CV_8UC3)
-            return false;
-        copy((*levels)[k], into[k]);
+    std::vector<cv::Mat> planes{image, blurred};
+    planes.insert(planes.end(), levels->begin(), levels->end());
+    for (size_t p = 0; p < planes.size(); ++p) {
+        const cv::Mat& plane = planes[p];
+        // Band by band, each band going back to its cache file once written.
+        const int band = std::max(1, (32 << 20) / std::max(1, plane.cols * 3));
+        for (int y = 0; y < plane.rows; y += band) {
+            const int end = std::min(plane.rows, y + band);
+            page_in_rows(plane, y, end, false);
+            const bool written = entry->write_rows(int(p), y, plane.rowRange(y, end));
+            page_out_rows(plane, y, end);
+            if (!written)
+                return false;
+        }
     }
-    return entry->commit();
+    // The layer keeps the memory it has; the entry is for the next time.
+    return entry->commit().has_value();
 }
 
 void PyramidCache::make_room(qint64 incoming, const QString& keep) const {

@@ -83,37 +83,34 @@ struct CachedLayer {
 
 class PyramidCache;
 
-// An entry being made: the planes of a layer of one size, in a mapping of a
-// file that has no name yet. The planes are file-backed layer memory
-// (LayerMemory.h) whose pages the system writes to the entry file in its own
-// time. Dropped without commit(), the entry leaves nothing behind; the
-// planes stay good either way for as long as they are held.
+// An entry being made, in a file that has no name yet: its planes are
+// written row by row as they are made (written, not mapped: the system then
+// takes the rows as they are, instead of first clearing every page of a new
+// mapping), then commit() names it and maps it as find() does. Dropped
+// without commit(), it leaves nothing behind.
 class EntryInMaking {
 public:
     EntryInMaking(EntryInMaking&&) noexcept;
     EntryInMaking& operator=(EntryInMaking&&) noexcept;
     ~EntryInMaking();
 
-    // To be filled by the caller: the image, its blurred copy and its levels
-    // (shaped as new_levels shapes them).
-    const cv::Mat& image() const { return m_planes[0]; }
-    const cv::Mat& blurred() const { return m_planes[1]; }
-    std::vector<cv::Mat> levels() const;
+    // Rows [y, y + rows.rows) of plane `plane`: 0 the image, 1 its blurred
+    // copy, 2 on its levels from 1/2 down (level_sizes), all 8-bit BGR.
+    // Answers false, after a warning in the log, when they cannot be written
+    // (a full disk): the entry is given up, and commit() then makes nothing.
+    bool write_rows(int plane, int y, const cv::Mat& rows);
 
-    // Once every plane is made: writes the header, names the entry, and
-    // makes the mapping copy-on-write as a found entry's is (the planes
-    // keep their addresses and pixels; a change to them no longer reaches
-    // the entry). Registers the levels with the image. Answers false, after
-    // a warning in the log, when the entry cannot be named: the cache keeps
-    // nothing, the planes are still good.
-    bool commit();
+    // Once every row of every plane is written: writes the header, names the
+    // entry and answers it mapped copy-on-write, as find() would (the levels
+    // registered with the image). Nothing, after a warning in the log, when
+    // it cannot be: the cache then keeps nothing.
+    std::optional<CachedLayer> commit();
 
 private:
     friend class PyramidCache;
-    EntryInMaking() = default;
+    EntryInMaking();
     struct Making;
     std::unique_ptr<Making> m;
-    std::vector<cv::Mat> m_planes;
 };
 
 class PyramidCache {

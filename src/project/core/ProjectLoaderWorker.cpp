@@ -336,49 +336,81 @@ ProjectLoaderWorker::decodeByRows(const QString& path,
         return InputError("cannot read the image " + path.toStdString() + ": " + e.what());
     };
     const QByteArray bytes = read_file_bounded(path, kMaxEncodedImageBytes);
-    std::unique_ptr<JpegRowDecoder> decoder;
-    try {
-        decoder = JpegRowDecoder::open(bytes);
-    } catch (const InputError& e) {
-        throw naming(e);
-    }
+    const auto open = [&] {
+        try {
+            return JpegRowDecoder::open(bytes);
+        } catch (const InputError& e) {
+            throw naming(e);
+        }
+    };
+    // Rows come in a few at a time; each band is blurred and reduced once the
+    // rows its blur reaches are in, and leaves memory then.
+    constexpr int kRowsAtOnce = 256;
+    const auto decode = [&](JpegRowDecoder& decoder, BandedPreparation& preparation,
+                            const std::function<cv::Mat(int y, int n)>& rowsAt,
+                            const std::function<bool(int y, const cv::Mat&)>& decoded) {
+        const int height = decoder.size().height;
+        while (decoder.rows_done() < height) {
+            throwIfCancelled();
+            const int y = decoder.rows_done();
+            const cv::Mat rows = rowsAt(y, std::min(kRowsAtOnce, height - y));
+            try {
+                decoder.read(rows);
+            } catch (const InputError& e) {
+                throw naming(e);
+            }
+            preparation.add_rows(rows);
+            if (!decoded(y, rows))
+                return false;
+        }
+        return true;
+    };
+
+    std::unique_ptr<JpegRowDecoder> decoder = open();
     if (!decoder)
         return std::nullopt;
     const cv::Size size = decoder->size();
     // A layer the cache will keep is made in its entry: stored as it is made.
-    std::optional<layers::EntryInMaking> entry;
-    if (id && m_request.pyramids)
-        entry = m_request.pyramids->begin(*id, size);
+    if (std::optional<layers::EntryInMaking> entry =
+            id && m_request.pyramids ? m_request.pyramids->begin(*id, size) : std::nullopt) {
+        bool written = true;
+        BandedPreparation preparation(size, CV_8UC3, true, [&](int plane, int y, const cv::Mat& r) {
+            written = entry->write_rows(plane + 1, y, r) && written;
+        });
+        cv::Mat buffer(kRowsAtOnce, size.width, CV_8UC3);
+        const bool whole = decode(
+            *decoder, preparation, [&](int, int n) { return buffer.rowRange(0, n); },
+            [&](int y, const cv::Mat& rows) { return entry->write_rows(0, y, rows) && written; });
+        if (whole)
+            if (std::optional<layers::CachedLayer> layer = entry->commit())
+                return LayerPixels{layer->image, layer->blurred};
+        // The entry could not be made (a full disk): the layer is decoded
+        // again into memory of its own.
+        decoder = open();
+    }
+
     cv::Mat image, blurred;
-    Levels levels;
-    if (entry) {
-        image = entry->image();
-        blurred = entry->blurred();
-        levels = entry->levels();
-    } else {
-        image.allocator = allocator;
-        image.create(size, CV_8UC3);
-        levels = new_levels(image, false);
-    }
-    BandedPreparation preparation(image, blurred, std::move(levels));
-    // Rows come in a few at a time; each band is blurred and reduced once the
-    // rows its blur reaches are in, and leaves memory then.
-    constexpr int kRowsAtOnce = 256;
-    while (decoder->rows_done() < size.height) {
-        throwIfCancelled();
-        const int y = decoder->rows_done();
-        page_in_rows(image, y, y + kRowsAtOnce, true);
-        try {
-            decoder->read(image, kRowsAtOnce);
-        } catch (const InputError& e) {
-            throw naming(e);
-        }
-        preparation.rows_ready(decoder->rows_done());
-    }
-    LayerPixels layer{image, preparation.finish()};
-    if (entry)
-        entry->commit();
-    return layer;
+    image.allocator = allocator;
+    image.create(size, CV_8UC3);
+    blurred.allocator = allocator_for(image);
+    blurred.create(size, CV_8UC3);
+    const Levels levels = new_levels(image, false);
+    BandedPreparation preparation(size, CV_8UC3, !levels.empty(),
+                                  BandedPreparation::into(blurred, levels));
+    decode(
+        *decoder, preparation,
+        [&](int y, int n) {
+            page_in_rows(image, y, y + n, true);
+            return image.rowRange(y, y + n);
+        },
+        [&](int y, const cv::Mat& rows) {
+            page_out_rows(image, y, y + rows.rows);
+            return true;
+        });
+    page_out(image);
+    if (!levels.empty())
+        set_levels(image, levels);
+    return LayerPixels{image, blurred};
 }
 
 void ProjectLoaderWorker::sendProgress(qint64 done, int total, const QString& text) {
