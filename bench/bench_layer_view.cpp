@@ -195,6 +195,10 @@ int main(int argc, char** argv) {
     }
     base.release();
 
+    // Whatever an earlier run left to write back (the layer files, pyramid
+    // entries) goes to the disk first, so that neither side is timed with it.
+    sync();
+
     // The peer: libvips's thumbnail of the first file, shrunk on load.
     double vipsS = -1;
     {

@@ -286,7 +286,7 @@ struct EntryInMaking::Making {
     FileIdentity file;
     QString name; // the entry's path
     int fd = -1;  // the unnamed file
-    bool failed = false;
+    std::atomic_bool failed{false};
     std::vector<Plane> planes;
     ~Making() {
         if (fd >= 0)

@@ -98,6 +98,7 @@ public:
     // copy, 2 on its levels from 1/2 down (level_sizes), all 8-bit BGR.
     // Answers false, after a warning in the log, when they cannot be written
     // (a full disk): the entry is given up, and commit() then makes nothing.
+    // Threads may write different planes at once.
     bool write_rows(int plane, int y, const cv::Mat& rows);
 
     // Once every row of every plane is written: writes the header, names the

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -129,6 +130,86 @@ void forEachInOrder(int n, const std::function<void(int)>& work,
         throw LoadCancelled{};
     }
 }
+
+// Runs tasks one after another on a thread of its own, in the order given,
+// with at most `depth` of them waiting or running: a decoder hands its rows
+// to the blur this way and runs ahead of it by that much and no more. The
+// first task that fails drops the rest, and its failure is thrown by the
+// next submit() or by finish(). Going away, it waits for the running task.
+class SerialHelper {
+public:
+    explicit SerialHelper(size_t depth) : m_depth(std::max<size_t>(1, depth)) {
+        m_thread = std::jthread([this] { drain(); });
+    }
+    ~SerialHelper() {
+        {
+            std::lock_guard g(m_lock);
+            m_closed = true;
+            m_tasks.clear();
+        }
+        m_changed.notify_all();
+    }
+    SerialHelper(const SerialHelper&) = delete;
+    SerialHelper& operator=(const SerialHelper&) = delete;
+
+    void submit(std::function<void()> task) {
+        std::unique_lock g(m_lock);
+        m_changed.wait(g, [&] { return m_failure || m_pending < m_depth; });
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        m_tasks.push_back(std::move(task));
+        ++m_pending;
+        g.unlock();
+        m_changed.notify_all();
+    }
+
+    void finish() {
+        std::unique_lock g(m_lock);
+        m_changed.wait(g, [&] { return m_failure || m_pending == 0; });
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+private:
+    void drain() {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock g(m_lock);
+                m_changed.wait(g, [&] { return m_closed || !m_tasks.empty(); });
+                if (m_tasks.empty())
+                    return;
+                task = std::move(m_tasks.front());
+                m_tasks.pop_front();
+            }
+            std::exception_ptr failure;
+            try {
+                task();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            {
+                std::lock_guard g(m_lock);
+                --m_pending;
+                if (failure && !m_failure) {
+                    m_failure = failure;
+                    m_pending -= m_tasks.size();
+                    m_tasks.clear();
+                }
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    const size_t m_depth;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_tasks;
+    size_t m_pending = 0; // waiting or running
+    bool m_closed = false;
+    std::exception_ptr m_failure;
+    std::jthread m_thread; // last: joined first, while the rest still lives
+};
 
 } // namespace
 
@@ -343,27 +424,36 @@ ProjectLoaderWorker::decodeByRows(const QString& path,
             throw naming(e);
         }
     };
-    // Rows come in a few at a time; each band is blurred and reduced once the
-    // rows its blur reaches are in, and leaves memory then.
+    // Rows come in a few at a time and are handed to a helper thread, which
+    // blurs and reduces each band once the rows its blur reaches are in
+    // while the next rows decode. A chunk of rows is in one of kChunks
+    // places: being decoded, waiting for the helper, or with it.
     constexpr int kRowsAtOnce = 256;
+    constexpr int kChunks = 3;
+    // `rowsAt` gives the rows to decode into; `decoded` (on this thread) and
+    // `prepared` (on the helper's) hear of them once decoded and prepared.
     const auto decode = [&](JpegRowDecoder& decoder, BandedPreparation& preparation,
-                            const std::function<cv::Mat(int y, int n)>& rowsAt,
-                            const std::function<bool(int y, const cv::Mat&)>& decoded) {
+                            const std::function<cv::Mat(int chunk, int y, int n)>& rowsAt,
+                            const std::function<void(int y, const cv::Mat&)>& decoded,
+                            const std::function<void(int y, const cv::Mat&)>& prepared) {
         const int height = decoder.size().height;
-        while (decoder.rows_done() < height) {
+        SerialHelper helper(kChunks - 1);
+        for (int chunk = 0; decoder.rows_done() < height; chunk = (chunk + 1) % kChunks) {
             throwIfCancelled();
             const int y = decoder.rows_done();
-            const cv::Mat rows = rowsAt(y, std::min(kRowsAtOnce, height - y));
+            const cv::Mat rows = rowsAt(chunk, y, std::min(kRowsAtOnce, height - y));
             try {
                 decoder.read(rows);
             } catch (const InputError& e) {
                 throw naming(e);
             }
-            preparation.add_rows(rows);
-            if (!decoded(y, rows))
-                return false;
+            decoded(y, rows);
+            helper.submit([&preparation, &prepared, rows, y] {
+                preparation.add_rows(rows);
+                prepared(y, rows);
+            });
         }
-        return true;
+        helper.finish();
     };
 
     std::unique_ptr<JpegRowDecoder> decoder = open();
@@ -373,15 +463,26 @@ ProjectLoaderWorker::decodeByRows(const QString& path,
     // A layer the cache will keep is made in its entry: stored as it is made.
     if (std::optional<layers::EntryInMaking> entry =
             id && m_request.pyramids ? m_request.pyramids->begin(*id, size) : std::nullopt) {
-        bool written = true;
+        // The image's rows are written by this thread, the other planes by
+        // the helper's: each keeps its own flag.
+        bool imageWritten = true, planesWritten = true;
         BandedPreparation preparation(size, CV_8UC3, true, [&](int plane, int y, const cv::Mat& r) {
-            written = entry->write_rows(plane + 1, y, r) && written;
+            planesWritten = planesWritten && entry->write_rows(plane + 1, y, r);
         });
-        cv::Mat buffer(kRowsAtOnce, size.width, CV_8UC3);
-        const bool whole = decode(
-            *decoder, preparation, [&](int, int n) { return buffer.rowRange(0, n); },
-            [&](int y, const cv::Mat& rows) { return entry->write_rows(0, y, rows) && written; });
-        if (whole)
+        std::vector<cv::Mat> buffers(kChunks);
+        decode(
+            *decoder, preparation,
+            [&](int chunk, int, int n) {
+                cv::Mat& buffer = buffers[static_cast<size_t>(chunk)];
+                if (buffer.empty())
+                    buffer.create(kRowsAtOnce, size.width, CV_8UC3);
+                return buffer.rowRange(0, n);
+            },
+            [&](int y, const cv::Mat& rows) {
+                imageWritten = imageWritten && entry->write_rows(0, y, rows);
+            },
+            [](int, const cv::Mat&) {});
+        if (imageWritten && planesWritten)
             if (std::optional<layers::CachedLayer> layer = entry->commit())
                 return LayerPixels{layer->image, layer->blurred};
         // The entry could not be made (a full disk): the layer is decoded
@@ -399,14 +500,12 @@ ProjectLoaderWorker::decodeByRows(const QString& path,
                                   BandedPreparation::into(blurred, levels));
     decode(
         *decoder, preparation,
-        [&](int y, int n) {
+        [&](int, int y, int n) {
             page_in_rows(image, y, y + n, true);
             return image.rowRange(y, y + n);
         },
-        [&](int y, const cv::Mat& rows) {
-            page_out_rows(image, y, y + rows.rows);
-            return true;
-        });
+        [](int, const cv::Mat&) {},
+        [&](int y, const cv::Mat& rows) { page_out_rows(image, y, y + rows.rows); });
     page_out(image);
     if (!levels.empty())
         set_levels(image, levels);
