@@ -32,12 +32,13 @@
 // does not read back as this format says (magic, version, header hash,
 // sizes, pixel sample) is damaged: it is removed, never shown, and the layer
 // is decoded and stored anew. Entries are a cache and are not synced to the
-// disk: pixels lost in a system crash read back as zeros, which the pixel
-// sample finds.
+// disk (that would hold the load up by the disk's speed): pixels that a
+// system crash kept from the disk read back as zeros, which the pixel sample
+// finds when it meets them.
 //
-// A new layer is made in its entry (begin): the decoder and the blur write
-// straight into the entry file's mapping, so storing it costs no copy and no
-// second write; commit() then names it.
+// A new layer is made in its entry (begin): the decoder and the blur hand
+// their rows to it as they make them, so storing the layer costs no second
+// pass and no copy of the whole; commit() then names it.
 //
 // A found entry is mapped copy-on-write: the layer's image, blurred copy and
 // levels are views of the mapping, held as file-backed layer memory

@@ -139,7 +139,11 @@ void forEachInOrder(int n, const std::function<void(int)>& work,
 class SerialHelper {
 public:
     explicit SerialHelper(size_t depth) : m_depth(std::max<size_t>(1, depth)) {
-        m_thread = std::jthread([this] { drain(); });
+        try {
+            m_thread = std::jthread([this] { drain(); });
+        } catch (const std::system_error&) {
+            m_inline = true; // no thread to be had: each task runs as it comes
+        }
     }
     ~SerialHelper() {
         {
@@ -153,6 +157,10 @@ public:
     SerialHelper& operator=(const SerialHelper&) = delete;
 
     void submit(std::function<void()> task) {
+        if (m_inline) {
+            task();
+            return;
+        }
         std::unique_lock g(m_lock);
         m_changed.wait(g, [&] { return m_failure || m_pending < m_depth; });
         if (m_failure)
@@ -208,6 +216,7 @@ private:
     size_t m_pending = 0; // waiting or running
     bool m_closed = false;
     std::exception_ptr m_failure;
+    bool m_inline = false;
     std::jthread m_thread; // last: joined first, while the rest still lives
 };
 

@@ -25,7 +25,12 @@
 //
 // Image files whose layers the request's pyramid cache holds are not
 // decoded: their layers are the cache's mapped entries. Other large layers
-// of image files are stored there once prepared.
+// of image files are stored there once prepared. A JPEG file is decoded by
+// rows, and its blurred copy and levels are made band by band on a helper
+// thread as the rows come (no second pass over the layer); a layer the cache
+// takes is written into its entry as it is made and is that entry, mapped,
+// once done. A layer file is remembered as its layer's source by its size
+// and modification time (file_source), not read again.
 //
 // A large JPEG first layer (an image file, or a layer of a PKG file) that
 // the cache does not hold is
