@@ -390,6 +390,23 @@ TEST(ProjectLoader, PkgProjectsBringTheirLayersAndCalibration) {
     EXPECT_EQ(r.img_list[0].type(), CV_8UC3);
     EXPECT_EQ(r.img_list[1].type(), CV_8UC3);
     EXPECT_EQ(r.img_list[1].size(), cv::Size(4, 1));
+
+    // A JPEG layer of a pack decodes by rows as a JPEG file does: the pixels
+    // of a whole decode, blurred as a whole.
+    const QString withJpeg = dir.filePath("jpeg.pkg");
+    ASSERT_TRUE(save_pkg(withJpeg, {{"die.jpg", picture(301, 203, 8)}}, 1, "", nullptr));
+    const ProjectLoadResult j = finishedOnce(runDirect(pkgRequest(withJpeg, 1)));
+    const PackContents pack = read_pack(withJpeg);
+    ASSERT_EQ(pack.layers.size(), 1u);
+    EXPECT_EQ(plyscope::read_image_header(layer_bytes(pack, pack.layers[0])).format,
+              plyscope::ImageFormat::Jpeg);
+    const cv::Mat whole =
+        plyscope::decode_image(layer_bytes(pack, pack.layers[0]), cv::IMREAD_COLOR);
+    ASSERT_EQ(j.img_list.size(), 1u);
+    EXPECT_TRUE(sameImage(j.img_list[0], whole));
+    cv::Mat blurred;
+    cv::GaussianBlur(whole, blurred, cv::Size(5, 5), 11);
+    EXPECT_TRUE(sameImage(j.imgBlur_list[0], blurred));
 }
 
 TEST(ProjectLoader, SideFilesOfTheFolderComeBackAsFillEntriesAndRecords) {

@@ -307,7 +307,9 @@ ProjectLoadResult ProjectLoaderWorker::load() {
                     return LayerPixels{layer->image, layer->blurred};
                 if (sizes[at].format == ImageFormat::Jpeg)
                     if (std::optional<LayerPixels> layer =
-                            decodeByRows(q.path[i], ids[at], allocator))
+                            decodeByRows(read_file_bounded(q.path[i], kMaxEncodedImageBytes),
+                                         "cannot read the image " + q.path[i].toStdString() + ": ",
+                                         ids[at], allocator))
                         return std::move(*layer);
                 return LayerPixels{read_image_file(q.path[i], cv::IMREAD_COLOR, allocator), {}};
             },
@@ -329,8 +331,10 @@ ProjectLoadResult ProjectLoaderWorker::load() {
             r.file_list << layer.fileName;
         }
         cv::MatAllocator* allocator = nullptr;
+        std::vector<ImageHeader> headers;
         try {
-            allocator = check_layers_fit(r.file_list, layer_headers(packed));
+            headers = layer_headers(packed);
+            allocator = check_layers_fit(r.file_list, headers);
         } catch (const FormatError& e) {
             throw namingFile(path, e.what());
         }
@@ -344,13 +348,18 @@ ProjectLoadResult ProjectLoaderWorker::load() {
                 // Legacy packs keep the stored channels and depth, which
                 // are converted to 8-bit BGR.
                 const QByteArray bytes = layer_bytes(packed, layer);
-                cv::Mat image = decode_layer_image(bytes, packed.legacy, allocator);
                 if (!packed.legacy)
                     r.sources[static_cast<size_t>(i)] =
                         EncodedSource{path, static_cast<qint64>(layer.offset), bytes.size(),
                                       QCryptographicHash::hash(bytes, QCryptographicHash::Sha256),
                                       split_extension(layer.fileName).extension};
-                return LayerPixels{image, {}};
+                // A JPEG layer is decoded by rows and prepared as they come,
+                // as a JPEG file is (a pack's layers are not cached).
+                if (!packed.legacy && headers[static_cast<size_t>(i)].format == ImageFormat::Jpeg)
+                    if (std::optional<LayerPixels> rows =
+                            decodeByRows(bytes, std::string(), std::nullopt, allocator))
+                        return std::move(*rows);
+                return LayerPixels{decode_layer_image(bytes, packed.legacy, allocator), {}};
             } catch (const FormatError& e) {
                 throw FormatError("cannot decode the layer \"" + layer.fileName.toStdString() +
                                   "\" of " + path.toStdString() + ": " + e.what());
@@ -419,13 +428,10 @@ void ProjectLoaderWorker::decodeLayers(
 }
 
 std::optional<ProjectLoaderWorker::LayerPixels>
-ProjectLoaderWorker::decodeByRows(const QString& path,
+ProjectLoaderWorker::decodeByRows(const QByteArray& bytes, const std::string& what,
                                   const std::optional<layers::FileIdentity>& id,
                                   cv::MatAllocator* allocator) {
-    const auto naming = [&](const InputError& e) {
-        return InputError("cannot read the image " + path.toStdString() + ": " + e.what());
-    };
-    const QByteArray bytes = read_file_bounded(path, kMaxEncodedImageBytes);
+    const auto naming = [&](const InputError& e) { return InputError(what + e.what()); };
     const auto open = [&] {
         try {
             return JpegRowDecoder::open(bytes);

@@ -166,12 +166,13 @@ private:
     void
     decodeLayers(ProjectLoadResult& result, const std::function<LayerPixels(int)>& decodeLayer,
                  const std::function<void(int, const cv::Mat&, const cv::Mat&)>& prepared = {});
-    // The JPEG file at `path` decoded by rows into its layer, with its
-    // blurred copy and levels made band by band as the rows come; in an
-    // entry of the request's cache when `id` is known and the cache takes
-    // it, else from `allocator`. Nothing for a JPEG the row decoder does
-    // not take.
-    std::optional<LayerPixels> decodeByRows(const QString& path,
+    // The JPEG `bytes` decoded by rows into a layer, with its blurred copy
+    // and levels made band by band as the rows come; in an entry of the
+    // request's cache for the file of identity `id` when it is known and the
+    // cache takes it, else from `allocator`. Nothing for a JPEG the row
+    // decoder does not take. Failures throw InputError, `what` before the
+    // decoder's text.
+    std::optional<LayerPixels> decodeByRows(const QByteArray& bytes, const std::string& what,
                                             const std::optional<layers::FileIdentity>& id,
                                             cv::MatAllocator* allocator);
     void sendProgress(qint64 done, int total, const QString& text);
