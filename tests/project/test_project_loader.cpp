@@ -1,6 +1,7 @@
 #include "../support/Crafted.h"
 #include "TestSupport.h"
 #include "common/LayerLevels.h"
+#include "common/LayerMemory.h"
 #include "layers/core/PyramidCache.h"
 #include "project/core/PackFiles.h"
 #include "project/core/ProjectLoaderWorker.h"
@@ -204,6 +205,30 @@ TEST(ProjectLoader, LargeLayersComeBackIntactAndLiveOnTheirOwn) {
     cv::rotate(image, turned, cv::ROTATE_90_CLOCKWISE);
     EXPECT_EQ(turned.size(), cv::Size(1800, 2400));
     EXPECT_EQ(turned.at<cv::Vec3b>(0, 0), cv::Vec3b(1, 2, 3));
+}
+
+// A JPEG layer large enough to live in a cache file, loaded without the
+// pyramid cache, is decoded by rows into that file and blurred as it comes:
+// the pixels of a whole decode, and its whole blur.
+TEST(ProjectLoader, ALargeJpegLayerDecodedByRowsIsTheWholeDecodeBlurred) {
+    cv::Mat coarse = picture(90, 100, 4), large;
+    cv::resize(coarse, large, cv::Size(9000, 10000), 0, 0, cv::INTER_CUBIC); // 270 MB
+    QTemporaryDir tmp;
+    const QString path = writeImage(QDir(tmp.path()), "large.jpg", large);
+    large.release();
+    const ProjectLoadResult r = finishedOnce(runDirect(imageRequest({path})));
+    ASSERT_EQ(r.img_list.size(), 1u);
+    EXPECT_TRUE(plyscope::is_file_backed(r.img_list[0]));
+    const cv::Mat whole = cv::imread(path.toStdString());
+    EXPECT_TRUE(sameImage(r.img_list[0], whole));
+    cv::Mat blurred;
+    cv::GaussianBlur(whole, blurred, cv::Size(5, 5), 11);
+    EXPECT_TRUE(sameImage(r.imgBlur_list[0], blurred));
+    const auto levels = plyscope::registered_levels(r.img_list[0]);
+    ASSERT_TRUE(levels);
+    cv::Mat half;
+    cv::resize(whole, half, cv::Size(4500, 5000), 0, 0, cv::INTER_AREA);
+    EXPECT_TRUE(sameImage(levels->front(), half));
 }
 
 TEST(ProjectLoader, FailuresEndWithOneErrorThatNamesTheFile) {
