@@ -228,9 +228,11 @@ void BandedPreparation::makeBand() {
     // kernel reaches around it: the filter then runs exactly as over the
     // whole layer (over a view into a larger image, it takes other paths
     // and rounds differently), so fills replay on the same values whichever
-    // way the layer was prepared.
-    held(from, to).copyTo(m_band);
-    cv::GaussianBlur(m_band, m_out, cv::Size(5, 5), 11);
+    // way the layer was prepared. The window begins with those rows; a
+    // header of its own over them is such a whole image, with no copy.
+    CV_Assert(m_first == from);
+    const cv::Mat band(to - from, m_size.width, m_type, m_window.data, m_window.step);
+    cv::GaussianBlur(band, m_out, cv::Size(5, 5), 11);
     m_put(0, y, m_out.rowRange(y - from, end - from));
     // Each level's rows of this band from the band of the level above it;
     // a band begins on a whole row of every level.

@@ -94,7 +94,7 @@ private:
     cv::Mat m_window; // image rows from m_first on, m_held of them
     int m_first = 0;
     int m_held = 0;
-    cv::Mat m_band, m_out, m_rest, m_level[2]; // reused between bands
+    cv::Mat m_out, m_rest, m_level[2]; // reused between bands
 };
 
 // The blurred copy of a layer image (Gaussian 5 x 5, sigma 11, the same as
