@@ -354,15 +354,14 @@ std::optional<CachedLayer> EntryInMaking::commit() {
         k.warn(what);
         return std::nullopt;
     };
-    std::vector<QByteArray> rows; // the sampled rows, read back as they were written
+    QByteArray row; // each sampled row, read back as it was written
     const QByteArray sample = sampleHash(k.planes, [&](size_t p, int y) {
         const Plane& plane = k.planes[p];
-        QByteArray row(plane.cols * 3, '\0');
+        row.resize(plane.cols * 3);
         if (::pread(k.fd, row.data(), size_t(row.size()),
                     plane.offset + qint64{y} * plane.cols * 3) != row.size())
             row.fill('\0');
-        rows.push_back(row);
-        return rows.back().constData();
+        return row.constData();
     });
     const QByteArray header = makeHeader(k.file, k.planes, sample);
     if (!writeAt(k.fd, reinterpret_cast<const uchar*>(header.constData()), header.size(), 0))

@@ -105,7 +105,7 @@ public:
     // Once every row of every plane is written: writes the header, names the
     // entry and answers it mapped copy-on-write, as find() would (the levels
     // registered with the image). Nothing, after a warning in the log, when
-    // it cannot be: the cache then keeps nothing.
+    // it cannot be named (the cache then keeps nothing) or mapped.
     std::optional<CachedLayer> commit();
 
 private:
