@@ -18,6 +18,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <semaphore>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -475,6 +476,21 @@ ProjectLoaderWorker::decodeByRows(const QByteArray& bytes, const std::string& wh
     if (!decoder)
         return std::nullopt;
     const cv::Size size = decoder->size();
+    // Large layers decode two at a time: each holds a few hundred megabytes
+    // of rows on their way, and the disk takes their entries no faster for
+    // more of them at once.
+    static std::counting_semaphore<2> largeDecodes(2);
+    struct Turn {
+        std::counting_semaphore<2>* s = nullptr;
+        ~Turn() {
+            if (s)
+                s->release();
+        }
+    } turn;
+    if (static_cast<qint64>(size.area()) * 3 >= static_cast<qint64>(kFileBackedBytes)) {
+        largeDecodes.acquire();
+        turn.s = &largeDecodes;
+    }
     // A layer the cache will keep is made in its entry: stored as it is made.
     if (std::optional<layers::EntryInMaking> entry =
             id && m_request.pyramids ? m_request.pyramids->begin(*id, size) : std::nullopt) {

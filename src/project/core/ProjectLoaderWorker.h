@@ -40,7 +40,8 @@
 // courtesy: when it cannot be made, nothing is sent and the full decode
 // reports what is wrong with the file.
 //
-// Layers are decoded and blurred in parallel on all cores; a layer's progress
+// Layers are decoded and blurred in parallel on all cores (large JPEG layers
+// two at a time, each on two threads); a layer's progress
 // value is sent only once it and every layer before it are done, so the
 // values always come in order. When a layer fails, the layers before it have
 // reported their progress, nothing after it does, and error() names the file.
