@@ -110,7 +110,10 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     const double fullMs = repaintMs(viewport, 31);
     const double viewPeak = statusMiB("VmHWM:");
 
-    // The same files again: every layer from the cache.
+    // The same files again: every layer from the cache. A project is
+    // reopened later, not while the disk still takes the entries just made:
+    // those writes are let through first.
+    sync();
     resetPeak();
     clock.restart();
     window.start_project_loading(QStringLiteral("image"), layers, std::nullopt, total);
