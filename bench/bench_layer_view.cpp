@@ -1,18 +1,19 @@
 // A real-sized job in the real main window (offscreen): N synthetic JPEG
 // layers of W x H are opened through the loading worker with an empty
 // pyramid cache, then the canvas is repainted at fit-to-window zoom and at
-// 100 %, one fill is made with the fill tool, the layer is turned by 90
-// degrees and shown, filled again, its turned pixels are made (as a save
-// would read them), and the project is opened again from the cache. Prints the peak
+// 100 %, the project is opened again from the cache (before any fill, whose
+// replay would be timed with it), one fill is made with the fill tool, the
+// layer is turned by 90 degrees and shown, filled again, and its turned
+// pixels are made (as a save would read them). Prints the peak
 // resident memory of the window's process (the layers are made by the
 // parent), the time to the first (coarse) view and to full detail, the time
 // of the reopening, the median repaint times, and the time and peak of the
 // fill and the turn, against the targets; and, side by side, the time of
 // vipsthumbnail (libvips) making a 1600 pixel view of the first file.
 //
-// Usage: bench_layer_view [LAYERS WIDTH HEIGHT] [--keep DIR]
+// Usage: bench_layer_view [LAYERS WIDTH HEIGHT] [--keep DIR] [--load-only]
 //        (defaults 8 30000 20000; with --keep the layer files are made in
-//        DIR once and reused)
+//        DIR once and reused; with --load-only no fill and no turn)
 #include "LayerBench.h"
 #include "app/Application.h"
 #include "app/CollapsiblePanel.h"
@@ -110,49 +111,10 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     const double fullMs = repaintMs(viewport, 31);
     const double viewPeak = statusMiB("VmHWM:");
 
-    // A fill on the ground around the metal, at 100 %.
-    resetPeak();
-    const double beforeFill = statusMiB("VmRSS:");
-    window.panel1->fill_btn->click();
-    clock.restart();
-    clickAt(view, whole.center() + QPointF(3, 3));
-    QApplication::processEvents();
-    const double fillS = clock.nsecsElapsed() / 1e9;
-    const double fillPeak = statusMiB("VmHWM:");
-    window.panel1->select_btn->click();
-
-    resetPeak();
-    const double beforeTurn = statusMiB("VmRSS:");
-    window.RotateImageWindow_ui->angle = 90;
-    window.RotateImageWindow_ui->group1->button(RotateImageWindow::CURRENT_LAYER)->setChecked(true);
-    clock.restart();
-    window.on_rotate_finish();
-    QApplication::processEvents();
-    viewport->repaint(); // the turned layer shown
-    const double turnS = clock.nsecsElapsed() / 1e9;
-    const double turnPeak = statusMiB("VmHWM:");
-    // The same fill again on the turned layer: it grows over the untouched
-    // pixels, so it costs what the first one did.
-    const QPointF seed = whole.center() + QPointF(3, 3);
-    const QPointF turnedSeed(whole.height() - seed.y(), seed.x());
-    view->centerOn(turnedSeed);
-    window.panel1->fill_btn->click();
-    resetPeak();
-    clock.restart();
-    clickAt(view, turnedSeed);
-    QApplication::processEvents();
-    const double turnedFillS = clock.nsecsElapsed() / 1e9;
-    const double turnedFillPeak = statusMiB("VmHWM:");
-    window.panel1->select_btn->click();
-    // Then read whole, as a save or the AI would: the turned pixels made.
-    resetPeak();
-    clock.restart();
-    window.viewer->layer_image(0);
-    const double madeS = clock.nsecsElapsed() / 1e9;
-    const double madePeak = statusMiB("VmHWM:");
-    const bool turned = window.viewer->img_list[0].size().height == static_cast<int>(whole.width());
-
-    // The same files again: every layer from the cache.
+    // The same files again: every layer from the cache. A project is
+    // reopened later, not while the disk still takes the entries just made:
+    // those writes are let through first.
+    sync();
     resetPeak();
     clock.restart();
     window.start_project_loading(QStringLiteral("image"), layers, std::nullopt, total);
@@ -161,6 +123,56 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     viewport->repaint();
     const double reopenS = clock.nsecsElapsed() / 1e9;
     const double reopenPeak = statusMiB("VmHWM:");
+
+    // With --load-only, nothing after the loads.
+    const bool loadOnly = qEnvironmentVariableIsSet("BENCH_LAYER_VIEW_LOAD_ONLY");
+    double fillS = 0, beforeFill = 0, fillPeak = 0, turnS = 0, beforeTurn = 0, turnPeak = 0;
+    double turnedFillS = 0, turnedFillPeak = 0, madeS = 0, madePeak = 0;
+    bool turned = false;
+    if (!loadOnly) {
+        // A fill on the ground around the metal, at 100 %.
+        resetPeak();
+        beforeFill = statusMiB("VmRSS:");
+        window.panel1->fill_btn->click();
+        clock.restart();
+        clickAt(view, whole.center() + QPointF(3, 3));
+        QApplication::processEvents();
+        fillS = clock.nsecsElapsed() / 1e9;
+        fillPeak = statusMiB("VmHWM:");
+        window.panel1->select_btn->click();
+
+        resetPeak();
+        beforeTurn = statusMiB("VmRSS:");
+        window.RotateImageWindow_ui->angle = 90;
+        window.RotateImageWindow_ui->group1->button(RotateImageWindow::CURRENT_LAYER)
+            ->setChecked(true);
+        clock.restart();
+        window.on_rotate_finish();
+        QApplication::processEvents();
+        viewport->repaint(); // the turned layer shown
+        turnS = clock.nsecsElapsed() / 1e9;
+        turnPeak = statusMiB("VmHWM:");
+        // The same fill again on the turned layer: it grows over the
+        // untouched pixels, so it costs what the first one did.
+        const QPointF seed = whole.center() + QPointF(3, 3);
+        const QPointF turnedSeed(whole.height() - seed.y(), seed.x());
+        view->centerOn(turnedSeed);
+        window.panel1->fill_btn->click();
+        resetPeak();
+        clock.restart();
+        clickAt(view, turnedSeed);
+        QApplication::processEvents();
+        turnedFillS = clock.nsecsElapsed() / 1e9;
+        turnedFillPeak = statusMiB("VmHWM:");
+        window.panel1->select_btn->click();
+        // Then read whole, as a save or the AI would: the turned pixels made.
+        resetPeak();
+        clock.restart();
+        window.viewer->layer_image(0);
+        madeS = clock.nsecsElapsed() / 1e9;
+        madePeak = statusMiB("VmHWM:");
+        turned = window.viewer->img_list[0].size().height == static_cast<int>(whole.width());
+    }
 
     std::printf("%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d %.2f %.2f %.0f %.2f "
                 "%.0f %.2f %.0f\n",
@@ -184,6 +196,10 @@ int main(int argc, char** argv) {
         keep = args.value(k + 1);
         args.remove(k, 2);
     }
+    if (const qsizetype k = args.indexOf(QStringLiteral("--load-only")); k >= 0) {
+        qputenv("BENCH_LAYER_VIEW_LOAD_ONLY", "1"); // for the window's process
+        args.remove(k);
+    }
     const int layers = args.size() > 0 ? args[0].toInt() : 8;
     const int w = args.size() > 1 ? args[1].toInt() : 30000;
     const int h = args.size() > 2 ? args[2].toInt() : 20000;
@@ -205,6 +221,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "made %s\n", qPrintable(paths.last()));
     }
     base.release();
+
+    // Whatever an earlier run left to write back (the layer files, pyramid
+    // entries) goes to the disk first, so that neither side is timed with it.
+    sync();
 
     // The peer: libvips's thumbnail of the first file, shrunk on load.
     double vipsS = -1;
@@ -269,8 +289,11 @@ int main(int argc, char** argv) {
                     verdict(firstView <= 1.5 * vipsS));
     else
         std::printf("\n");
-    std::printf("time to full detail        %8.2f s   (%.2f s per layer)\n", fullDetail,
-                fullDetail / layers);
+    const double gigapixels = double(w) * h * layers / 1e9;
+    std::printf("time to full detail        %8.2f s   (%.2f s per layer, %.2f s per gigapixel, "
+                "target <= 10: %s)\n",
+                fullDetail, fullDetail / layers, fullDetail / gigapixels,
+                verdict(fullDetail / gigapixels <= 10));
     std::printf("reopening from the cache   %8.2f s   (%.2f s per layer), peak %.0f MiB   "
                 "target <= 1 s: %s\n",
                 reopenS, reopenS / layers, reopenPeak, verdict(reopenS <= 1.0));
@@ -280,6 +303,8 @@ int main(int argc, char** argv) {
                 verdict(fitMs < 16));
     std::printf("repaint at 100 %%, median   %8.2f ms    target < 16: %s\n", fullMs,
                 verdict(fullMs < 16));
+    if (qEnvironmentVariableIsSet("BENCH_LAYER_VIEW_LOAD_ONLY"))
+        return 0;
     std::printf("one fill                   %8.2f s, peak %.0f MiB (from %.0f)\n", fillS, fillPeak,
                 beforeFill);
     std::printf("one 90 degree turn shown   %8.2f s, peak %.0f MiB (from %.0f)   target < 1 s: "

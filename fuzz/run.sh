@@ -17,7 +17,7 @@ case "$target" in
     fuzz_unseal) seeds=("$fixtures/side/current" "$fixtures/side/old_forms") ;;
     fuzz_pkg) seeds=("$fixtures"/pkg/*/) ;;
     fuzz_legacy_pack) seeds=("$fixtures"/legacy/*/) ;;
-    fuzz_images) seeds=("$fixtures/images" "$root/samples/tiles") ;;
+    fuzz_images|fuzz_jpeg_rows) seeds=("$fixtures/images" "$root/samples/tiles") ;;
     fuzz_ai_answer) seeds=("$fixtures/ai/answers") ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
 esac

@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev libopencv-dev zlib1g-dev libssl-dev libxlsxwriter-dev
     # prediction service client (HTTPS, 4:4:4 tile JPEG)
     libcurl4-openssl-dev libturbojpeg0-dev
+    # large JPEG layers decoded by scanlines (libjpeg-turbo's libjpeg API)
+    libjpeg62-turbo-dev
     # stitching: sparse global solve, BigTIFF panoramas
     libeigen3-dev libtiff-dev
     # stand-in prediction service (HTTPS server, OCR, its certificate)

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <csetjmp>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
@@ -12,10 +13,13 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <optional>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <tiffio.h>
 #include <turbojpeg.h>
+// After <cstdio>: the libjpeg header needs FILE.
+#include <jpeglib.h>
 #include <unistd.h>
 #include <vector>
 
@@ -421,6 +425,15 @@ bool arithmeticCoded(const Bytes& b) {
     return false;
 }
 
+// Every 8 x 8 block of Huffman-coded data takes at least one bit, whatever
+// its sampling (up to 4 x 4): a frame that declares far more pixels than
+// its data can hold is refused before its memory is taken.
+void checkJpegDataSuffices(const Bytes& b, const ImageHeader& header) {
+    if (!arithmeticCoded(b) && b.size() < header.pixels() / (64 * 16 * 8))
+        fail("the JPEG image holds too little data for the " + std::to_string(header.width) +
+             " x " + std::to_string(header.height) + " pixels its header declares");
+}
+
 // TurboJPEG opened on `bytes`, whose frame has been checked against
 // `header`; nothing for the forms it does not convert (CMYK, YCCK), left to
 // the general decoder.
@@ -461,12 +474,7 @@ std::optional<cv::Mat> decodeJpeg(QByteArrayView bytes, int flags, cv::MatAlloca
     if (!colour && flags != cv::IMREAD_GRAYSCALE && flags != cv::IMREAD_UNCHANGED)
         return std::nullopt;
     const Bytes b(bytes);
-    // Every 8 x 8 block of Huffman-coded data takes at least one bit, whatever
-    // its sampling (up to 4 x 4): a frame that declares far more pixels than
-    // its data can hold is refused before its memory is taken.
-    if (!arithmeticCoded(b) && bytes.size() < header.pixels() / (64 * 16 * 8))
-        fail("the JPEG image holds too little data for the " + std::to_string(header.width) +
-             " x " + std::to_string(header.height) + " pixels its header declares");
+    checkJpegDataSuffices(b, header);
     const std::optional<TurboJpeg> jpeg = openTurboJpeg(bytes, header);
     if (!jpeg)
         return std::nullopt;
@@ -489,7 +497,161 @@ std::optional<cv::Mat> decodeJpeg(QByteArrayView bytes, int flags, cv::MatAlloca
     return applyOrientation(image, jpegOrientation(b), allocator);
 }
 
+// ---- JPEG by scanlines ----
+
+// Progressive scans beyond this are refused, as TurboJPEG's scan limit does:
+// a crafted file of endless tiny scans would otherwise decode for ever.
+constexpr int kMaxJpegScans = 500;
+
+struct JpegErrors {
+    jpeg_error_mgr mgr{};
+    std::jmp_buf jump{};
+    char text[JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void jpegErrorExit(j_common_ptr c) {
+    auto* e = reinterpret_cast<JpegErrors*>(c->err);
+    c->err->format_message(c, e->text);
+    std::longjmp(e->jump, 1);
+}
+
+void jpegMessage(j_common_ptr c, int level) {
+    if (level < 0) // a warning: data that does not fit, cut short, ...
+        jpegErrorExit(c);
+}
+
+void jpegProgress(j_common_ptr c) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(c);
+    if (d->progressive_mode && d->input_scan_number > kMaxJpegScans) {
+        auto* e = reinterpret_cast<JpegErrors*>(c->err);
+        std::snprintf(e->text, sizeof e->text, "more than %d scans", kMaxJpegScans);
+        std::longjmp(e->jump, 1);
+    }
+}
+
 } // namespace
+
+struct JpegRowDecoder::State {
+    jpeg_decompress_struct info{};
+    JpegErrors errors;
+    jpeg_progress_mgr progress{};
+    bool created = false;
+    bool finished = false;
+    int done = 0;
+    cv::Size size;
+};
+
+namespace {
+
+// The steps that may jump back from libjpeg hold nothing that needs a
+// destructor: each answers false with the decoder's text in the state.
+
+bool jpegStart(JpegRowDecoder::State& s, const unsigned char* data, unsigned long size,
+               bool& convertible) {
+    if (setjmp(s.errors.jump))
+        return false;
+    jpeg_create_decompress(&s.info);
+    s.created = true;
+    s.info.progress = &s.progress;
+    jpeg_mem_src(&s.info, data, size);
+    jpeg_read_header(&s.info, TRUE);
+    convertible = s.info.jpeg_color_space != JCS_CMYK && s.info.jpeg_color_space != JCS_YCCK;
+    if (!convertible)
+        return true;
+    s.info.out_color_space = JCS_EXT_BGR;
+    jpeg_start_decompress(&s.info);
+    return true;
+}
+
+bool jpegRows(JpegRowDecoder::State& s, JSAMPARRAY rows, int n) {
+    if (setjmp(s.errors.jump))
+        return false;
+    for (int got = 0; got < n;)
+        got += static_cast<int>(
+            jpeg_read_scanlines(&s.info, rows + got, static_cast<JDIMENSION>(n - got)));
+    return true;
+}
+
+bool jpegFinish(JpegRowDecoder::State& s) {
+    if (setjmp(s.errors.jump))
+        return false;
+    jpeg_finish_decompress(&s.info);
+    return true;
+}
+
+[[noreturn]] void failJpeg(const JpegRowDecoder::State& s) {
+    fail(std::string("the JPEG image is damaged (") + s.errors.text + ")");
+}
+
+} // namespace
+
+JpegRowDecoder::JpegRowDecoder(std::unique_ptr<State> state) : m(std::move(state)) {}
+
+JpegRowDecoder::~JpegRowDecoder() {
+    if (m->created)
+        jpeg_destroy_decompress(&m->info);
+}
+
+std::unique_ptr<JpegRowDecoder> JpegRowDecoder::open(QByteArrayView bytes) {
+    const ImageHeader h = check_image(bytes, kMaxLayerPixels);
+    if (h.format != ImageFormat::Jpeg)
+        return nullptr;
+    const Bytes b(bytes);
+    checkJpegDataSuffices(b, h);
+    if (jpegOrientation(b) != 1)
+        return nullptr;
+    if (bytes.size() > std::numeric_limits<int>::max())
+        fail("the JPEG image is larger than 2 GB encoded, more than can be decoded");
+    auto state = std::make_unique<State>();
+    State& s = *state;
+    s.info.err = jpeg_std_error(&s.errors.mgr);
+    s.errors.mgr.error_exit = jpegErrorExit;
+    s.errors.mgr.emit_message = jpegMessage;
+    s.progress.progress_monitor = jpegProgress;
+    std::unique_ptr<JpegRowDecoder> decoder(new JpegRowDecoder(std::move(state)));
+    bool convertible = true;
+    if (!jpegStart(s, reinterpret_cast<const unsigned char*>(bytes.data()),
+                   static_cast<unsigned long>(bytes.size()), convertible))
+        failJpeg(s);
+    if (!convertible)
+        return nullptr;
+    if (static_cast<qint64>(s.info.image_width) != h.width ||
+        static_cast<qint64>(s.info.image_height) != h.height ||
+        s.info.output_width != s.info.image_width || s.info.output_height != s.info.image_height ||
+        s.info.output_components != 3)
+        fail("the JPEG image is damaged (its frames disagree on its size)");
+    s.size = cv::Size(h.width, h.height);
+    return decoder;
+}
+
+cv::Size JpegRowDecoder::size() const {
+    return m->size;
+}
+
+int JpegRowDecoder::rows_done() const {
+    return m->done;
+}
+
+int JpegRowDecoder::read(const cv::Mat& rows) {
+    if (rows.cols != m->size.width || rows.type() != CV_8UC3 ||
+        rows.rows > m->size.height - m->done)
+        throw std::invalid_argument("JpegRowDecoder::read: rows of another shape");
+    const int n = rows.rows;
+    std::vector<JSAMPROW> pointers(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        pointers[static_cast<size_t>(i)] = const_cast<uchar*>(rows.ptr(i));
+    if (n > 0 && !jpegRows(*m, pointers.data(), n))
+        failJpeg(*m);
+    m->done += n;
+    if (m->done == m->size.height && !m->finished) {
+        // The rest of the data (later scans' ends, the end marker) is read
+        // too: damage after the last row counts as well.
+        if (!jpegFinish(*m))
+            failJpeg(*m);
+        m->finished = true;
+    }
+    return m->done;
+}
 
 cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocator) {
     const ImageHeader h = check_image(bytes, budgetFor(allocator));

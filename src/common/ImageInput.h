@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <memory>
 #include <opencv2/core/mat.hpp>
 #include <optional>
 
@@ -87,6 +88,43 @@ cv::Mat read_image_file(const QString& path, int flags, cv::MatAllocator* alloca
 // The declared size of the image file at `path`, reading only as much of it
 // as its header needs; texts name the path.
 ImageHeader read_image_file_header(const QString& path);
+
+// A JPEG decoded by scanlines, a band of rows at a time, into memory the
+// caller gives: a large layer needs no buffer besides its own rows, and the
+// caller can work on each band as it comes. The checks are those of
+// decode_image with a layer allocator (header, kMaxLayerPixels, data that
+// reaches its end marker, every warning of the decoder taken as damage, the
+// declared size), and the pixels are those decode_image gives.
+//
+// Failures throw InputError as decode_image does; the rows decoded before
+// are then not to be used. Not thread-safe; one decoder per image, any
+// thread.
+class JpegRowDecoder {
+public:
+    // A decoder reading `bytes`, which must outlive it. Nothing for an image
+    // this decoder does not take, left to decode_image: not a JPEG, one that
+    // must be turned to stand upright (Exif), one not in colour or grey
+    // (CMYK). Throws for damage found before the first row.
+    static std::unique_ptr<JpegRowDecoder> open(QByteArrayView bytes);
+    ~JpegRowDecoder();
+    JpegRowDecoder(const JpegRowDecoder&) = delete;
+    JpegRowDecoder& operator=(const JpegRowDecoder&) = delete;
+
+    cv::Size size() const;
+    int rows_done() const;
+
+    // Decodes the next rows into `rows` (8-bit BGR of the image's width, as
+    // many rows as it has and the image has left; a view into a larger
+    // image will do) and answers rows_done(). The last row also checks the
+    // rest of the data.
+    int read(const cv::Mat& rows);
+
+    struct State;
+
+private:
+    explicit JpegRowDecoder(std::unique_ptr<State> state);
+    std::unique_ptr<State> m;
+};
 
 // A reduced image for showing a large layer before its full decode is done.
 struct CoarseImage {

@@ -43,14 +43,21 @@ bool wants_levels(cv::Size size) {
     return std::max(size.width, size.height) > kLevelsFromSide;
 }
 
-Levels new_levels(const cv::Mat& image, bool zeroed) {
-    Levels levels;
-    if (image.empty() || !wants_levels(image.size()))
-        return levels;
-    cv::MatAllocator* allocator = allocator_for(image);
-    cv::Size size = image.size();
+std::vector<cv::Size> level_sizes(cv::Size size) {
+    std::vector<cv::Size> sizes;
+    if (size.empty() || !wants_levels(size))
+        return sizes;
     for (int k = levelCount(size); k > 0 && size.width >= 2 && size.height >= 2; --k) {
         size = cv::Size(size.width / 2, size.height / 2);
+        sizes.push_back(size);
+    }
+    return sizes;
+}
+
+Levels new_levels(const cv::Mat& image, bool zeroed) {
+    Levels levels;
+    cv::MatAllocator* allocator = allocator_for(image);
+    for (const cv::Size size : level_sizes(image.size())) {
         if (zeroed) {
             levels.push_back(new_zeroed(size.height, size.width, image.type(), allocator));
         } else {
@@ -77,8 +84,8 @@ void reduce_into(Levels& levels, const cv::Mat& image, const cv::Rect& region, b
         cv::Mat to = level(r);
         if (r.width == level.cols) // whole rows
             page_in_rows(level, r.y, r.br().y, true);
-        cv::resize(from(cv::Rect(r.x * 2, r.y * 2, r.width * 2, r.height * 2)), to, r.size(), 0,
-                   0, cv::INTER_AREA);
+        cv::resize(from(cv::Rect(r.x * 2, r.y * 2, r.width * 2, r.height * 2)), to, r.size(), 0, 0,
+                   cv::INTER_AREA);
         made.push_back(r);
         from = level;
     }
@@ -186,6 +193,87 @@ std::shared_ptr<const Levels> levels_of(const cv::Mat& image) {
     return keep(image, std::move(levels));
 }
 
+BandedPreparation::BandedPreparation(cv::Size size, int type, bool makeLevels, Put put,
+                                     int bandRows)
+    : m_size(size), m_type(type), m_put(std::move(put)), m_bandRows(std::max(1, bandRows)) {
+    if (makeLevels)
+        m_levelSizes = level_sizes(size);
+}
+
+void BandedPreparation::add_rows(const cv::Mat& rows) {
+    if (rows.empty())
+        return;
+    CV_Assert(rows.cols == m_size.width && rows.type() == m_type &&
+              m_in + rows.rows <= m_size.height);
+    if (m_window.rows < m_held + rows.rows) {
+        cv::Mat wider(m_held + rows.rows + m_bandRows + 2 * kBlurReach, m_size.width, m_type);
+        if (m_held > 0)
+            m_window.rowRange(0, m_held).copyTo(wider.rowRange(0, m_held));
+        m_window = wider;
+    }
+    rows.copyTo(m_window.rowRange(m_held, m_held + rows.rows));
+    m_held += rows.rows;
+    m_in += rows.rows;
+    while (m_made < m_size.height &&
+           m_in >= std::min(m_size.height, m_made + m_bandRows + kBlurReach))
+        makeBand();
+}
+
+void BandedPreparation::makeBand() {
+    const int y = m_made;
+    const int end = std::min(y + m_bandRows, m_size.height);
+    const int from = std::max(0, y - kBlurReach), to = std::min(m_size.height, end + kBlurReach);
+    const auto held = [&](int a, int b) { return m_window.rowRange(a - m_first, b - m_first); };
+    // Each band is blurred as a whole image of its own, with the rows the
+    // kernel reaches around it: the filter then runs exactly as over the
+    // whole layer (over a view into a larger image, it takes other paths
+    // and rounds differently), so fills replay on the same values whichever
+    // way the layer was prepared. The window begins with those rows; a
+    // header of its own over them is such a whole image, with no copy.
+    CV_Assert(m_first == from);
+    const cv::Mat band(to - from, m_size.width, m_type, m_window.data, m_window.step);
+    cv::GaussianBlur(band, m_out, cv::Size(5, 5), 11);
+    m_put(0, y, m_out.rowRange(y - from, end - from));
+    // Each level's rows of this band from the band of the level above it;
+    // a band begins on a whole row of every level.
+    cv::Mat above = held(y, end);
+    int aboveFirst = y;
+    for (size_t k = 0; k < m_levelSizes.size(); ++k) {
+        const cv::Size size = m_levelSizes[k];
+        const int first = aboveFirst / 2;
+        const int last = std::min(size.height, (aboveFirst + above.rows) / 2);
+        if (last <= first)
+            break;
+        cv::Mat& level = m_level[k % 2];
+        cv::resize(above(cv::Rect(0, 0, size.width * 2, (last - first) * 2)), level,
+                   cv::Size(size.width, last - first), 0, 0, cv::INTER_AREA);
+        m_put(static_cast<int>(k) + 1, first, level);
+        above = level;
+        aboveFirst = first;
+    }
+    // The next band's blur reaches back kBlurReach rows.
+    const int keepFrom = std::max(m_first, end - kBlurReach);
+    const int kept = m_first + m_held - keepFrom;
+    if (keepFrom > m_first && kept > 0) {
+        // Through a buffer: where the rows go may overlap where they are.
+        held(keepFrom, keepFrom + kept).copyTo(m_rest);
+        m_rest.copyTo(m_window.rowRange(0, kept));
+    }
+    m_held = kept;
+    m_first = keepFrom;
+    m_made = end;
+}
+
+BandedPreparation::Put BandedPreparation::into(cv::Mat blurred, Levels levels) {
+    return [blurred, levels](int plane, int y, const cv::Mat& rows) {
+        cv::Mat to = plane == 0 ? blurred : levels[static_cast<size_t>(plane) - 1];
+        const int end = y + rows.rows;
+        page_in_rows(to, y, end, true);
+        rows.copyTo(to.rowRange(y, end));
+        page_out_rows(to, y, end);
+    };
+}
+
 cv::Mat prepare_layer(const cv::Mat& image, const std::function<void(double)>& progress) {
     cv::Mat blurred;
     blurred.allocator = is_file_backed(image) ? companion_allocator() : layer_allocator();
@@ -193,30 +281,20 @@ cv::Mat prepare_layer(const cv::Mat& image, const std::function<void(double)>& p
     if (image.empty())
         return blurred;
     const bool makeLevels = wants_levels(image.size()) && !registered_levels(image);
-    Levels levels = makeLevels ? new_levels(image, false) : Levels();
-    // Each band is blurred as a whole image of its own, with the rows the
-    // kernel reaches around it: the filter then runs exactly as over the
-    // whole layer (over a view into the layer, it takes other paths and
-    // rounds differently), so fills replay on the same values whichever way
-    // the layer was prepared.
-    cv::Mat band, out;
+    const Levels levels = makeLevels ? new_levels(image, false) : Levels();
+    BandedPreparation preparation(image.size(), image.type(), makeLevels,
+                                  BandedPreparation::into(blurred, levels));
     for (int y = 0; y < image.rows; y += kBandRows) {
         const int end = std::min(y + kBandRows, image.rows);
-        const int from = std::max(0, y - kBlurReach), to = std::min(image.rows, end + kBlurReach);
-        page_in_rows(image, from, to, false);
-        image.rowRange(from, to).copyTo(band);
-        cv::GaussianBlur(band, out, cv::Size(5, 5), 11);
-        page_in_rows(blurred, y, end, true);
-        out.rowRange(y - from, end - from).copyTo(blurred.rowRange(y, end));
-        reduce_into(levels, image, cv::Rect(0, y, image.cols, end - y), true);
-        page_out_rows(blurred, y, end);
-        page_out_rows(image, y - kBlurReach, end - kBlurReach);
+        page_in_rows(image, y, end, false);
+        preparation.add_rows(image.rowRange(y, end));
+        page_out_rows(image, y, end);
         if (progress)
             progress(static_cast<double>(end) / image.rows);
     }
     page_out(image);
     if (makeLevels)
-        keep(image, std::move(levels));
+        keep(image, levels);
     return blurred;
 }
 

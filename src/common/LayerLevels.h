@@ -25,6 +25,10 @@ using Levels = std::vector<cv::Mat>; // [0] is 1/2, [1] is 1/4, ...
 
 bool wants_levels(cv::Size size);
 
+// The sizes of the levels an image of `size` has, from 1/2 down (none when
+// it wants none): the levels new_levels makes.
+std::vector<cv::Size> level_sizes(cv::Size size);
+
 // Level images for `image` (none when it wants none), from allocator_for(image);
 // `zeroed` gives levels of zeros, else their pixels are still to be made.
 Levels new_levels(const cv::Mat& image, bool zeroed);
@@ -53,12 +57,51 @@ void set_levels(const cv::Mat& image, Levels levels);
 // it.
 cv::Mat turn_layer(const cv::Mat& image, int rotateCode);
 
+// The blurred copy and the levels of a layer image made from its rows as
+// they come, in order (a decoder handing them over), holding only about a
+// band of them: each band is made once the rows its blur reaches are in and
+// handed to `put`, which keeps it where it belongs. Blurred and reduced
+// this way, the result is the same, to the pixel, as blurring the whole
+// image and reducing it level by level. Not thread-safe; one per image.
+class BandedPreparation {
+public:
+    // Plane 0 is the blurred copy; plane k (1, 2, ...) is level k, 1/2^k of
+    // the image (level_sizes). `put` gets rows [y, y + rows.rows) of a plane.
+    using Put = std::function<void(int plane, int y, const cv::Mat& rows)>;
+
+    // For an image of `size` and `type`; levels only with `makeLevels`.
+    // `bandRows` must be a multiple of 2 to the number of levels (the
+    // default is).
+    BandedPreparation(cv::Size size, int type, bool makeLevels, Put put, int bandRows = 1024);
+
+    // The next rows of the image (its width, any number of them; copied).
+    void add_rows(const cv::Mat& rows);
+
+    // A Put that copies into `blurred` and `levels` (the shapes of
+    // new_levels), a band resident at a time in file-backed memory.
+    static Put into(cv::Mat blurred, Levels levels);
+
+private:
+    void makeBand();
+
+    cv::Size m_size;
+    int m_type = 0;
+    std::vector<cv::Size> m_levelSizes;
+    Put m_put;
+    int m_bandRows = 1024;
+    int m_in = 0;     // image rows received
+    int m_made = 0;   // image rows whose bands are made
+    cv::Mat m_window; // image rows from m_first on, m_held of them
+    int m_first = 0;
+    int m_held = 0;
+    cv::Mat m_out, m_rest, m_level[2]; // reused between bands
+};
+
 // The blurred copy of a layer image (Gaussian 5 x 5, sigma 11, the same as
 // blurring it whole), with the image's levels made and registered on the
 // way. Both are made band by band: of a file-backed image, its copy and its
 // levels only a band is resident at a time. `progress` (optional) hears the
 // share done, 0 to 1, after each band.
-cv::Mat prepare_layer(const cv::Mat& image,
-                      const std::function<void(double)>& progress = {});
+cv::Mat prepare_layer(const cv::Mat& image, const std::function<void(double)>& progress = {});
 
 } // namespace plyscope

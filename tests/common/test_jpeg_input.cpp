@@ -1,8 +1,10 @@
 // JPEG layers decoded with every warning of the decoder taken as damage, and
 // failures for want of memory told in our words.
 #include "common/ImageInput.h"
+#include "common/LayerLevels.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <new>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -163,4 +165,90 @@ TEST(JpegInput, CoarseImageIsThePictureReduced) {
     ASSERT_TRUE(cv::imencode(".png", wide, png));
     EXPECT_FALSE(decode_coarse(
         QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size())), 200));
+}
+
+// Decoded by rows a few at a time, with the blurred copy and the levels made
+// band by band as the rows come, a layer is the whole decode, its whole blur
+// and its levels made from the whole image, pixel for pixel.
+TEST(JpegInput, RowsAndTheirBandsAreTheWholeDecodeBlurredAndReduced) {
+    const cv::Mat wide = picture(4211, 53); // has levels; no block divides it
+    cv::Mat grey;
+    cv::cvtColor(wide, grey, cv::COLOR_BGR2GRAY);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int rowsAtOnce;
+        int bandRows; // a multiple of 2 to the levels' count (4)
+        bool withoutLevels = false;
+    } cases[] = {
+        {"baseline 4:2:0, rows across bands", encode(wide), 7, 16},
+        {"rows in one go", encode(wide), 53, 16},
+        {"progressive", encode(wide, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}), 5, 32},
+        {"restarts", encode(wide, {cv::IMWRITE_JPEG_RST_INTERVAL, 2}), 11, 16},
+        {"optimised", encode(wide, {cv::IMWRITE_JPEG_OPTIMIZE, 1}), 3, 48},
+        {"grey", encode(grey), 9, 16},
+        {"small, without levels", encode(picture(203, 117)), 13, 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const cv::Mat whole = decode_image(c.bytes, cv::IMREAD_COLOR);
+        const std::unique_ptr<JpegRowDecoder> decoder = JpegRowDecoder::open(c.bytes);
+        ASSERT_TRUE(decoder);
+        ASSERT_EQ(decoder->size(), whole.size());
+        cv::Mat image(whole.size(), CV_8UC3, cv::Scalar::all(7));
+        cv::Mat blurred(whole.size(), CV_8UC3, cv::Scalar::all(7));
+        Levels levels;
+        for (const cv::Size size : level_sizes(whole.size()))
+            levels.emplace_back(size, CV_8UC3, cv::Scalar::all(7));
+        BandedPreparation preparation(image.size(), CV_8UC3, !levels.empty(),
+                                      BandedPreparation::into(blurred, levels), c.bandRows);
+        while (decoder->rows_done() < image.rows) {
+            const int y = decoder->rows_done();
+            const cv::Mat rows = image.rowRange(y, std::min(image.rows, y + c.rowsAtOnce));
+            decoder->read(rows);
+            preparation.add_rows(rows);
+        }
+
+        EXPECT_EQ(maxDifference(image, whole), 0);
+        cv::Mat wholeBlur;
+        cv::GaussianBlur(whole, wholeBlur, cv::Size(5, 5), 11);
+        EXPECT_EQ(maxDifference(blurred, wholeBlur), 0);
+        EXPECT_EQ(levels.empty(), c.withoutLevels);
+        cv::Mat from = whole;
+        for (const cv::Mat& level : levels) {
+            cv::Mat expected;
+            cv::resize(from(cv::Rect(0, 0, level.cols * 2, level.rows * 2)), expected, level.size(),
+                       0, 0, cv::INTER_AREA);
+            EXPECT_EQ(maxDifference(level, expected), 0) << level.cols;
+            from = expected;
+        }
+    }
+}
+
+// Damage that only decoding finds, part way down the image, throws there;
+// forms the row decoder does not take are left to decode_image.
+TEST(JpegInput, RowDecodingStopsAtDamageAndLeavesOtherFormsAlone) {
+    const QByteArray good = encode(picture(300, 700));
+    const qsizetype sos = good.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(sos, 0);
+    // Cut in the middle of the data, closed with an end marker, so that the
+    // check before decoding lets it through.
+    const QByteArray cut = good.left(sos + (good.size() - sos) / 2) + QByteArray("\xFF\xD9", 2);
+    const std::unique_ptr<JpegRowDecoder> decoder = JpegRowDecoder::open(cut);
+    ASSERT_TRUE(decoder);
+    cv::Mat rows(64, 300, CV_8UC3);
+    try {
+        while (decoder->rows_done() < 700)
+            decoder->read(rows.rowRange(0, std::min(64, 700 - decoder->rows_done())));
+        ADD_FAILURE() << "decoded";
+    } catch (const InputError& e) {
+        EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
+        EXPECT_GT(decoder->rows_done(), 0) << "found part way, not at the start";
+    }
+    EXPECT_THROW(JpegRowDecoder::open(good.left(good.size() / 2)), InputError) << "cut short";
+    EXPECT_FALSE(JpegRowDecoder::open(withOrientation(good, 6))) << "must be turned upright";
+    std::vector<uchar> png;
+    ASSERT_TRUE(cv::imencode(".png", picture(30, 20), png));
+    EXPECT_FALSE(JpegRowDecoder::open(
+        QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size()))));
 }

@@ -168,8 +168,14 @@ TEST_F(LostWorkTest, AFailedOpenChangesNothing) {
     };
     QByteArray badImage = pkgBytes;
     badImage.replace(badImage.indexOf("\x89PNG"), 8, "garbage!");
+    // Cut inside its data but closed with an end marker: only decoding the
+    // rows finds it, part way down.
+    const qsizetype sos = jpegBytes.indexOf("\xFF\xDA");
+    const QByteArray cutInside =
+        jpegBytes.left(sos + (jpegBytes.size() - sos) / 2) + QByteArray("\xFF\xD9", 2);
     const Case cases[] = {
         {"truncated JPEG", false, "bad/cut.jpg", jpegBytes.left(jpegBytes.size() / 2)},
+        {"JPEG cut inside its data", false, "bad/cut_inside.jpg", cutInside},
         {"text named .jpg", false, "bad/notes.jpg", "measure the pads twice\n"},
         {"empty .png", false, "bad/empty.png", QByteArray("")},
         {"missing picture", false, "bad/gone.jpg", {}},

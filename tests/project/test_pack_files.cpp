@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
@@ -209,10 +210,10 @@ TEST(PkgFile, ImagesReadLaterComeFromTheFileThatWasRead) {
     QTemporaryDir dir;
     const QString path = dir.filePath("project.pkg"), other = dir.filePath("other.pkg");
     QString error;
-    ASSERT_TRUE(save_pkg(path, {{"a.png", gradient(16, 8)}, {"b.png", gradient(5, 9)}}, 1, "",
-                         &error));
-    ASSERT_TRUE(save_pkg(other, {{"a.png", gradient(7, 7)}, {"b.png", gradient(3, 3)}}, 1, "",
-                         &error));
+    ASSERT_TRUE(
+        save_pkg(path, {{"a.png", gradient(16, 8)}, {"b.png", gradient(5, 9)}}, 1, "", &error));
+    ASSERT_TRUE(
+        save_pkg(other, {{"a.png", gradient(7, 7)}, {"b.png", gradient(3, 3)}}, 1, "", &error));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const PackContents held = *read_pkg(file);
@@ -227,4 +228,29 @@ TEST(PkgFile, ImagesReadLaterComeFromTheFileThatWasRead) {
     for (size_t i = 0; i < 2; ++i)
         EXPECT_EQ(layer_bytes(pack, pack.layers[i]), held.layers[i].data) << i;
     EXPECT_EQ(layer_headers(pack)[1].width, 5);
+}
+
+// A whole image file remembered by its size and time gives its bytes back
+// while it is unchanged, and nothing once it was rewritten (even at the
+// same size) or is gone.
+TEST(EncodedSources, AFileToldByItsSizeAndTimeIsTakenOnlyWhileUnchanged) {
+    QTemporaryDir tmp;
+    const QString path = QDir(tmp.path()).filePath("layer.jpg");
+    const auto write = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write("first bytes");
+    const std::optional<EncodedSource> source = file_source(path);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->extension, ".jpg");
+    EXPECT_EQ(read_encoded_source(*source), QByteArray("first bytes"));
+
+    QThread::msleep(20); // a modification time of its own
+    write("other bytes");
+    EXPECT_FALSE(read_encoded_source(*source));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(read_encoded_source(*source));
+    EXPECT_FALSE(file_source(path));
 }

@@ -1,6 +1,7 @@
 #include "../support/Crafted.h"
 #include "TestSupport.h"
 #include "common/LayerLevels.h"
+#include "common/LayerMemory.h"
 #include "layers/core/PyramidCache.h"
 #include "project/core/PackFiles.h"
 #include "project/core/ProjectLoaderWorker.h"
@@ -206,6 +207,30 @@ TEST(ProjectLoader, LargeLayersComeBackIntactAndLiveOnTheirOwn) {
     EXPECT_EQ(turned.at<cv::Vec3b>(0, 0), cv::Vec3b(1, 2, 3));
 }
 
+// A JPEG layer large enough to live in a cache file, loaded without the
+// pyramid cache, is decoded by rows into that file and blurred as it comes:
+// the pixels of a whole decode, and its whole blur.
+TEST(ProjectLoader, ALargeJpegLayerDecodedByRowsIsTheWholeDecodeBlurred) {
+    cv::Mat coarse = picture(90, 100, 4), large;
+    cv::resize(coarse, large, cv::Size(9000, 10000), 0, 0, cv::INTER_CUBIC); // 270 MB
+    QTemporaryDir tmp;
+    const QString path = writeImage(QDir(tmp.path()), "large.jpg", large);
+    large.release();
+    const ProjectLoadResult r = finishedOnce(runDirect(imageRequest({path})));
+    ASSERT_EQ(r.img_list.size(), 1u);
+    EXPECT_TRUE(plyscope::is_file_backed(r.img_list[0]));
+    const cv::Mat whole = cv::imread(path.toStdString());
+    EXPECT_TRUE(sameImage(r.img_list[0], whole));
+    cv::Mat blurred;
+    cv::GaussianBlur(whole, blurred, cv::Size(5, 5), 11);
+    EXPECT_TRUE(sameImage(r.imgBlur_list[0], blurred));
+    const auto levels = plyscope::registered_levels(r.img_list[0]);
+    ASSERT_TRUE(levels);
+    cv::Mat half;
+    cv::resize(whole, half, cv::Size(4500, 5000), 0, 0, cv::INTER_AREA);
+    EXPECT_TRUE(sameImage(levels->front(), half));
+}
+
 TEST(ProjectLoader, FailuresEndWithOneErrorThatNamesTheFile) {
     QTemporaryDir tmp;
     const QDir dir(tmp.path());
@@ -390,6 +415,23 @@ TEST(ProjectLoader, PkgProjectsBringTheirLayersAndCalibration) {
     EXPECT_EQ(r.img_list[0].type(), CV_8UC3);
     EXPECT_EQ(r.img_list[1].type(), CV_8UC3);
     EXPECT_EQ(r.img_list[1].size(), cv::Size(4, 1));
+
+    // A JPEG layer of a pack decodes by rows as a JPEG file does: the pixels
+    // of a whole decode, blurred as a whole.
+    const QString withJpeg = dir.filePath("jpeg.pkg");
+    ASSERT_TRUE(save_pkg(withJpeg, {{"die.jpg", picture(301, 203, 8)}}, 1, "", nullptr));
+    const ProjectLoadResult j = finishedOnce(runDirect(pkgRequest(withJpeg, 1)));
+    const PackContents pack = read_pack(withJpeg);
+    ASSERT_EQ(pack.layers.size(), 1u);
+    EXPECT_EQ(plyscope::read_image_header(layer_bytes(pack, pack.layers[0])).format,
+              plyscope::ImageFormat::Jpeg);
+    const cv::Mat whole =
+        plyscope::decode_image(layer_bytes(pack, pack.layers[0]), cv::IMREAD_COLOR);
+    ASSERT_EQ(j.img_list.size(), 1u);
+    EXPECT_TRUE(sameImage(j.img_list[0], whole));
+    cv::Mat blurred;
+    cv::GaussianBlur(whole, blurred, cv::Size(5, 5), 11);
+    EXPECT_TRUE(sameImage(j.imgBlur_list[0], blurred));
 }
 
 TEST(ProjectLoader, SideFilesOfTheFolderComeBackAsFillEntriesAndRecords) {
@@ -703,4 +745,56 @@ TEST(PyramidCache, EntriesUsedLeastRecentlyGoFirst) {
     EXPECT_TRUE(sameImage(r.img_list[0], wideLayer(2)));
     EXPECT_FALSE(QFile::exists(tiny->entry_path(paths[1])));
     EXPECT_TRUE(QFile::exists(tiny->entry_path(paths[0])));
+}
+
+// A JPEG layer is decoded by rows straight into its new entry, blurred and
+// reduced on the way: its first load is already the entry, which a change in
+// memory no longer reaches once it is made. A layer whose data turn out
+// damaged part way leaves no entry and no part of one.
+TEST(PyramidCache, AJpegLayerIsMadeInItsEntryAndADamagedOneLeavesNothing) {
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const auto cache =
+        std::make_shared<plyscope::layers::PyramidCache>(dir.filePath("cache"), qint64{1} << 30);
+    cv::Mat scene = picture(4300, 1100, 5); // several bands of rows
+    cv::GaussianBlur(scene, scene, cv::Size(9, 9), 3);
+    const QString path = writeImage(dir, "wide.jpg", scene);
+    const cv::Mat truth = cv::imread(path.toStdString());
+    const QString entry = cache->entry_path(path);
+
+    ProjectLoadResult first = loadWith(cache, {path});
+    ASSERT_EQ(first.img_list.size(), 1u);
+    EXPECT_TRUE(mappedFrom(first.img_list[0], entry));
+    EXPECT_TRUE(mappedFrom(first.imgBlur_list[0], entry));
+    EXPECT_TRUE(sameImage(first.img_list[0], truth));
+    cv::Mat blurred;
+    cv::GaussianBlur(truth, blurred, cv::Size(5, 5), 11);
+    EXPECT_TRUE(sameImage(first.imgBlur_list[0], blurred));
+    const cv::Mat firstLevel = plyscope::registered_levels(first.img_list[0])->front().clone();
+
+    first.img_list[0].setTo(cv::Scalar(1, 2, 3));
+    const ProjectLoadResult again = loadWith(cache, {path});
+    EXPECT_TRUE(mappedFrom(again.img_list[0], entry));
+    EXPECT_TRUE(sameImage(again.img_list[0], truth));
+    EXPECT_TRUE(sameImage(again.imgBlur_list[0], blurred));
+    EXPECT_TRUE(sameImage(plyscope::registered_levels(again.img_list[0])->front(), firstLevel));
+
+    const QByteArray good = fileBytes(path);
+    const qsizetype sos = good.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(sos, 0);
+    const QString damaged = dir.filePath("damaged.jpg");
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(good.left(sos + (good.size() - sos) * 2 / 3) + QByteArray("\xFF\xD9", 2));
+    }
+    ProjectLoadRequest request = imageRequest({damaged});
+    request.pyramids = cache;
+    const Signals s = runDirect(std::move(request));
+    EXPECT_TRUE(s.finished.empty());
+    ASSERT_EQ(s.errors.size(), 1);
+    EXPECT_TRUE(s.errors.front().contains("damaged.jpg")) << s.errors.front().toStdString();
+    EXPECT_TRUE(s.errors.front().contains("damaged (")) << s.errors.front().toStdString();
+    EXPECT_EQ(QDir(cache->folder()).entryList(QDir::Files),
+              QStringList{QFileInfo(entry).fileName()});
 }

@@ -1,6 +1,5 @@
 #include "PyramidCache.h"
 
-#include "common/AtomicFile.h"
 #include "common/LayerLevels.h"
 #include "common/LayerMemory.h"
 
@@ -11,6 +10,9 @@
 #include <QStandardPaths>
 #include <QtDebug>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -188,17 +190,6 @@ void removeEntry(const QString& path, const char* why) {
         qInfo("pyramid cache: removed %s (%s)", qPrintable(path), why);
 }
 
-bool writeAll(AtomicFile& out, const cv::Mat& m) {
-    if (m.isContinuous())
-        return out.write(reinterpret_cast<const char*>(m.data),
-                         static_cast<qint64>(m.total() * m.elemSize()));
-    for (int y = 0; y < m.rows; ++y)
-        if (!out.write(reinterpret_cast<const char*>(m.ptr(y)),
-                       static_cast<qint64>(m.cols * m.elemSize())))
-            return false;
-    return true;
-}
-
 } // namespace
 
 std::optional<FileIdentity> identify(const QString& path) {
@@ -291,26 +282,144 @@ std::optional<CachedLayer> PyramidCache::find(const FileIdentity& file) const {
     return layer;
 }
 
-bool PyramidCache::store(const FileIdentity& file, const cv::Mat& image,
-                         const cv::Mat& blurred) const {
-    const std::shared_ptr<const Levels> levels = registered_levels(image);
-    if (!levels || levels->empty() || image.type() != CV_8UC3 || blurred.type() != CV_8UC3 ||
-        blurred.size() != image.size())
-        return false;
-    std::vector<cv::Mat> mats{image, blurred};
-    mats.insert(mats.end(), levels->begin(), levels->end());
+struct EntryInMaking::Making {
+    FileIdentity file;
+    QString name; // the entry's path
+    int fd = -1;  // the unnamed file
+    std::atomic_bool failed{false};
     std::vector<Plane> planes;
-    for (const cv::Mat& m : mats)
-        planes.push_back({m.cols, m.rows, 0});
-    const QByteArray sample = sampleHash(
-        planes, [&](size_t p, int y) { return reinterpret_cast<const char*>(mats[p].ptr(y)); });
-    const QByteArray header = makeHeader(file, planes, sample);
-    const qint64 total = planes.back().offset + planes.back().bytes();
-    const QString name = entry_path(file.path);
+    ~Making() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool warn(const char* what) {
+        qWarning("pyramid cache: %s not kept, %s: %s", qPrintable(file.path), what,
+                 std::strerror(errno));
+        failed = true;
+        return false;
+    }
+};
+
+EntryInMaking::EntryInMaking() : m(std::make_unique<Making>()) {}
+EntryInMaking::EntryInMaking(EntryInMaking&&) noexcept = default;
+EntryInMaking& EntryInMaking::operator=(EntryInMaking&&) noexcept = default;
+EntryInMaking::~EntryInMaking() = default;
+
+namespace {
+
+// All of `bytes` at `offset`, or false.
+bool writeAt(int fd, const uchar* data, qint64 bytes, qint64 offset) {
+    while (bytes > 0) {
+        const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(bytes), offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        bytes -= n;
+        offset += n;
+    }
+    return true;
+}
+
+} // namespace
+
+bool EntryInMaking::write_rows(int plane, int y, const cv::Mat& rows) {
+    Making& k = *m;
+    if (k.failed || k.fd < 0)
+        return false;
+    if (plane < 0 || size_t(plane) >= k.planes.size() || rows.type() != CV_8UC3 ||
+        rows.cols != k.planes[size_t(plane)].cols || y < 0 ||
+        y + rows.rows > k.planes[size_t(plane)].rows) {
+        errno = EINVAL;
+        return k.warn("rows of another shape");
+    }
+    const Plane& p = k.planes[size_t(plane)];
+    const qint64 rowBytes = qint64{p.cols} * 3;
+    const qint64 at = p.offset + qint64{y} * rowBytes;
+    bool ok = true;
+    if (rows.isContinuous())
+        ok = writeAt(k.fd, rows.data, rowBytes * rows.rows, at);
+    else
+        for (int r = 0; ok && r < rows.rows; ++r)
+            ok = writeAt(k.fd, rows.ptr(r), rowBytes, at + r * rowBytes);
+    return ok || k.warn("its pixels could not be written");
+}
+
+std::optional<CachedLayer> EntryInMaking::commit() {
+    Making& k = *m;
+    if (k.failed || k.fd < 0)
+        return std::nullopt;
+    const auto warned = [&](const char* what) {
+        k.warn(what);
+        return std::nullopt;
+    };
+    QByteArray row; // each sampled row, read back as it was written
+    const QByteArray sample = sampleHash(k.planes, [&](size_t p, int y) {
+        const Plane& plane = k.planes[p];
+        row.resize(plane.cols * 3);
+        if (::pread(k.fd, row.data(), size_t(row.size()),
+                    plane.offset + qint64{y} * plane.cols * 3) != row.size())
+            row.fill('\0');
+        return row.constData();
+    });
+    const QByteArray header = makeHeader(k.file, k.planes, sample);
+    if (!writeAt(k.fd, reinterpret_cast<const uchar*>(header.constData()), header.size(), 0))
+        return warned("its header could not be written");
+    // The entry is whole: it gets a name of its own, then the entry's.
+    static std::atomic_int serial{0};
+    const QByteArray named = QFile::encodeName(k.name);
+    const QByteArray temporary =
+        named + ".making." + QByteArray::number(::getpid()) + "." + QByteArray::number(serial++);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(k.fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) !=
+        0)
+        return warned("it could not be named");
+    if (::rename(temporary.constData(), named.constData()) != 0) {
+        k.warn("it could not be named");
+        ::unlink(temporary.constData());
+        return std::nullopt;
+    }
+    ::close(k.fd);
+    k.fd = -1;
+    // Mapped by its name, as a found entry is.
+    const qint64 total = k.planes.back().offset + k.planes.back().bytes();
+    const int fd = ::open(named.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    void* map = fd >= 0 ? mmap(nullptr, static_cast<size_t>(total), PROT_READ | PROT_WRITE,
+                               MAP_PRIVATE, fd, 0)
+                        : MAP_FAILED;
+    if (fd >= 0)
+        ::close(fd);
+    if (map == MAP_FAILED)
+        return warned("it could not be mapped");
+    const auto bytes = static_cast<size_t>(total);
+    const std::shared_ptr<void> mapping(map, [bytes](void* p) { munmap(p, bytes); });
+    auto* base = static_cast<uchar*>(map);
+    std::vector<cv::Mat> mats;
+    for (const Plane& p : k.planes)
+        mats.push_back(mapped_image(mapping, base + p.offset, p.rows, p.cols, CV_8UC3));
+    CachedLayer layer{mats[0], mats[1]};
+    set_levels(layer.image, Levels(mats.begin() + 2, mats.end()));
+    return layer;
+}
+
+std::optional<EntryInMaking> PyramidCache::begin(const FileIdentity& file, cv::Size size) const {
+    const std::vector<cv::Size> levelSizes = level_sizes(size);
+    if (levelSizes.empty())
+        return std::nullopt;
+    EntryInMaking entry;
+    EntryInMaking::Making& k = *entry.m;
+    k.file = file;
+    k.name = entry_path(file.path);
+    k.planes = {{size.width, size.height, 0}, {size.width, size.height, 0}};
+    for (const cv::Size level : levelSizes)
+        k.planes.push_back({level.width, level.height, 0});
+    makeHeader(file, k.planes, QByteArray(kHashBytes, '\0')); // places the planes
+    const qint64 total = k.planes.back().offset + k.planes.back().bytes();
     if (total > m_limit) {
         qInfo("pyramid cache: %s not kept, its %.1f GB are beyond the cache's limit of %.1f GB",
               qPrintable(file.path), total / 1e9, m_limit / 1e9);
-        return false;
+        return std::nullopt;
     }
     struct statvfs disk {};
     const QByteArray folder = QFile::encodeName(m_folder);
@@ -322,31 +431,46 @@ bool PyramidCache::store(const FileIdentity& file, const cv::Mat& image,
         qWarning("pyramid cache: %s not kept, the disk of %s has %.1f GB free, too little for "
                  "%.1f GB",
                  qPrintable(file.path), folder.constData(), free / 1e9, total / 1e9);
-        return false;
+        return std::nullopt;
     }
-    make_room(total, name);
+    make_room(total, k.name);
+    // Its blocks are not reserved ahead (that would make every write first
+    // convert them): the system reserves them as the rows are written, and a
+    // full disk fails that write.
+    k.fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (k.fd < 0 || ::ftruncate(k.fd, static_cast<off_t>(total)) != 0) {
+        k.warn("no file can be made for it");
+        return std::nullopt;
+    }
+    return entry;
+}
 
-    AtomicFile out(name);
-    bool ok = out.open() && out.write(header.constData(), header.size());
-    for (size_t p = 0; ok && p < mats.size(); ++p) {
-        ok = ::lseek(out.handle(), planes[p].offset, SEEK_SET) == planes[p].offset ||
-             out.failWithErrno();
+bool PyramidCache::store(const FileIdentity& file, const cv::Mat& image,
+                         const cv::Mat& blurred) const {
+    const std::shared_ptr<const Levels> levels = registered_levels(image);
+    if (!levels || levels->empty() || image.type() != CV_8UC3 || blurred.type() != CV_8UC3 ||
+        blurred.size() != image.size() || level_sizes(image.size()).size() != levels->size())
+        return false;
+    std::optional<EntryInMaking> entry = begin(file, image.size());
+    if (!entry)
+        return false;
+    std::vector<cv::Mat> planes{image, blurred};
+    planes.insert(planes.end(), levels->begin(), levels->end());
+    for (size_t p = 0; p < planes.size(); ++p) {
+        const cv::Mat& plane = planes[p];
         // Band by band, each band going back to its cache file once written.
-        const int band = std::max(1, (32 << 20) / std::max(1, planes[p].cols * 3));
-        for (int y = 0; ok && y < mats[p].rows; y += band) {
-            const int end = std::min(mats[p].rows, y + band);
-            page_in_rows(mats[p], y, end, false);
-            ok = writeAll(out, mats[p].rowRange(y, end));
-            page_out_rows(mats[p], y, end);
+        const int band = std::max(1, (32 << 20) / std::max(1, plane.cols * 3));
+        for (int y = 0; y < plane.rows; y += band) {
+            const int end = std::min(plane.rows, y + band);
+            page_in_rows(plane, y, end, false);
+            const bool written = entry->write_rows(int(p), y, plane.rowRange(y, end));
+            page_out_rows(plane, y, end);
+            if (!written)
+                return false;
         }
     }
-    // The last plane may end short of a page: the entry ends with its last pixel.
-    ok = ok && (::ftruncate(out.handle(), total) == 0 || out.failWithErrno()) && out.commit();
-    if (!ok) {
-        qWarning("pyramid cache: %s not kept: %s", qPrintable(file.path), qPrintable(out.error()));
-        return false;
-    }
-    return true;
+    // The layer keeps the memory it has; the entry is for the next time.
+    return entry->commit().has_value();
 }
 
 void PyramidCache::make_room(qint64 incoming, const QString& keep) const {

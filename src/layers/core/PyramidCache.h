@@ -27,10 +27,18 @@
 //   ..  32 bytes SHA-256 of sampled pixels: 16 rows spread evenly over
 //                every plane, in plane order
 //   ..  32 bytes SHA-256 of every header byte before it
-// The entry ends with the last pixel of the last plane. An entry is written
-// whole (AtomicFile) or not at all; one that does not read back as this
-// format says (magic, version, header hash, sizes, pixel sample) is damaged:
-// it is removed, never shown, and the layer is decoded and stored anew.
+// The entry ends with the last pixel of the last plane. An entry is made in
+// a file without a name, which gets its name only once it is whole; one that
+// does not read back as this format says (magic, version, header hash,
+// sizes, pixel sample) is damaged: it is removed, never shown, and the layer
+// is decoded and stored anew. Entries are a cache and are not synced to the
+// disk (that would hold the load up by the disk's speed): pixels that a
+// system crash kept from the disk read back as zeros, which the pixel sample
+// finds when it meets them.
+//
+// A new layer is made in its entry (begin): the decoder and the blur hand
+// their rows to it as they make them, so storing the layer costs no second
+// pass and no copy of the whole; commit() then names it.
 //
 // A found entry is mapped copy-on-write: the layer's image, blurred copy and
 // levels are views of the mapping, held as file-backed layer memory
@@ -48,8 +56,10 @@
 // files; a PyramidCache is not changed after it is made.
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <opencv2/core/mat.hpp>
 #include <optional>
+#include <vector>
 
 namespace plyscope::layers {
 
@@ -70,6 +80,39 @@ std::optional<FileIdentity> identify(const QString& path);
 struct CachedLayer {
     cv::Mat image;   // 8-bit BGR
     cv::Mat blurred; // its blurred copy, as prepare_layer makes it
+};
+
+class PyramidCache;
+
+// An entry being made, in a file that has no name yet: its planes are
+// written row by row as they are made (written, not mapped: the system then
+// takes the rows as they are, instead of first clearing every page of a new
+// mapping), then commit() names it and maps it as find() does. Dropped
+// without commit(), it leaves nothing behind.
+class EntryInMaking {
+public:
+    EntryInMaking(EntryInMaking&&) noexcept;
+    EntryInMaking& operator=(EntryInMaking&&) noexcept;
+    ~EntryInMaking();
+
+    // Rows [y, y + rows.rows) of plane `plane`: 0 the image, 1 its blurred
+    // copy, 2 on its levels from 1/2 down (level_sizes), all 8-bit BGR.
+    // Answers false, after a warning in the log, when they cannot be written
+    // (a full disk): the entry is given up, and commit() then makes nothing.
+    // Threads may write different planes at once.
+    bool write_rows(int plane, int y, const cv::Mat& rows);
+
+    // Once every row of every plane is written: writes the header, names the
+    // entry and answers it mapped copy-on-write, as find() would (the levels
+    // registered with the image). Nothing, after a warning in the log, when
+    // it cannot be named (the cache then keeps nothing) or mapped.
+    std::optional<CachedLayer> commit();
+
+private:
+    friend class PyramidCache;
+    EntryInMaking();
+    struct Making;
+    std::unique_ptr<Making> m;
 };
 
 class PyramidCache {
@@ -94,6 +137,12 @@ public:
     // Answers false when nothing was stored: a layer without levels, one
     // beyond the limit, no room on the disk or a failed write (logged).
     bool store(const FileIdentity& file, const cv::Mat& image, const cv::Mat& blurred) const;
+
+    // A new entry for the file of identity `file` (taken before it is read)
+    // whose image is `size`, to be filled and committed; none for a layer
+    // without levels, one beyond the limit, or no room on the disk (logged).
+    // Makes room for it first (least recently used entries go).
+    std::optional<EntryInMaking> begin(const FileIdentity& file, cv::Size size) const;
 
     // The path of the entry for the image file at absolute `path`.
     QString entry_path(const QString& path) const;

@@ -21,6 +21,8 @@
 #include <numeric>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plyscope::project {
 
@@ -266,7 +268,39 @@ std::optional<EncodedSource> encoded_source(const QString& path, qint64 offset, 
                                              : extension};
 }
 
+namespace {
+
+// The size and modification time of the file at `path`, or nothing.
+std::optional<std::pair<qint64, qint64>> sizeAndTime(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return std::pair{static_cast<qint64>(st.st_size),
+                     static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+} // namespace
+
+std::optional<EncodedSource> file_source(const QString& path) {
+    const auto known = sizeAndTime(path);
+    if (!known || ::access(QFile::encodeName(path).constData(), R_OK) != 0)
+        return std::nullopt;
+    return EncodedSource{
+        path,         0, known->first, {}, split_extension(QFileInfo(path).fileName()).extension,
+        known->second};
+}
+
 std::optional<QByteArray> read_encoded_source(const EncodedSource& source) {
+    if (source.digest.isEmpty()) {
+        // Told by size and time: both must hold before and after the read.
+        const std::pair<qint64, qint64> expected{source.length, source.modifiedNs};
+        if (source.offset != 0 || sizeAndTime(source.path) != expected)
+            return std::nullopt;
+        std::optional<QByteArray> bytes = sourceBytes(source.path, 0, source.length);
+        if (!bytes || sizeAndTime(source.path) != expected)
+            return std::nullopt;
+        return bytes;
+    }
     std::optional<QByteArray> bytes = sourceBytes(source.path, source.offset, source.length);
     if (!bytes || digestOf(*bytes) != source.digest)
         return std::nullopt;

@@ -26,9 +26,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <opencv2/core/mat.hpp>
 #include <optional>
-#include <memory>
 #include <vector>
 
 class QIODevice;
@@ -82,20 +82,27 @@ struct LoadedProject {
 };
 
 // Where a layer's encoded image lies (a whole image file, or the image of a
-// PKG record) and a digest of those bytes as they were decoded, so that a
-// layer that has not changed since can be stored again as those very bytes.
+// PKG record) and what tells those bytes as they were decoded, so that a
+// layer that has not changed since can be stored again as those very bytes:
+// a digest of them, or for a whole file without one, the file's size and
+// modification time.
 struct EncodedSource {
     QString path;
     qint64 offset = 0;
-    qint64 length = -1; // -1: to the end of the file
-    QByteArray digest;  // SHA-256
-    QString extension;  // of the format the bytes are in, with its dot
+    qint64 length = -1;    // -1: to the end of the file
+    QByteArray digest;     // SHA-256; empty: the file is told by `length` and `modifiedNs`
+    QString extension;     // of the format the bytes are in, with its dot
+    qint64 modifiedNs = 0; // the file's modification time, ns since 1970 (no digest)
 };
 
 // The source at (path, offset, length) as its bytes are now, in the format
 // of `extension` (empty: the file's own); nothing when they cannot be read.
 std::optional<EncodedSource> encoded_source(const QString& path, qint64 offset = 0,
                                             qint64 length = -1, const QString& extension = {});
+// The whole file at `path` as a source told by its size and modification
+// time as they are now (taken before it is read): a large layer file is not
+// read once more to be remembered. Nothing when it cannot be read.
+std::optional<EncodedSource> file_source(const QString& path);
 // The source's bytes, when they are still those that were decoded; nothing
 // when the file changed, went or cannot be read.
 std::optional<QByteArray> read_encoded_source(const EncodedSource& source);
@@ -153,8 +160,7 @@ QStringList scan_pack_names(const QString& path);
 PackContents read_pack(const QString& path);
 // A layer's encoded image: its data, or read from the pack file; with
 // `headOnly`, at most its first megabyte.
-QByteArray layer_bytes(const PackContents& pack, const PackedLayer& layer,
-                       bool headOnly = false);
+QByteArray layer_bytes(const PackContents& pack, const PackedLayer& layer, bool headOnly = false);
 // Reads and decodes a pack file of either kind; `progress(done, total)` is
 // called after each decoded layer. Legacy images of 1 or 4 channels or 16
 // bits are converted to 8-bit BGR.
@@ -179,8 +185,7 @@ constexpr qint64 kLoadedBytesPerPixel = 7;
 // layers, once loaded, cannot fit: those in cache files in the cache
 // folder's disk, the others in memory. `names` name the layers in the texts.
 // Answers the allocator of the layers' images (allocator_for_layer_set).
-cv::MatAllocator* check_layers_fit(const QStringList& names,
-                                   const std::vector<ImageHeader>& sizes);
+cv::MatAllocator* check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& sizes);
 
 // Converts 1-, 3- or 4-channel images of 8 or 16 bits to 8-bit BGR (alpha
 // dropped, 16-bit values scaled by 255/65535). Throws FormatError otherwise.

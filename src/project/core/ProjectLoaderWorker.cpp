@@ -11,12 +11,14 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <new>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <semaphore>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -130,6 +132,95 @@ void forEachInOrder(int n, const std::function<void(int)>& work,
     }
 }
 
+// Runs tasks one after another on a thread of its own, in the order given,
+// with at most `depth` of them waiting or running: a decoder hands its rows
+// to the blur this way and runs ahead of it by that much and no more. The
+// first task that fails drops the rest, and its failure is thrown by the
+// next submit() or by finish(). Going away, it waits for the running task.
+class SerialHelper {
+public:
+    explicit SerialHelper(size_t depth) : m_depth(std::max<size_t>(1, depth)) {
+        try {
+            m_thread = std::jthread([this] { drain(); });
+        } catch (const std::system_error&) {
+            m_inline = true; // no thread to be had: each task runs as it comes
+        }
+    }
+    ~SerialHelper() {
+        {
+            std::lock_guard g(m_lock);
+            m_closed = true;
+            m_tasks.clear();
+        }
+        m_changed.notify_all();
+    }
+    SerialHelper(const SerialHelper&) = delete;
+    SerialHelper& operator=(const SerialHelper&) = delete;
+
+    void submit(std::function<void()> task) {
+        if (m_inline) {
+            task();
+            return;
+        }
+        std::unique_lock g(m_lock);
+        m_changed.wait(g, [&] { return m_failure || m_pending < m_depth; });
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        m_tasks.push_back(std::move(task));
+        ++m_pending;
+        g.unlock();
+        m_changed.notify_all();
+    }
+
+    void finish() {
+        std::unique_lock g(m_lock);
+        m_changed.wait(g, [&] { return m_failure || m_pending == 0; });
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+private:
+    void drain() {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock g(m_lock);
+                m_changed.wait(g, [&] { return m_closed || !m_tasks.empty(); });
+                if (m_tasks.empty())
+                    return;
+                task = std::move(m_tasks.front());
+                m_tasks.pop_front();
+            }
+            std::exception_ptr failure;
+            try {
+                task();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            {
+                std::lock_guard g(m_lock);
+                --m_pending;
+                if (failure && !m_failure) {
+                    m_failure = failure;
+                    m_pending -= m_tasks.size();
+                    m_tasks.clear();
+                }
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    const size_t m_depth;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_tasks;
+    size_t m_pending = 0; // waiting or running
+    bool m_closed = false;
+    std::exception_ptr m_failure;
+    bool m_inline = false;
+    std::jthread m_thread; // last: joined first, while the rest still lives
+};
+
 } // namespace
 
 ProjectLoaderWorker::ProjectLoaderWorker(ProjectLoadRequest request, QObject* parent)
@@ -212,9 +303,15 @@ ProjectLoadResult ProjectLoaderWorker::load() {
             r,
             [&](int i) {
                 const auto at = static_cast<size_t>(i);
-                r.sources[at] = encoded_source(q.path[i]);
+                r.sources[at] = file_source(q.path[i]);
                 if (std::optional<layers::CachedLayer> layer = std::move(cached[at]))
                     return LayerPixels{layer->image, layer->blurred};
+                if (sizes[at].format == ImageFormat::Jpeg)
+                    if (std::optional<LayerPixels> layer =
+                            decodeByRows(read_file_bounded(q.path[i], kMaxEncodedImageBytes),
+                                         "cannot read the image " + q.path[i].toStdString() + ": ",
+                                         ids[at], allocator))
+                        return std::move(*layer);
                 return LayerPixels{read_image_file(q.path[i], cv::IMREAD_COLOR, allocator), {}};
             },
             [&](int i, const cv::Mat& image, const cv::Mat& blurred) {
@@ -235,8 +332,10 @@ ProjectLoadResult ProjectLoaderWorker::load() {
             r.file_list << layer.fileName;
         }
         cv::MatAllocator* allocator = nullptr;
+        std::vector<ImageHeader> headers;
         try {
-            allocator = check_layers_fit(r.file_list, layer_headers(packed));
+            headers = layer_headers(packed);
+            allocator = check_layers_fit(r.file_list, headers);
         } catch (const FormatError& e) {
             throw namingFile(path, e.what());
         }
@@ -250,13 +349,18 @@ ProjectLoadResult ProjectLoaderWorker::load() {
                 // Legacy packs keep the stored channels and depth, which
                 // are converted to 8-bit BGR.
                 const QByteArray bytes = layer_bytes(packed, layer);
-                cv::Mat image = decode_layer_image(bytes, packed.legacy, allocator);
                 if (!packed.legacy)
                     r.sources[static_cast<size_t>(i)] =
                         EncodedSource{path, static_cast<qint64>(layer.offset), bytes.size(),
                                       QCryptographicHash::hash(bytes, QCryptographicHash::Sha256),
                                       split_extension(layer.fileName).extension};
-                return LayerPixels{image, {}};
+                // A JPEG layer is decoded by rows and prepared as they come,
+                // as a JPEG file is (a pack's layers are not cached).
+                if (!packed.legacy && headers[static_cast<size_t>(i)].format == ImageFormat::Jpeg)
+                    if (std::optional<LayerPixels> rows =
+                            decodeByRows(bytes, std::string(), std::nullopt, allocator))
+                        return std::move(*rows);
+                return LayerPixels{decode_layer_image(bytes, packed.legacy, allocator), {}};
             } catch (const FormatError& e) {
                 throw FormatError("cannot decode the layer \"" + layer.fileName.toStdString() +
                                   "\" of " + path.toStdString() + ": " + e.what());
@@ -322,6 +426,121 @@ void ProjectLoaderWorker::decodeLayers(
         },
         [&](int i) { sendProgress(i + 1, total, kImageText); }, m_cancelled);
     result.mask_list.assign(n, cv::Mat());
+}
+
+std::optional<ProjectLoaderWorker::LayerPixels>
+ProjectLoaderWorker::decodeByRows(const QByteArray& bytes, const std::string& what,
+                                  const std::optional<layers::FileIdentity>& id,
+                                  cv::MatAllocator* allocator) {
+    const auto naming = [&](const InputError& e) { return InputError(what + e.what()); };
+    const auto open = [&] {
+        try {
+            return JpegRowDecoder::open(bytes);
+        } catch (const InputError& e) {
+            throw naming(e);
+        }
+    };
+    // Rows come in a few at a time and are handed to a helper thread, which
+    // blurs and reduces each band once the rows its blur reaches are in
+    // while the next rows decode. A chunk of rows is in one of kChunks
+    // places: being decoded, waiting for the helper, or with it.
+    constexpr int kRowsAtOnce = 256;
+    constexpr int kChunks = 3;
+    // `rowsAt` gives the rows to decode into; `decoded` (on this thread) and
+    // `prepared` (on the helper's) hear of them once decoded and prepared.
+    const auto decode = [&](JpegRowDecoder& decoder, BandedPreparation& preparation,
+                            const std::function<cv::Mat(int chunk, int y, int n)>& rowsAt,
+                            const std::function<void(int y, const cv::Mat&)>& decoded,
+                            const std::function<void(int y, const cv::Mat&)>& prepared) {
+        const int height = decoder.size().height;
+        SerialHelper helper(kChunks - 1);
+        for (int chunk = 0; decoder.rows_done() < height; chunk = (chunk + 1) % kChunks) {
+            throwIfCancelled();
+            const int y = decoder.rows_done();
+            const cv::Mat rows = rowsAt(chunk, y, std::min(kRowsAtOnce, height - y));
+            try {
+                decoder.read(rows);
+            } catch (const InputError& e) {
+                throw naming(e);
+            }
+            decoded(y, rows);
+            helper.submit([&preparation, &prepared, rows, y] {
+                preparation.add_rows(rows);
+                prepared(y, rows);
+            });
+        }
+        helper.finish();
+    };
+
+    std::unique_ptr<JpegRowDecoder> decoder = open();
+    if (!decoder)
+        return std::nullopt;
+    const cv::Size size = decoder->size();
+    // Large layers decode two at a time: each holds a few hundred megabytes
+    // of rows on their way, and the disk takes their entries no faster for
+    // more of them at once.
+    static std::counting_semaphore<2> largeDecodes(2);
+    struct Turn {
+        std::counting_semaphore<2>* s = nullptr;
+        ~Turn() {
+            if (s)
+                s->release();
+        }
+    } turn;
+    if (static_cast<qint64>(size.area()) * 3 >= static_cast<qint64>(kFileBackedBytes)) {
+        largeDecodes.acquire();
+        turn.s = &largeDecodes;
+    }
+    // A layer the cache will keep is made in its entry: stored as it is made.
+    if (std::optional<layers::EntryInMaking> entry =
+            id && m_request.pyramids ? m_request.pyramids->begin(*id, size) : std::nullopt) {
+        // The image's rows are written by this thread, the other planes by
+        // the helper's: each keeps its own flag.
+        bool imageWritten = true, planesWritten = true;
+        BandedPreparation preparation(size, CV_8UC3, true, [&](int plane, int y, const cv::Mat& r) {
+            planesWritten = planesWritten && entry->write_rows(plane + 1, y, r);
+        });
+        std::vector<cv::Mat> buffers(kChunks);
+        decode(
+            *decoder, preparation,
+            [&](int chunk, int, int n) {
+                cv::Mat& buffer = buffers[static_cast<size_t>(chunk)];
+                if (buffer.empty())
+                    buffer.create(kRowsAtOnce, size.width, CV_8UC3);
+                return buffer.rowRange(0, n);
+            },
+            [&](int y, const cv::Mat& rows) {
+                imageWritten = imageWritten && entry->write_rows(0, y, rows);
+            },
+            [](int, const cv::Mat&) {});
+        if (imageWritten && planesWritten)
+            if (std::optional<layers::CachedLayer> layer = entry->commit())
+                return LayerPixels{layer->image, layer->blurred};
+        // The entry could not be made (a full disk): the layer is decoded
+        // again into memory of its own.
+        decoder = open();
+    }
+
+    cv::Mat image, blurred;
+    image.allocator = allocator;
+    image.create(size, CV_8UC3);
+    blurred.allocator = allocator_for(image);
+    blurred.create(size, CV_8UC3);
+    const Levels levels = new_levels(image, false);
+    BandedPreparation preparation(size, CV_8UC3, !levels.empty(),
+                                  BandedPreparation::into(blurred, levels));
+    decode(
+        *decoder, preparation,
+        [&](int, int y, int n) {
+            page_in_rows(image, y, y + n, true);
+            return image.rowRange(y, y + n);
+        },
+        [](int, const cv::Mat&) {},
+        [&](int y, const cv::Mat& rows) { page_out_rows(image, y, y + rows.rows); });
+    page_out(image);
+    if (!levels.empty())
+        set_levels(image, levels);
+    return LayerPixels{image, blurred};
 }
 
 void ProjectLoaderWorker::sendProgress(qint64 done, int total, const QString& text) {

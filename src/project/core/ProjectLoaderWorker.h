@@ -25,7 +25,12 @@
 //
 // Image files whose layers the request's pyramid cache holds are not
 // decoded: their layers are the cache's mapped entries. Other large layers
-// of image files are stored there once prepared.
+// of image files are stored there once prepared. A JPEG file is decoded by
+// rows, and its blurred copy and levels are made band by band on a helper
+// thread as the rows come (no second pass over the layer); a layer the cache
+// takes is written into its entry as it is made and is that entry, mapped,
+// once done. A layer file is remembered as its layer's source by its size
+// and modification time (file_source), not read again.
 //
 // A large JPEG first layer (an image file, or a layer of a PKG file) that
 // the cache does not hold is
@@ -35,7 +40,8 @@
 // courtesy: when it cannot be made, nothing is sent and the full decode
 // reports what is wrong with the file.
 //
-// Layers are decoded and blurred in parallel on all cores; a layer's progress
+// Layers are decoded and blurred in parallel on all cores (large JPEG layers
+// two at a time, each on two threads); a layer's progress
 // value is sent only once it and every layer before it are done, so the
 // values always come in order. When a layer fails, the layers before it have
 // reported their progress, nothing after it does, and error() names the file.
@@ -161,6 +167,15 @@ private:
     void
     decodeLayers(ProjectLoadResult& result, const std::function<LayerPixels(int)>& decodeLayer,
                  const std::function<void(int, const cv::Mat&, const cv::Mat&)>& prepared = {});
+    // The JPEG `bytes` decoded by rows into a layer, with its blurred copy
+    // and levels made band by band as the rows come; in an entry of the
+    // request's cache for the file of identity `id` when it is known and the
+    // cache takes it, else from `allocator`. Nothing for a JPEG the row
+    // decoder does not take. Failures throw InputError, `what` before the
+    // decoder's text.
+    std::optional<LayerPixels> decodeByRows(const QByteArray& bytes, const std::string& what,
+                                            const std::optional<layers::FileIdentity>& id,
+                                            cv::MatAllocator* allocator);
     void sendProgress(qint64 done, int total, const QString& text);
     // Sends coarse() for layer `index` with what `make` gives, if anything.
     void sendCoarse(int index, const std::function<std::optional<CoarseImage>()>& make);
