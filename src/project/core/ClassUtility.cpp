@@ -7,6 +7,8 @@
 
 #include <QFileDevice>
 #include <QIODevice>
+#include <algorithm>
+#include <cstring>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -41,13 +43,66 @@ QByteArray deflateHeaderless(QByteArrayView data) {
     return out.mid(2);
 }
 
+// AES-256-CFB8 deciphering, continued across calls. The key stream byte of
+// each ciphertext byte is the first byte of the cipher of the 16 ciphertext
+// bytes before it, all known in advance: unlike enciphering, no block waits
+// on the one before, so a batch of them goes through ECB at once. OpenSSL's
+// own CFB8 ciphers one block per byte in turn, some 200 times slower.
+class Cfb8Decipher {
+public:
+    Cfb8Decipher(const std::array<std::uint8_t, kKeyBytes>& key, const QByteArray& iv)
+        : ctx(EVP_CIPHER_CTX_new()), blocks(kBatch * kIvBytes), stream(kBatch * kIvBytes) {
+        if (!ctx || EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, key.data(), nullptr) != 1 ||
+            EVP_CIPHER_CTX_set_padding(ctx, 0) != 1) {
+            EVP_CIPHER_CTX_free(ctx);
+            throw std::runtime_error("the cipher failed");
+        }
+        std::copy(iv.begin(), iv.end(), window.begin());
+    }
+    ~Cfb8Decipher() {
+        OPENSSL_cleanse(stream.data(), stream.size());
+        EVP_CIPHER_CTX_free(ctx);
+    }
+    Cfb8Decipher(const Cfb8Decipher&) = delete;
+    Cfb8Decipher& operator=(const Cfb8Decipher&) = delete;
+
+    // Deciphers `n` bytes in place; false when the cipher failed.
+    bool decipher(unsigned char* data, size_t n) {
+        while (n > 0) {
+            const size_t m = std::min(n, kBatch);
+            // window: the 16 ciphertext bytes before this batch, then the batch.
+            std::copy(data, data + m, window.begin() + kIvBytes);
+            for (size_t i = 0; i < m; ++i)
+                std::memcpy(blocks.data() + i * kIvBytes, window.data() + i, kIvBytes);
+            int made = 0;
+            const int bytes = static_cast<int>(m * kIvBytes);
+            if (EVP_EncryptUpdate(ctx, stream.data(), &made, blocks.data(), bytes) != 1 ||
+                made != bytes)
+                return false;
+            for (size_t i = 0; i < m; ++i)
+                data[i] ^= stream[i * kIvBytes];
+            std::copy(window.begin() + m, window.begin() + m + kIvBytes, window.begin());
+            data += m;
+            n -= m;
+        }
+        return true;
+    }
+
+private:
+    static constexpr size_t kBatch = 4096;
+    EVP_CIPHER_CTX* ctx;
+    std::array<unsigned char, kIvBytes + kBatch> window{};
+    std::vector<unsigned char> blocks;
+    std::vector<unsigned char> stream;
+};
+
 // Inflates a header-less zlib stream (checking its Adler-32 trailer), within
 // kMaxInflatedBytes and with nothing after the stream's end. With `decrypt`,
 // each piece is deciphered where it was inflated. The output starts at about
 // the size of the body (enciphered text hardly compresses) and grows by
 // halves, so the peak is the body and the output, with no second copy.
 QByteArray inflateHeaderless(QByteArrayView body, const char* what,
-                             EVP_CIPHER_CTX* decrypt = nullptr) {
+                             Cfb8Decipher* decrypt = nullptr) {
     if (body.size() > kMaxSealedBytes - kSealHeaderBytes)
         throw FormatError(std::string(what) + " is too large");
     static const Bytef kHeader[2] = {0x78, 0x9c};
@@ -82,9 +137,7 @@ QByteArray inflateHeaderless(QByteArrayView body, const char* what,
         const int made = static_cast<int>(static_cast<qsizetype>(z.total_out) - before);
         if (decrypt && made > 0) {
             auto* p = reinterpret_cast<unsigned char*>(out.data()) + before;
-            int n = 0;
-            if (EVP_CipherUpdate(decrypt, p, &n, p, made) != 1 || n != made)
-                cipherFailed = true;
+            cipherFailed = !decrypt->decipher(p, static_cast<size_t>(made));
         }
     } while (!cipherFailed && (rc == Z_OK || (rc == Z_BUF_ERROR && (z.avail_out == 0 || !inBody))));
     const bool trailing = z.avail_in != 0 || !inBody;
@@ -102,7 +155,7 @@ QByteArray inflateHeaderless(QByteArrayView body, const char* what,
     return out;
 }
 
-// An AES-256-CFB8 context, freed with its owner.
+// An AES-256-CFB8 context for enciphering, freed with its owner.
 struct Cipher {
     Cipher(const std::array<std::uint8_t, kKeyBytes>& key, const QByteArray& iv, bool encrypt)
         : ctx(EVP_CIPHER_CTX_new()) {
@@ -239,8 +292,8 @@ QByteArray ClassUtility::unsealLocked(QByteArrayView sealed) {
                             sealed.sliced(kIvBytes + b, kSaltBytes - b).toByteArray();
     m_salt = salt;
     const Key& key = keyFor(m_salt);
-    Cipher cipher(key, iv, false);
-    return inflateHeaderless(sealed.sliced(kSealHeaderBytes), "the sealed body", cipher.ctx);
+    Cfb8Decipher decipher(key, iv);
+    return inflateHeaderless(sealed.sliced(kSealHeaderBytes), "the sealed body", &decipher);
 }
 
 QByteArray ClassUtility::seal_text(QByteArrayView utf8) {
