@@ -82,6 +82,9 @@ class CalibrationTally {
 public:
     void add(const ItemInfo& record);
     RecordsCalibration result() const;
+    // How many different calibrations were met: the result changes only
+    // when this does.
+    size_t kinds() const { return seen.size(); }
 
 private:
     std::vector<std::pair<double, QString>> seen; // (calibration, unit), first seen first
