@@ -103,12 +103,12 @@ TEST(SealedText, MatchesTheFileFormBuiltByHand) {
         EXPECT_EQ(z.left(2), QByteArray("\x78\x9c"));
         return iv.left(3) + salt.left(100) + iv.mid(3) + salt.mid(100) + z.mid(2);
     };
-    // A long text as well: it is deciphered in batches, each continuing the
-    // key stream of the one before.
-    QByteArray longText = "[";
+    // A long text as well (13 MB): it is deciphered in batches and in
+    // pieces, each continuing the key stream of the one before.
+    QByteArray items;
     for (int i = 0; i < 3000; ++i)
-        longText += "'" + QByteArray::number(i * 7919 % 10007) + "', ";
-    longText += "'測試']";
+        items += "'" + QByteArray::number(i * 7919 % 10007) + "', ";
+    const QByteArray longText = "[" + items.repeated(13 * 1048576 / items.size() + 1) + "'測試']";
     ClassUtility codec(secrets);
     EXPECT_EQ(codec.unseal(sealedByHand(longText)), longText);
     const QByteArray text = "[{'type': 'Text', 'text_item': '測試'}]";

@@ -9,10 +9,13 @@
 #include <QIODevice>
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <future>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 #include <zlib.h>
 
@@ -96,13 +99,45 @@ private:
     std::vector<unsigned char> stream;
 };
 
+// Deciphers `n` bytes of AES-256-CFB8 ciphertext in place, in pieces on
+// several threads: each piece starts from the 16 ciphertext bytes before
+// it, taken before any piece is deciphered.
+void decipherCfb8(const std::array<std::uint8_t, kKeyBytes>& key, const QByteArray& iv,
+                  unsigned char* data, size_t n) {
+    constexpr size_t kMinPiece = size_t{4} << 20; // smaller texts are not worth a thread
+    const size_t pieces = std::clamp<size_t>(
+        n / kMinPiece, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    const size_t step = n / pieces;
+    std::vector<QByteArray> before(pieces);
+    for (size_t k = 0; k < pieces; ++k)
+        before[k] = k == 0 ? iv
+                           : QByteArray(reinterpret_cast<const char*>(data + k * step - kIvBytes),
+                                        kIvBytes);
+    std::vector<char> ok(pieces, 0);
+    const auto run = [&](size_t k) {
+        const size_t from = k * step, to = k + 1 == pieces ? n : from + step;
+        try {
+            Cfb8Decipher decipher(key, before[k]);
+            ok[k] = decipher.decipher(data + from, to - from);
+        } catch (const std::exception&) {
+            ok[k] = 0;
+        }
+    };
+    std::vector<std::thread> others;
+    for (size_t k = 1; k < pieces; ++k)
+        others.emplace_back(run, k);
+    run(0);
+    for (std::thread& t : others)
+        t.join();
+    if (std::find(ok.begin(), ok.end(), 0) != ok.end())
+        throw std::runtime_error("the cipher failed");
+}
+
 // Inflates a header-less zlib stream (checking its Adler-32 trailer), within
-// kMaxInflatedBytes and with nothing after the stream's end. With `decrypt`,
-// each piece is deciphered where it was inflated. The output starts at about
+// kMaxInflatedBytes and with nothing after the stream's end. The output starts at about
 // the size of the body (enciphered text hardly compresses) and grows by
 // halves, so the peak is the body and the output, with no second copy.
-QByteArray inflateHeaderless(QByteArrayView body, const char* what,
-                             Cfb8Decipher* decrypt = nullptr) {
+QByteArray inflateHeaderless(QByteArrayView body, const char* what) {
     if (body.size() > kMaxSealedBytes - kSealHeaderBytes)
         throw FormatError(std::string(what) + " is too large");
     static const Bytef kHeader[2] = {0x78, 0x9c};
@@ -114,7 +149,6 @@ QByteArray inflateHeaderless(QByteArrayView body, const char* what,
     bool inBody = false;
     QByteArray out(std::min(body.size() + (body.size() >> 6) + 256, kMaxInflatedBytes), '\0');
     bool tooLarge = false;
-    bool cipherFailed = false;
     int rc = Z_OK;
     do {
         if (z.avail_in == 0 && !inBody) {
@@ -134,17 +168,10 @@ QByteArray inflateHeaderless(QByteArrayView body, const char* what,
         z.next_out = reinterpret_cast<Bytef*>(out.data()) + before;
         z.avail_out = static_cast<uInt>(std::min<qsizetype>(out.size() - before, 1 << 30));
         rc = inflate(&z, Z_NO_FLUSH);
-        const int made = static_cast<int>(static_cast<qsizetype>(z.total_out) - before);
-        if (decrypt && made > 0) {
-            auto* p = reinterpret_cast<unsigned char*>(out.data()) + before;
-            cipherFailed = !decrypt->decipher(p, static_cast<size_t>(made));
-        }
-    } while (!cipherFailed && (rc == Z_OK || (rc == Z_BUF_ERROR && (z.avail_out == 0 || !inBody))));
+    } while (rc == Z_OK || (rc == Z_BUF_ERROR && (z.avail_out == 0 || !inBody)));
     const bool trailing = z.avail_in != 0 || !inBody;
     out.truncate(static_cast<qsizetype>(z.total_out));
     inflateEnd(&z);
-    if (cipherFailed)
-        throw std::runtime_error("the cipher failed");
     if (tooLarge)
         throw FormatError(std::string(what) + " inflates beyond " +
                           std::to_string(kMaxInflatedBytes >> 20) + " MiB");
@@ -251,22 +278,30 @@ int ClassUtility::derivations() const {
     return m_derivations;
 }
 
-const ClassUtility::Key& ClassUtility::keyFor(const QByteArray& salt) {
-    if (auto found = m_keys.find(salt); found != m_keys.end())
-        return found->second;
-    if (m_keys.size() >= kMaxRememberedKeys) {
-        for (auto& [s, key] : m_keys)
-            OPENSSL_cleanse(key.data(), key.size());
-        m_keys.clear();
-    }
+ClassUtility::Key ClassUtility::derive(const QByteArray& salt) const {
     Key key;
     pbkdf2_hmac_sha1(
         {reinterpret_cast<const std::uint8_t*>(m_passphrase.constData()),
          static_cast<size_t>(m_passphrase.size())},
         {reinterpret_cast<const std::uint8_t*>(salt.constData()), static_cast<size_t>(salt.size())},
         kSealIterations, key);
+    return key;
+}
+
+const ClassUtility::Key& ClassUtility::remember(const QByteArray& salt, const Key& key) {
+    if (m_keys.size() >= kMaxRememberedKeys) {
+        for (auto& [s, k] : m_keys)
+            OPENSSL_cleanse(k.data(), k.size());
+        m_keys.clear();
+    }
     ++m_derivations;
     return m_keys.emplace(salt, key).first->second;
+}
+
+const ClassUtility::Key& ClassUtility::keyFor(const QByteArray& salt) {
+    if (auto found = m_keys.find(salt); found != m_keys.end())
+        return found->second;
+    return remember(salt, derive(salt));
 }
 
 QByteArray ClassUtility::sealLocked(QByteArrayView utf8) {
@@ -291,9 +326,26 @@ QByteArray ClassUtility::unsealLocked(QByteArrayView sealed) {
     const QByteArray salt = sealed.sliced(a, b).toByteArray() +
                             sealed.sliced(kIvBytes + b, kSaltBytes - b).toByteArray();
     m_salt = salt;
-    const Key& key = keyFor(m_salt);
-    Cfb8Decipher decipher(key, iv);
-    return inflateHeaderless(sealed.sliced(kSealHeaderBytes), "the sealed body", &decipher);
+    // A new salt's key is derived while the body is inflated: neither needs
+    // the other, and both take a while.
+    std::future<Key> derived;
+    if (m_keys.find(salt) == m_keys.end())
+        derived = std::async(std::launch::async, [this, salt] { return derive(salt); });
+    std::exception_ptr inflateFailed;
+    QByteArray text;
+    try {
+        text = inflateHeaderless(sealed.sliced(kSealHeaderBytes), "the sealed body");
+    } catch (...) {
+        inflateFailed = std::current_exception();
+    }
+    Key fresh{};
+    const Key& key = derived.valid() ? remember(salt, fresh = derived.get()) : keyFor(salt);
+    OPENSSL_cleanse(fresh.data(), fresh.size());
+    if (inflateFailed)
+        std::rethrow_exception(inflateFailed);
+    decipherCfb8(key, iv, reinterpret_cast<unsigned char*>(text.data()),
+                 static_cast<size_t>(text.size()));
+    return text;
 }
 
 QByteArray ClassUtility::seal_text(QByteArrayView utf8) {
