@@ -15,6 +15,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 #include <zlib.h>
@@ -124,8 +125,13 @@ void decipherCfb8(const std::array<std::uint8_t, kKeyBytes>& key, const QByteArr
         }
     };
     std::vector<std::thread> others;
-    for (size_t k = 1; k < pieces; ++k)
-        others.emplace_back(run, k);
+    for (size_t k = 1; k < pieces; ++k) {
+        try {
+            others.emplace_back(run, k);
+        } catch (const std::system_error&) {
+            run(k); // no thread to be had: here, then
+        }
+    }
     run(0);
     for (std::thread& t : others)
         t.join();
@@ -329,8 +335,13 @@ QByteArray ClassUtility::unsealLocked(QByteArrayView sealed) {
     // A new salt's key is derived while the body is inflated: neither needs
     // the other, and both take a while.
     std::future<Key> derived;
-    if (m_keys.find(salt) == m_keys.end())
-        derived = std::async(std::launch::async, [this, salt] { return derive(salt); });
+    if (m_keys.find(salt) == m_keys.end()) {
+        try {
+            derived = std::async(std::launch::async, [this, salt] { return derive(salt); });
+        } catch (const std::system_error&) {
+            // derived after the inflating, then
+        }
+    }
     std::exception_ptr inflateFailed;
     QByteArray text;
     try {
