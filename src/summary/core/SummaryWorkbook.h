@@ -55,8 +55,9 @@ public:
 };
 
 // Rows handed from the thread that makes them to the thread that writes the
-// workbook, in order and in batches, a bounded number waiting. The maker
-// calls put() and, at the end, finish(); the writer calls take().
+// workbook, in order and in batches of kBatch, at most kMaxWaiting batches
+// waiting. One maker thread calls put() and, at the end, finish(); one
+// writer thread calls take() and close().
 class RowFeed {
 public:
     // Maker side. put() waits while the writer is behind; false once the
