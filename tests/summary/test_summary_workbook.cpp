@@ -354,3 +354,22 @@ TEST(SummaryWorkbook, AFailedMakerOrTargetWritesNothing) {
               "The file is in use by another program. Save failed.\n" + folder);
     EXPECT_EQ(refused, 1);
 }
+
+// A value cell holds its text read as a number the way Qt reads it, for the
+// plain decimal texts of the rows and for any other text a row may hold.
+TEST(SummaryWorkbook, ValueCellsHoldTheirTextsAsNumbers) {
+    QTemporaryDir dir;
+    const char* texts[] = {"5.0",   "942.48", "-0.5", "1e-7", "0.1",  "1234567.125",
+                           "2.675", ".5",     "+3",   " 7",   "1.5E3"};
+    SummaryReport report;
+    for (int i = 0; i < int(std::size(texts)); ++i)
+        report.rows.append(row(i, "Rectangle", texts[i], texts[i], "", ""));
+    const QString path = dir.filePath("numbers.xlsx");
+    ASSERT_EQ(export_summary(path, report), "");
+    const QJsonObject cells = sheet(readBack(path), "Sheet")["cells"].toObject();
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        const double expected = QString(texts[i]).toDouble();
+        EXPECT_EQ(cells[QString("C%1").arg(i + 2)]["v"].toDouble(), expected) << texts[i];
+        EXPECT_EQ(cells[QString("E%1").arg(i + 2)]["v"].toDouble(), expected) << texts[i];
+    }
+}

@@ -25,7 +25,39 @@ const char* kWriterKind = "XlsxWriterError";
 const char* kFileKind = "OSError";
 
 std::string utf8(const QString& text) {
-    return text.toStdString();
+    // Most texts of a row are ASCII ("Rectangle", a group name): copied
+    // straight, without the detour through a QByteArray.
+    std::string out(static_cast<size_t>(text.size()), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            return text.toStdString();
+        out[static_cast<size_t>(i)] = static_cast<char>(c);
+    }
+    return out;
+}
+
+// The number of a cell text, as QString::toDouble reads it. The plain
+// decimal texts the rows are made of are read by from_chars, which gives
+// the same correctly rounded value without the locale machinery.
+std::optional<double> numberOf(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    char plain[32];
+    const qsizetype n = text.size();
+    bool simple = n < qsizetype(sizeof plain);
+    for (qsizetype i = 0; simple && i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        simple = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E';
+        plain[i] = static_cast<char>(c);
+    }
+    double v = 0;
+    if (simple) {
+        const auto [end, ec] = std::from_chars(plain, plain + n, v);
+        if (ec == std::errc() && end == plain + n)
+            return v;
+    }
+    return text.toDouble();
 }
 
 // Column letters as in formulas (1 -> "A", 27 -> "AA").
@@ -266,20 +298,25 @@ struct SummaryWorkbook::Field {
     const char* header;
 };
 
+RowCells cells_of(const SummaryRow& r) {
+    return {utf8(r.shape), utf8(r.area_unit), utf8(r.length_unit),
+            utf8(r.group), numberOf(r.area),  numberOf(r.perimeter)};
+}
+
 void SummaryWorkbook::writeRow(lxw_worksheet* sheet, int row, const std::vector<Field>& fields,
-                               const SummaryRow& r) {
+                               const SummaryRow& r, const RowCells& cells) {
     const auto cell = [&](int col, const char* value) {
         check(worksheet_write_string(sheet, row - 1, static_cast<lxw_col_t>(col - 1), value,
                                      nullptr));
     };
-    const auto text = [&](int col, const QString& value) {
-        if (!value.isEmpty())
-            cell(col, utf8(value).c_str());
+    const auto text = [&](int col, const std::string& value) {
+        if (!value.empty())
+            cell(col, value.c_str());
     };
-    const auto number = [&](int col, const QString& value) {
-        if (!value.isEmpty())
-            check(worksheet_write_number(sheet, row - 1, static_cast<lxw_col_t>(col - 1),
-                                         value.toDouble(), nullptr));
+    const auto number = [&](int col, std::optional<double> value) {
+        if (value)
+            check(worksheet_write_number(sheet, row - 1, static_cast<lxw_col_t>(col - 1), *value,
+                                         nullptr));
     };
     for (size_t i = 0; i < fields.size(); ++i) {
         const int col = static_cast<int>(i) + 1;
@@ -291,22 +328,22 @@ void SummaryWorkbook::writeRow(lxw_worksheet* sheet, int row, const std::vector<
             break;
         }
         case Field::Shape:
-            text(col, r.shape);
+            text(col, cells.shape);
             break;
         case Field::Area:
-            number(col, r.area);
+            number(col, cells.area);
             break;
         case Field::AreaUnit:
-            text(col, r.area_unit);
+            text(col, cells.area_unit);
             break;
         case Field::Perimeter:
-            number(col, r.perimeter);
+            number(col, cells.perimeter);
             break;
         case Field::LengthUnit:
-            text(col, r.length_unit);
+            text(col, cells.length_unit);
             break;
         case Field::Group:
-            text(col, r.group);
+            text(col, cells.group);
             break;
         case Field::Picture:
             if (!r.picture.isNull()) {
@@ -338,9 +375,9 @@ int SummaryWorkbook::write_raw(lxw_worksheet* sheet, int start_row) {
         // The first detail table takes the rows as they are made; a later
         // table and the summary block read the ones kept.
         try {
-            for (std::vector<SummaryRow> batch = from->take(); !batch.empty(); batch = from->take())
-                for (SummaryRow& r : batch) {
-                    writeRow(sheet, ++row, fields, r);
+            for (RowFeed::Batch batch = from->take(); !batch.empty(); batch = from->take())
+                for (auto& [r, cells] : batch) {
+                    writeRow(sheet, ++row, fields, r, cells);
                     if (c.summary)
                         fedRows.append(std::move(r));
                 }
@@ -356,7 +393,7 @@ int SummaryWorkbook::write_raw(lxw_worksheet* sheet, int start_row) {
         ++row;
         if (progress && (++rowsWritten % 4096 == 0 || rowsWritten == allRows))
             progress(rowsWritten, allRows);
-        writeRow(sheet, row, fields, r);
+        writeRow(sheet, row, fields, r, cells_of(r));
     }
     return row;
 }
@@ -607,7 +644,8 @@ QString export_summary(const QString& path, const SummaryReport& report, const R
 }
 
 bool RowFeed::put(SummaryRow&& row) {
-    filling.push_back(std::move(row));
+    RowCells cells = cells_of(row);
+    filling.emplace_back(std::move(row), std::move(cells));
     return filling.size() < kBatch || send();
 }
 
@@ -633,14 +671,14 @@ void RowFeed::finish(bool ok) {
     changed.notify_all();
 }
 
-std::vector<SummaryRow> RowFeed::take() {
+RowFeed::Batch RowFeed::take() {
     std::unique_lock hold(lock);
     changed.wait(hold, [&] { return !waiting.empty() || finished; });
     if (failed)
         throw FeedFailed{};
     if (waiting.empty())
         return {};
-    std::vector<SummaryRow> batch = std::move(waiting.front());
+    Batch batch = std::move(waiting.front());
     waiting.pop_front();
     changed.notify_all();
     return batch;

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,14 @@ public:
     QString kind;
 };
 
+// A row's cells as the workbook takes them: UTF-8 texts, empty for no
+// cell, and numbers read from the row's texts.
+struct RowCells {
+    std::string shape, area_unit, length_unit, group;
+    std::optional<double> area, perimeter;
+};
+RowCells cells_of(const SummaryRow& row);
+
 // Rows handed from the thread that makes them to the thread that writes the
 // workbook, in order and in batches of kBatch, at most kMaxWaiting batches
 // waiting. One maker thread calls put() and, at the end, finish(); one
@@ -66,10 +75,12 @@ public:
     // No more rows; with `ok` false the rows so far are not to be written.
     void finish(bool ok);
 
-    // Writer side: the next rows in order, empty after the last. Throws
-    // FeedFailed when the maker finished without success.
+    // Writer side: the next rows in order with their cells (made on the
+    // maker's thread), empty after the last. Throws FeedFailed when the
+    // maker finished without success.
     struct FeedFailed {};
-    std::vector<SummaryRow> take();
+    using Batch = std::vector<std::pair<SummaryRow, RowCells>>;
+    Batch take();
     // The writer gives up: waiting rows are dropped, put() answers false.
     void close();
 
@@ -80,11 +91,11 @@ private:
 
     std::mutex lock;
     std::condition_variable changed;
-    std::deque<std::vector<SummaryRow>> waiting; // under lock
+    std::deque<Batch> waiting; // under lock
     bool finished = false;                       // under lock
     bool failed = false;                         // under lock
     bool closed = false;                         // under lock
-    std::vector<SummaryRow> filling;             // the maker's own
+    Batch filling;             // the maker's own
 };
 
 // Builds one workbook into the file `path` (written when save() runs).
@@ -130,7 +141,7 @@ private:
                      double height);
     struct Field;
     void writeRow(lxw_worksheet* sheet, int row, const std::vector<Field>& fields,
-                  const SummaryRow& r);
+                  const SummaryRow& r, const RowCells& cells);
 
     const SummaryReport& report;
     RowFeed* feed = nullptr;       // until its rows were taken
