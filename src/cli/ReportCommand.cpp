@@ -155,6 +155,7 @@ int report_command(const QStringList& args, const QString& settingsPath) {
     if (!secrets)
         fail(why);
     pj::ClassUtility utility(*secrets);
+    // The layer comes first: rows are made while the records are read.
     // Pictures are cut only for the picture column: a million of them
     // would not fit in memory for nothing.
     const cv::Mat layerPicture = layerImage(folder, layer);
