@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <opencv2/imgcodecs.hpp>
@@ -61,21 +62,28 @@ cv::Mat layerImage(const QString& folder, const QString& name) {
     fail(QStringLiteral("no layer image %1 in %2").arg(name, folder));
 }
 
-// The entry of a record at the project's calibration. A coordinate beyond
-// what an int holds is no shape on any image.
-sm::MeasurementEntry entryOf(const ItemInfo& info, int record, double cal) {
+// The calibration rows are made at, and its unit.
+struct Scale {
+    sm::PixelSize pixel;
+    QString unit;
+    bool operator==(const Scale& o) const {
+        return pixel.value == o.pixel.value && pixel.integral == o.pixel.integral && unit == o.unit;
+    }
+};
+
+// Why a record's coordinates are no shape on any image (beyond what an int
+// holds), or nothing.
+QString coordinateFault(const ItemInfo& info, int record) {
     for (const std::optional<double>& v : {info.x, info.y, info.x_end, info.y_end}) {
         const double t = std::trunc(v.value_or(0));
         if (!(t >= std::numeric_limits<int>::min() && t <= std::numeric_limits<int>::max()))
-            fail(QStringLiteral("record %1 of the measurement file (%2) has the coordinate %3, "
-                                "beyond any image")
-                     .arg(record)
-                     .arg(plyscope::visible_text(info.type, 40),
-                          QString::fromStdString(plyscope::format_real(*v))));
+            return QStringLiteral("record %1 of the measurement file (%2) has the coordinate %3, "
+                                  "beyond any image")
+                .arg(record)
+                .arg(plyscope::visible_text(info.type, 40),
+                     QString::fromStdString(plyscope::format_real(*v)));
     }
-    sm::MeasurementEntry e = sm::measurement_entry(info);
-    e.calibration = cal;
-    return e;
+    return {};
 }
 
 } // namespace
@@ -147,41 +155,100 @@ int report_command(const QStringList& args, const QString& settingsPath) {
     if (!secrets)
         fail(why);
     pj::ClassUtility utility(*secrets);
-    pj::MeasurementRead read = pj::read_measurement_file(utility, folder, std::nullopt);
-    if (!read.error.isEmpty())
-        fail(QStringLiteral("the measurement file of %1: %2").arg(folder, read.error));
+    // The layer comes first: rows are made while the records are read.
     // Pictures are cut only for the picture column: a million of them
     // would not fit in memory for nothing.
     const cv::Mat layerPicture = layerImage(folder, layer);
     const cv::Mat image = report.columns.picture ? layerPicture : cv::Mat();
 
+    std::vector<sm::MeasurementEntry> entries; // the summary shapes, in file order
     // The project's calibration: the one given, else the one all its shapes
     // were saved at (as the window restores it), else none.
-    const RecordsCalibration saved = records_calibration(read.records);
-    if (!cal && saved.cal) {
-        cal = saved.cal;
-        if (unit.isEmpty())
-            unit = saved.unit;
+    const auto scaleOf = [&](const RecordsCalibration& saved) {
+        Scale s{cal ? sm::PixelSize{*cal, false} : sm::PixelSize{}, unit};
+        if (!cal && saved.cal) {
+            s.pixel = sm::PixelSize{*saved.cal, false};
+            if (unit.isEmpty())
+                s.unit = saved.unit;
+        }
+        return s;
+    };
+    const auto sized = [](sm::MeasurementEntry e, const Scale& scale) {
+        e.calibration = scale.pixel.value;
+        return !sm::is_zero_size(e);
+    };
+    const auto noneSized = [&](const Scale& scale) {
+        return std::none_of(entries.begin(), entries.end(),
+                            [&](const sm::MeasurementEntry& e) { return sized(e, scale); });
+    };
+    const auto makeRow = [&](int n, sm::MeasurementEntry e, const Scale& scale) {
+        e.calibration = scale.pixel.value;
+        return sm::is_zero_size(e) ? std::nullopt
+                                   : sm::compute_row(n, e, scale.pixel, scale.unit, image);
+    };
+
+    // The rows are made as the records are read, on a thread of their own,
+    // while the workbook is written. They are made at the calibration known
+    // so far, which is the project's unless a later shape was saved at
+    // another one; then the rest is only read and the rows are made again.
+    // Each record is kept only as its entry: a million records are never
+    // held whole.
+    CalibrationTally tally;
+    struct MakeAgain {};
+    const auto readAndMake = [&](const auto& put) {
+        std::optional<Scale> used; // of the rows made so far
+        Scale known = scaleOf({});
+        bool making = true, again = false, made = false;
+        QString fault;
+        int record = 0;
+        const QString error =
+            pj::read_measurement_records(utility, folder, std::nullopt, [&](ItemInfo&& info) {
+                const int r = record++;
+                const size_t kinds = tally.kinds();
+                tally.add(info);
+                if (!sm::is_summary_type(info.type))
+                    return; // no summary shape: its coordinates do not matter
+                if (fault.isEmpty())
+                    fault = coordinateFault(info, r);
+                entries.push_back(sm::measurement_entry(info));
+                if (tally.kinds() != kinds)
+                    known = scaleOf(tally.result());
+                if (used && !(known == *used))
+                    again = true;
+                making = making && !again && fault.isEmpty();
+                if (!making)
+                    return;
+                used = known;
+                if (auto row =
+                        makeRow(static_cast<int>(entries.size() - 1), entries.back(), known)) {
+                    made = true;
+                    making = put(std::move(*row));
+                }
+            });
+        if (!error.isEmpty())
+            fail(QStringLiteral("the measurement file of %1: %2").arg(folder, error));
+        if (!fault.isEmpty())
+            fail(fault);
+        if (again)
+            throw MakeAgain{};
+        if (!made && noneSized(known))
+            fail(QStringLiteral("no measured shapes with a size in %1").arg(folder));
+    };
+    QString message;
+    try {
+        message = sm::export_summary(out, report, readAndMake);
+    } catch (const MakeAgain&) {
+        const Scale scale = scaleOf(tally.result());
+        if (noneSized(scale))
+            fail(QStringLiteral("no measured shapes with a size in %1").arg(folder));
+        message = sm::export_summary(out, report, [&](const auto& put) {
+            for (size_t n = 0; n < entries.size(); ++n) {
+                const sm::MeasurementEntry e = std::exchange(entries[n], {});
+                if (auto row = makeRow(static_cast<int>(n), e, scale); row && !put(std::move(*row)))
+                    return;
+            }
+        });
     }
-    const sm::PixelSize scale = cal ? sm::PixelSize{*cal, false} : sm::PixelSize{};
-    int index = 0;
-    // Each record goes once its row is made, so records and rows are not
-    // all held at once.
-    std::vector<ItemInfo> records = std::move(read.records);
-    for (size_t r = 0; r < records.size(); ++r) {
-        const ItemInfo record = std::exchange(records[r], ItemInfo());
-        if (!sm::is_summary_type(record.type))
-            continue; // no summary shape: its coordinates do not matter
-        const sm::MeasurementEntry e = entryOf(record, static_cast<int>(r), scale.value);
-        const int n = index++;
-        if (sm::is_zero_size(e))
-            continue;
-        report.rows.append(*sm::compute_row(n, e, scale, unit, image));
-    }
-    records = {};
-    if (report.rows.isEmpty())
-        fail(QStringLiteral("no measured shapes with a size in %1").arg(folder));
-    const QString message = sm::export_summary(out, report);
     if (!message.isEmpty())
         fail(message);
     return 0;

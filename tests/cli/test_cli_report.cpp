@@ -191,3 +191,52 @@ TEST(CliReport, RefusesBadInput) {
     }
     EXPECT_FALSE(QFile::exists(out));
 }
+
+// Rows are written while the records are still being read: the last of
+// thousands of records, saved at another calibration or damaged, still
+// decides the whole workbook (every row in pixels) or leaves none.
+TEST(CliReport, TheLastRecordStillDecidesTheWholeWorkbook) {
+    QTemporaryDir dir;
+    makeProject(dir);
+    const QString out = dir.filePath("late.xlsx");
+    QByteArray rows = "[";
+    for (int i = 0; i < 5000; ++i)
+        rows += "{'type': 'Rectangle', 'x': 0.0, 'y': 0.0, 'x_end': 4.0, 'y_end': 2.0, "
+                "'PixelCalibration': 0.5, 'unit': 'um'}, ";
+    const QByteArray rect = "{'type': 'Rectangle', 'x': 0.0, 'y': 0.0, 'x_end': 4.0, 'y_end': 2.0";
+    struct Case {
+        const char* name;
+        QByteArray last;
+        double area; // of every row; 0 for no workbook
+        const char* unit;
+    } cases[] = {
+        {"same calibration", rect + ", 'PixelCalibration': 0.5, 'unit': 'um'}", 2.0, "um²"},
+        {"in pixels", rect + "}", 8.0, ""},
+        {"damaged", rect + ", 'unit': 5}", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(out);
+        const ProgramRun sealed =
+            run(PLYSCOPE_CLI_PATH, kSettings + QStringList{"seal", "-o", dir.filePath("temp")},
+                rows + c.last + "]");
+        ASSERT_EQ(sealed.code, 0) << sealed.err.toStdString();
+        const ProgramRun r =
+            run(PLYSCOPE_CLI_PATH, kSettings + QStringList{"report", dir.path(), "--layer", "L1",
+                                                           "-o", out, "--columns", "area"});
+        if (c.area == 0) {
+            EXPECT_EQ(r.code, 2);
+            EXPECT_TRUE(r.err.contains("the measurement file of")) << r.err.toStdString();
+            EXPECT_FALSE(QFile::exists(out));
+            continue;
+        }
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QJsonObject cells = sheetNamed(out, "Sheet")["cells"].toObject();
+        for (const char* at : {"2", "2500", "5001", "5002"}) {
+            EXPECT_EQ(cells[QString("C") + at]["v"], c.area) << at;
+            EXPECT_EQ(cells[QString("D") + at]["v"].toString(), QString::fromUtf8(c.unit)) << at;
+        }
+        EXPECT_EQ(cells["A5002"]["v"], "5000");
+        EXPECT_FALSE(cells.contains("A5003"));
+    }
+}

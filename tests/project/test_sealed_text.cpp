@@ -92,19 +92,27 @@ TEST(SealedText, MatchesTheFileFormBuiltByHand) {
     std::vector<std::uint8_t> key(kKeyBytes);
     pbkdf2_hmac_sha1(bytes(pass), bytes(salt), kSealIterations, key);
 
-    const QByteArray text = "[{'type': 'Text', 'text_item': '測試'}]";
-    QByteArray z(static_cast<qsizetype>(compressBound(static_cast<uLong>(text.size()))), '\0');
-    uLongf zlen = static_cast<uLongf>(z.size());
-    const QByteArray cipher = aesCfb8(key, iv, text, true);
-    compress2(reinterpret_cast<Bytef*>(z.data()), &zlen,
-              reinterpret_cast<const Bytef*>(cipher.constData()), static_cast<uLong>(cipher.size()),
-              Z_DEFAULT_COMPRESSION);
-    z.truncate(static_cast<qsizetype>(zlen));
-    ASSERT_EQ(z.left(2), QByteArray("\x78\x9c"));
-    const QByteArray file = iv.left(3) + salt.left(100) + iv.mid(3) + salt.mid(100) + z.mid(2);
-
+    const auto sealedByHand = [&](const QByteArray& text) {
+        QByteArray z(static_cast<qsizetype>(compressBound(static_cast<uLong>(text.size()))), '\0');
+        uLongf zlen = static_cast<uLongf>(z.size());
+        const QByteArray cipher = aesCfb8(key, iv, text, true);
+        compress2(reinterpret_cast<Bytef*>(z.data()), &zlen,
+                  reinterpret_cast<const Bytef*>(cipher.constData()),
+                  static_cast<uLong>(cipher.size()), Z_DEFAULT_COMPRESSION);
+        z.truncate(static_cast<qsizetype>(zlen));
+        EXPECT_EQ(z.left(2), QByteArray("\x78\x9c"));
+        return iv.left(3) + salt.left(100) + iv.mid(3) + salt.mid(100) + z.mid(2);
+    };
+    // A long text as well (13 MB): it is deciphered in batches and in
+    // pieces, each continuing the key stream of the one before.
+    QByteArray items;
+    for (int i = 0; i < 3000; ++i)
+        items += "'" + QByteArray::number(i * 7919 % 10007) + "', ";
+    const QByteArray longText = "[" + items.repeated(13 * 1048576 / items.size() + 1) + "'測試']";
     ClassUtility codec(secrets);
-    EXPECT_EQ(codec.unseal(file), text);
+    EXPECT_EQ(codec.unseal(sealedByHand(longText)), longText);
+    const QByteArray text = "[{'type': 'Text', 'text_item': '測試'}]";
+    EXPECT_EQ(codec.unseal(sealedByHand(text)), text);
 
     // Writing after that read uses the file's salt: decode by hand.
     const QByteArray sealed = codec.str_encode(read_literal(text.toStdString()));

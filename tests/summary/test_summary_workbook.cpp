@@ -279,3 +279,97 @@ TEST(SummaryWorkbook, FailuresKeepTheOldFileAndSayWhy) {
     EXPECT_EQ(export_summary(nowhere, report), inUse + nowhere);
     EXPECT_FALSE(QFile::exists(nowhere));
 }
+
+// Rows made while the workbook is written give the workbook the finished
+// rows give, with and without the summary block (which needs them twice),
+// over more rows than one hand-over holds.
+TEST(SummaryWorkbook, RowsMadeWhileWritingGiveTheSameWorkbook) {
+    QTemporaryDir dir;
+    SummaryReport report;
+    for (int i = 0; i < 2500; ++i)
+        report.rows.append(row(i * 3, i % 7 ? "Rectangle" : "Line", i % 7 ? "12.5" : "",
+                               QByteArray::number(i % 40 + 1).constData(), "um",
+                               i % 3 ? "A" : "B"));
+    report.rows[4].picture = QImage(12, 9, QImage::Format_RGB888);
+    report.rows[4].picture.fill(Qt::red);
+    for (const ExportColumns columns :
+         {ExportColumns{true, true, true, false}, ExportColumns{true, false, false, true}}) {
+        SCOPED_TRACE(columns.summary ? "summary" : "detail only");
+        report.columns = columns;
+        const QString given = dir.filePath("given.xlsx"), made = dir.filePath("made.xlsx");
+        ASSERT_EQ(export_summary(given, report), "");
+        SummaryReport settings = report;
+        settings.rows.clear();
+        ASSERT_EQ(export_summary(made, settings,
+                                 [&](const auto& put) {
+                                     for (const SummaryRow& r : report.rows)
+                                         if (!put(SummaryRow(r)))
+                                             return;
+                                 }),
+                  "");
+        const QJsonArray sheets = readBack(made);
+        EXPECT_EQ(sheets.size(), columns.summary ? 3 : 1);
+        EXPECT_EQ(sheets, readBack(given));
+    }
+}
+
+// A maker that fails ends the export: no file, the old one kept, its
+// exception thrown to the caller. A target that cannot be written stops
+// the maker.
+TEST(SummaryWorkbook, AFailedMakerOrTargetWritesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.xlsx");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    SummaryReport report;
+    const auto failing = [](const auto& put) {
+        for (int i = 0; i < 5000; ++i)
+            put(row(i, "Rectangle", "10", "14", "", ""));
+        throw std::runtime_error("record 5000 is bad");
+    };
+    EXPECT_THROW(
+        {
+            try {
+                export_summary(path, report, failing);
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), "record 5000 is bad");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_EQ(md5(path), QCryptographicHash::hash("old report", QCryptographicHash::Md5).toHex());
+
+    // A folder where the file should be: refused before any row is written.
+    const QString folder = dir.filePath("folder.xlsx");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.xlsx"));
+    int refused = 0;
+    EXPECT_EQ(export_summary(folder, report,
+                             [&](const auto& put) {
+                                 for (int i = 0; i < 1000000 && refused == 0; ++i)
+                                     refused += !put(row(i, "Rectangle", "10", "14", "", ""));
+                             }),
+              "The file is in use by another program. Save failed.\n" + folder);
+    EXPECT_EQ(refused, 1);
+}
+
+// A value cell holds its text read as a number the way Qt reads it, for the
+// plain decimal texts of the rows and for any other text a row may hold.
+TEST(SummaryWorkbook, ValueCellsHoldTheirTextsAsNumbers) {
+    QTemporaryDir dir;
+    const char* texts[] = {"5.0",   "942.48", "-0.5", "1e-7", "0.1",  "1234567.125",
+                           "2.675", ".5",     "+3",   " 7",   "1.5E3"};
+    SummaryReport report;
+    for (int i = 0; i < int(std::size(texts)); ++i)
+        report.rows.append(row(i, "Rectangle", texts[i], texts[i], "", ""));
+    const QString path = dir.filePath("numbers.xlsx");
+    ASSERT_EQ(export_summary(path, report), "");
+    const QJsonObject cells = sheet(readBack(path), "Sheet")["cells"].toObject();
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        const double expected = QString(texts[i]).toDouble();
+        EXPECT_EQ(cells[QString("C%1").arg(i + 2)]["v"].toDouble(), expected) << texts[i];
+        EXPECT_EQ(cells[QString("E%1").arg(i + 2)]["v"].toDouble(), expected) << texts[i];
+    }
+}

@@ -71,18 +71,18 @@ ShapeMeasures record_measures(const ItemInfo& info, double cal) {
     return shape_measures(info.type, start, end, info.pointlist.value_or(QList<QPointF>{}), cal);
 }
 
-RecordsCalibration records_calibration(const std::vector<ItemInfo>& records) {
-    std::vector<std::pair<double, QString>> seen;
-    for (const ItemInfo& r : records) {
-        if (r.type == QLatin1String("Text") || r.type == QLatin1String("Unknown"))
-            continue;
-        const QString unit = r.unit.value_or(QString());
-        // An uncalibrated shape is measured in pixels, whatever it stored.
-        const std::pair<double, QString> c{unit.isEmpty() ? 1.0 : r.PixelCalibration.value_or(1.0),
-                                           unit};
-        if (std::find(seen.begin(), seen.end(), c) == seen.end())
-            seen.push_back(c);
-    }
+void CalibrationTally::add(const ItemInfo& r) {
+    if (r.type == QLatin1String("Text") || r.type == QLatin1String("Unknown"))
+        return;
+    const QString unit = r.unit.value_or(QString());
+    // An uncalibrated shape is measured in pixels, whatever it stored.
+    const std::pair<double, QString> c{unit.isEmpty() ? 1.0 : r.PixelCalibration.value_or(1.0),
+                                       unit};
+    if (std::find(seen.begin(), seen.end(), c) == seen.end())
+        seen.push_back(c);
+}
+
+RecordsCalibration CalibrationTally::result() const {
     RecordsCalibration out;
     if (seen.size() == 1 && !seen.front().second.isEmpty()) {
         out.cal = seen.front().first;
@@ -94,6 +94,13 @@ RecordsCalibration records_calibration(const std::vector<ItemInfo>& records) {
                                  QLatin1Char(' ') + (unit.isEmpty() ? QStringLiteral("px") : unit);
     }
     return out;
+}
+
+RecordsCalibration records_calibration(const std::vector<ItemInfo>& records) {
+    CalibrationTally tally;
+    for (const ItemInfo& r : records)
+        tally.add(r);
+    return tally.result();
 }
 
 double calc_tick(double length, int target_ticks) {

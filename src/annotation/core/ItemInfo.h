@@ -77,6 +77,18 @@ struct RecordsCalibration {
     QStringList differing;
 };
 RecordsCalibration records_calibration(const std::vector<ItemInfo>& records);
+// The same, told one record at a time, for records that are never all held.
+class CalibrationTally {
+public:
+    void add(const ItemInfo& record);
+    RecordsCalibration result() const;
+    // How many different calibrations were met: the result changes only
+    // when this does.
+    size_t kinds() const { return seen.size(); }
+
+private:
+    std::vector<std::pair<double, QString>> seen; // (calibration, unit), first seen first
+};
 
 // The scale-tick step of a measured length: 1, 2 or 5 times a power of ten,
 // about length / target_ticks.

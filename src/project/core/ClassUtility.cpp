@@ -7,10 +7,16 @@
 
 #include <QFileDevice>
 #include <QIODevice>
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <future>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <vector>
 #include <zlib.h>
 
@@ -41,13 +47,103 @@ QByteArray deflateHeaderless(QByteArrayView data) {
     return out.mid(2);
 }
 
+// AES-256-CFB8 deciphering, continued across calls. The key stream byte of
+// each ciphertext byte is the first byte of the cipher of the 16 ciphertext
+// bytes before it, all known in advance: unlike enciphering, no block waits
+// on the one before, so a batch of them goes through ECB at once. OpenSSL's
+// own CFB8 ciphers one block per byte in turn, some 200 times slower.
+class Cfb8Decipher {
+public:
+    Cfb8Decipher(const std::array<std::uint8_t, kKeyBytes>& key, const QByteArray& iv)
+        : ctx(EVP_CIPHER_CTX_new()), blocks(kBatch * kIvBytes), stream(kBatch * kIvBytes) {
+        if (!ctx || EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, key.data(), nullptr) != 1 ||
+            EVP_CIPHER_CTX_set_padding(ctx, 0) != 1) {
+            EVP_CIPHER_CTX_free(ctx);
+            throw std::runtime_error("the cipher failed");
+        }
+        std::copy(iv.begin(), iv.end(), window.begin());
+    }
+    ~Cfb8Decipher() {
+        OPENSSL_cleanse(stream.data(), stream.size());
+        EVP_CIPHER_CTX_free(ctx);
+    }
+    Cfb8Decipher(const Cfb8Decipher&) = delete;
+    Cfb8Decipher& operator=(const Cfb8Decipher&) = delete;
+
+    // Deciphers `n` bytes in place; false when the cipher failed.
+    bool decipher(unsigned char* data, size_t n) {
+        while (n > 0) {
+            const size_t m = std::min(n, kBatch);
+            // window: the 16 ciphertext bytes before this batch, then the batch.
+            std::copy(data, data + m, window.begin() + kIvBytes);
+            for (size_t i = 0; i < m; ++i)
+                std::memcpy(blocks.data() + i * kIvBytes, window.data() + i, kIvBytes);
+            int made = 0;
+            const int bytes = static_cast<int>(m * kIvBytes);
+            if (EVP_EncryptUpdate(ctx, stream.data(), &made, blocks.data(), bytes) != 1 ||
+                made != bytes)
+                return false;
+            for (size_t i = 0; i < m; ++i)
+                data[i] ^= stream[i * kIvBytes];
+            std::copy(window.begin() + m, window.begin() + m + kIvBytes, window.begin());
+            data += m;
+            n -= m;
+        }
+        return true;
+    }
+
+private:
+    static constexpr size_t kBatch = 4096;
+    EVP_CIPHER_CTX* ctx;
+    std::array<unsigned char, kIvBytes + kBatch> window{};
+    std::vector<unsigned char> blocks;
+    std::vector<unsigned char> stream;
+};
+
+// Deciphers `n` bytes of AES-256-CFB8 ciphertext in place, in pieces on
+// several threads: each piece starts from the 16 ciphertext bytes before
+// it, taken before any piece is deciphered.
+void decipherCfb8(const std::array<std::uint8_t, kKeyBytes>& key, const QByteArray& iv,
+                  unsigned char* data, size_t n) {
+    constexpr size_t kMinPiece = size_t{4} << 20; // smaller texts are not worth a thread
+    const size_t pieces = std::clamp<size_t>(
+        n / kMinPiece, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    const size_t step = n / pieces;
+    std::vector<QByteArray> before(pieces);
+    for (size_t k = 0; k < pieces; ++k)
+        before[k] = k == 0 ? iv
+                           : QByteArray(reinterpret_cast<const char*>(data + k * step - kIvBytes),
+                                        kIvBytes);
+    std::vector<char> ok(pieces, 0);
+    const auto run = [&](size_t k) {
+        const size_t from = k * step, to = k + 1 == pieces ? n : from + step;
+        try {
+            Cfb8Decipher decipher(key, before[k]);
+            ok[k] = decipher.decipher(data + from, to - from);
+        } catch (const std::exception&) {
+            ok[k] = 0;
+        }
+    };
+    std::vector<std::thread> others;
+    for (size_t k = 1; k < pieces; ++k) {
+        try {
+            others.emplace_back(run, k);
+        } catch (const std::system_error&) {
+            run(k); // no thread to be had: here, then
+        }
+    }
+    run(0);
+    for (std::thread& t : others)
+        t.join();
+    if (std::find(ok.begin(), ok.end(), 0) != ok.end())
+        throw std::runtime_error("the cipher failed");
+}
+
 // Inflates a header-less zlib stream (checking its Adler-32 trailer), within
-// kMaxInflatedBytes and with nothing after the stream's end. With `decrypt`,
-// each piece is deciphered where it was inflated. The output starts at about
+// kMaxInflatedBytes and with nothing after the stream's end. The output starts at about
 // the size of the body (enciphered text hardly compresses) and grows by
 // halves, so the peak is the body and the output, with no second copy.
-QByteArray inflateHeaderless(QByteArrayView body, const char* what,
-                             EVP_CIPHER_CTX* decrypt = nullptr) {
+QByteArray inflateHeaderless(QByteArrayView body, const char* what) {
     if (body.size() > kMaxSealedBytes - kSealHeaderBytes)
         throw FormatError(std::string(what) + " is too large");
     static const Bytef kHeader[2] = {0x78, 0x9c};
@@ -59,7 +155,6 @@ QByteArray inflateHeaderless(QByteArrayView body, const char* what,
     bool inBody = false;
     QByteArray out(std::min(body.size() + (body.size() >> 6) + 256, kMaxInflatedBytes), '\0');
     bool tooLarge = false;
-    bool cipherFailed = false;
     int rc = Z_OK;
     do {
         if (z.avail_in == 0 && !inBody) {
@@ -79,19 +174,10 @@ QByteArray inflateHeaderless(QByteArrayView body, const char* what,
         z.next_out = reinterpret_cast<Bytef*>(out.data()) + before;
         z.avail_out = static_cast<uInt>(std::min<qsizetype>(out.size() - before, 1 << 30));
         rc = inflate(&z, Z_NO_FLUSH);
-        const int made = static_cast<int>(static_cast<qsizetype>(z.total_out) - before);
-        if (decrypt && made > 0) {
-            auto* p = reinterpret_cast<unsigned char*>(out.data()) + before;
-            int n = 0;
-            if (EVP_CipherUpdate(decrypt, p, &n, p, made) != 1 || n != made)
-                cipherFailed = true;
-        }
-    } while (!cipherFailed && (rc == Z_OK || (rc == Z_BUF_ERROR && (z.avail_out == 0 || !inBody))));
+    } while (rc == Z_OK || (rc == Z_BUF_ERROR && (z.avail_out == 0 || !inBody)));
     const bool trailing = z.avail_in != 0 || !inBody;
     out.truncate(static_cast<qsizetype>(z.total_out));
     inflateEnd(&z);
-    if (cipherFailed)
-        throw std::runtime_error("the cipher failed");
     if (tooLarge)
         throw FormatError(std::string(what) + " inflates beyond " +
                           std::to_string(kMaxInflatedBytes >> 20) + " MiB");
@@ -102,7 +188,7 @@ QByteArray inflateHeaderless(QByteArrayView body, const char* what,
     return out;
 }
 
-// An AES-256-CFB8 context, freed with its owner.
+// An AES-256-CFB8 context for enciphering, freed with its owner.
 struct Cipher {
     Cipher(const std::array<std::uint8_t, kKeyBytes>& key, const QByteArray& iv, bool encrypt)
         : ctx(EVP_CIPHER_CTX_new()) {
@@ -198,22 +284,30 @@ int ClassUtility::derivations() const {
     return m_derivations;
 }
 
-const ClassUtility::Key& ClassUtility::keyFor(const QByteArray& salt) {
-    if (auto found = m_keys.find(salt); found != m_keys.end())
-        return found->second;
-    if (m_keys.size() >= kMaxRememberedKeys) {
-        for (auto& [s, key] : m_keys)
-            OPENSSL_cleanse(key.data(), key.size());
-        m_keys.clear();
-    }
+ClassUtility::Key ClassUtility::derive(const QByteArray& salt) const {
     Key key;
     pbkdf2_hmac_sha1(
         {reinterpret_cast<const std::uint8_t*>(m_passphrase.constData()),
          static_cast<size_t>(m_passphrase.size())},
         {reinterpret_cast<const std::uint8_t*>(salt.constData()), static_cast<size_t>(salt.size())},
         kSealIterations, key);
+    return key;
+}
+
+const ClassUtility::Key& ClassUtility::remember(const QByteArray& salt, const Key& key) {
+    if (m_keys.size() >= kMaxRememberedKeys) {
+        for (auto& [s, k] : m_keys)
+            OPENSSL_cleanse(k.data(), k.size());
+        m_keys.clear();
+    }
     ++m_derivations;
     return m_keys.emplace(salt, key).first->second;
+}
+
+const ClassUtility::Key& ClassUtility::keyFor(const QByteArray& salt) {
+    if (auto found = m_keys.find(salt); found != m_keys.end())
+        return found->second;
+    return remember(salt, derive(salt));
 }
 
 QByteArray ClassUtility::sealLocked(QByteArrayView utf8) {
@@ -238,9 +332,31 @@ QByteArray ClassUtility::unsealLocked(QByteArrayView sealed) {
     const QByteArray salt = sealed.sliced(a, b).toByteArray() +
                             sealed.sliced(kIvBytes + b, kSaltBytes - b).toByteArray();
     m_salt = salt;
-    const Key& key = keyFor(m_salt);
-    Cipher cipher(key, iv, false);
-    return inflateHeaderless(sealed.sliced(kSealHeaderBytes), "the sealed body", cipher.ctx);
+    // A new salt's key is derived while the body is inflated: neither needs
+    // the other, and both take a while.
+    std::future<Key> derived;
+    if (m_keys.find(salt) == m_keys.end()) {
+        try {
+            derived = std::async(std::launch::async, [this, salt] { return derive(salt); });
+        } catch (const std::system_error&) {
+            // derived after the inflating, then
+        }
+    }
+    std::exception_ptr inflateFailed;
+    QByteArray text;
+    try {
+        text = inflateHeaderless(sealed.sliced(kSealHeaderBytes), "the sealed body");
+    } catch (...) {
+        inflateFailed = std::current_exception();
+    }
+    Key fresh{};
+    const Key& key = derived.valid() ? remember(salt, fresh = derived.get()) : keyFor(salt);
+    OPENSSL_cleanse(fresh.data(), fresh.size());
+    if (inflateFailed)
+        std::rethrow_exception(inflateFailed);
+    decipherCfb8(key, iv, reinterpret_cast<unsigned char*>(text.data()),
+                 static_cast<size_t>(text.size()));
+    return text;
 }
 
 QByteArray ClassUtility::seal_text(QByteArrayView utf8) {

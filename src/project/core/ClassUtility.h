@@ -93,6 +93,8 @@ public:
 private:
     using Key = std::array<std::uint8_t, kKeyBytes>;
     const Key& keyFor(const QByteArray& salt); // lock held
+    Key derive(const QByteArray& salt) const;  // any thread: reads only the pass phrase
+    const Key& remember(const QByteArray& salt, const Key& key); // lock held
     QByteArray sealLocked(QByteArrayView utf8);
     QByteArray unsealLocked(QByteArrayView sealed);
 

@@ -247,6 +247,9 @@ private:
 
     Literal mapBody(int depth) {
         LiteralMap m;
+        // Room for a record's usual fields: growing one entry at a time
+        // moves them again and again.
+        m.entries.reserve(16);
         skipSpace();
         while (peek() != '}' || atEnd()) {
             skipSpace();

@@ -377,15 +377,13 @@ auto itemsOf(const QByteArray& text) {
 MaskRead mask_entries_from_literal(const Literal& value, const QString& layer,
                                    const QStringList& projectLayers,
                                    std::optional<double> img_rate) {
-    return collect<MaskRead>(&MaskRead::entries, itemsOf(value, "a mask file"),
-                             [&](const Literal& item) {
-                                 return fillEntryOf(item, layer, projectLayers, img_rate);
-                             });
+    return collect<MaskRead>(
+        &MaskRead::entries, itemsOf(value, "a mask file"),
+        [&](const Literal& item) { return fillEntryOf(item, layer, projectLayers, img_rate); });
 }
 
 MeasurementRead records_from_literal(const Literal& value, std::optional<double> img_rate) {
-    return collect<MeasurementRead>(&MeasurementRead::records,
-                                    itemsOf(value, "a measurement file"),
+    return collect<MeasurementRead>(&MeasurementRead::records, itemsOf(value, "a measurement file"),
                                     [&](const Literal& item) { return recordOf(item, img_rate); });
 }
 
@@ -400,6 +398,23 @@ MeasurementRead records_from_text(const QByteArray& text, std::optional<double> 
     return collect<MeasurementRead>(&MeasurementRead::records, itemsOf(text),
                                     [&](const Literal& item) { return recordOf(item, img_rate); });
 }
+
+namespace {
+
+QString eachRecordOfText(const QByteArray& text, std::optional<double> img_rate,
+                         const std::function<void(ItemInfo&&)>& each) {
+    try {
+        itemsOf(text)([&](const Literal& item) {
+            if (std::optional<ItemInfo> record = recordOf(item, img_rate))
+                each(std::move(*record));
+        });
+    } catch (const FormatError& e) {
+        return errorText(e);
+    }
+    return {};
+}
+
+} // namespace
 
 Literal mask_entries_to_literal(const std::vector<FillEntry>& entries) {
     LiteralList out;
@@ -576,6 +591,17 @@ MeasurementRead read_measurement_file(ClassUtility& utility, const QString& fold
 
 std::optional<QByteArray> side_file_text(ClassUtility& utility, const QString& path) {
     return unsealFile(utility, path);
+}
+
+QString read_measurement_records(ClassUtility& utility, const QString& folder,
+                                 std::optional<double> img_rate,
+                                 const std::function<void(ItemInfo&&)>& each) {
+    try {
+        const std::optional<QByteArray> text = unsealFile(utility, measurement_file_path(folder));
+        return text ? eachRecordOfText(*text, img_rate, each) : QString();
+    } catch (const FormatError& e) {
+        return errorText(e);
+    }
 }
 
 bool save_mask(ClassUtility& utility, const QString& folder, const QString& layer,

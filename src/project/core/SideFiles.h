@@ -23,6 +23,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,14 @@ MaskRead read_mask_file(ClassUtility& utility, const QString& folder, const QStr
                         const QStringList& projectLayers, std::optional<double> img_rate);
 MeasurementRead read_measurement_file(ClassUtility& utility, const QString& folder,
                                       std::optional<double> img_rate);
+// As read_measurement_file, but each record goes to `each` as soon as it is
+// read, and none is kept: the memory is the plaintext and what `each` keeps.
+// Answers the failure text (empty when the whole file was read); the records
+// before a fault have been handed over. An exception from `each` other than
+// a FormatError passes through.
+QString read_measurement_records(ClassUtility& utility, const QString& folder,
+                                 std::optional<double> img_rate,
+                                 const std::function<void(ItemInfo&&)>& each);
 
 // The plaintext of a side file, for telling whether a write would change
 // it; none when the file is missing. Throws FormatError when it cannot be

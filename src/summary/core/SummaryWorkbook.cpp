@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <opencv2/imgcodecs.hpp>
+#include <thread>
 #include <xlsxwriter.h>
 
 namespace plyscope::summary {
@@ -23,7 +25,39 @@ const char* kWriterKind = "XlsxWriterError";
 const char* kFileKind = "OSError";
 
 std::string utf8(const QString& text) {
-    return text.toStdString();
+    // Most texts of a row are ASCII ("Rectangle", a group name): copied
+    // straight, without the detour through a QByteArray.
+    std::string out(static_cast<size_t>(text.size()), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            return text.toStdString();
+        out[static_cast<size_t>(i)] = static_cast<char>(c);
+    }
+    return out;
+}
+
+// The number of a cell text, as QString::toDouble reads it. The plain
+// decimal texts the rows are made of are read by from_chars, which gives
+// the same correctly rounded value without the locale machinery.
+std::optional<double> numberOf(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    char plain[32];
+    const qsizetype n = text.size();
+    bool simple = n < qsizetype(sizeof plain);
+    for (qsizetype i = 0; simple && i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        simple = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E';
+        plain[i] = static_cast<char>(c);
+    }
+    double v = 0;
+    if (simple) {
+        const auto [end, ec] = std::from_chars(plain, plain + n, v);
+        if (ec == std::errc() && end == plain + n)
+            return v;
+    }
+    return text.toDouble();
 }
 
 // Column letters as in formulas (1 -> "A", 27 -> "AA").
@@ -163,9 +197,15 @@ QString die_size_formula(double a, double b) {
     return QStringLiteral("=%1*%2").arg(g(a), g(b));
 }
 
+SummaryWorkbook::SummaryWorkbook(const SummaryReport& report, const QString& path, RowFeed& feed)
+    : SummaryWorkbook(report, path) {
+    this->feed = &feed;
+    rows = &fedRows;
+}
+
 SummaryWorkbook::SummaryWorkbook(const SummaryReport& report, const QString& path,
                                  std::function<void(qint64, qint64)> progress)
-    : report(report), progress(std::move(progress)) {
+    : report(report), rows(&report.rows), progress(std::move(progress)) {
     // Rows go to a temporary file as they are written, beside the workbook:
     // a million rows cost no more memory than a hundred.
     scratchFolder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -253,72 +293,107 @@ void SummaryWorkbook::merge_cell(lxw_worksheet* sheet, int row_index, int col_in
     });
 }
 
+struct SummaryWorkbook::Field {
+    enum Kind { Index, Shape, Area, AreaUnit, Perimeter, LengthUnit, Picture, Group } kind;
+    const char* header;
+};
+
+RowCells cells_of(const SummaryRow& r) {
+    return {utf8(r.shape), utf8(r.area_unit), utf8(r.length_unit),
+            utf8(r.group), numberOf(r.area),  numberOf(r.perimeter)};
+}
+
+void SummaryWorkbook::writeRow(lxw_worksheet* sheet, int row, const std::vector<Field>& fields,
+                               const SummaryRow& r, const RowCells& cells) {
+    const auto cell = [&](int col, const char* value) {
+        check(worksheet_write_string(sheet, row - 1, static_cast<lxw_col_t>(col - 1), value,
+                                     nullptr));
+    };
+    const auto text = [&](int col, const std::string& value) {
+        if (!value.empty())
+            cell(col, value.c_str());
+    };
+    const auto number = [&](int col, std::optional<double> value) {
+        if (value)
+            check(worksheet_write_number(sheet, row - 1, static_cast<lxw_col_t>(col - 1), *value,
+                                         nullptr));
+    };
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const int col = static_cast<int>(i) + 1;
+        switch (fields[i].kind) {
+        case Field::Index: {
+            char digits[16];
+            *std::to_chars(digits, digits + sizeof digits - 1, r.index).ptr = '\0';
+            cell(col, digits);
+            break;
+        }
+        case Field::Shape:
+            text(col, cells.shape);
+            break;
+        case Field::Area:
+            number(col, cells.area);
+            break;
+        case Field::AreaUnit:
+            text(col, cells.area_unit);
+            break;
+        case Field::Perimeter:
+            number(col, cells.perimeter);
+            break;
+        case Field::LengthUnit:
+            text(col, cells.length_unit);
+            break;
+        case Field::Group:
+            text(col, cells.group);
+            break;
+        case Field::Picture:
+            if (!r.picture.isNull()) {
+                insertImage(sheet, row, col, pngOf(r.picture), r.picture.width(),
+                            r.picture.height());
+                check(worksheet_set_row(sheet, row - 1, r.picture.height() * 0.78, nullptr));
+            }
+            break;
+        }
+    }
+}
+
 int SummaryWorkbook::write_raw(lxw_worksheet* sheet, int start_row) {
     const ExportColumns& c = report.columns;
-    enum Field { Index, Shape, Area, AreaUnit, Perimeter, LengthUnit, Picture, Group };
-    std::vector<std::pair<Field, const char*>> fields = {{Index, "Measurement Index"},
-                                                         {Shape, "Shape"}};
+    std::vector<Field> fields = {{Field::Index, "Measurement Index"}, {Field::Shape, "Shape"}};
     if (c.area)
-        fields.insert(fields.end(), {{Area, "Area"}, {AreaUnit, "Unit"}});
+        fields.insert(fields.end(), {{Field::Area, "Area"}, {Field::AreaUnit, "Unit"}});
     if (c.perimeter)
-        fields.insert(fields.end(), {{Perimeter, "Perimeter"}, {LengthUnit, "Unit"}});
+        fields.insert(fields.end(), {{Field::Perimeter, "Perimeter"}, {Field::LengthUnit, "Unit"}});
     if (c.picture)
-        fields.push_back({Picture, "View"});
-    fields.push_back({Group, "Group"});
-
-    auto text = [&](int row, int col, const QString& value) {
-        if (!value.isEmpty())
-            check(worksheet_write_string(sheet, row - 1, static_cast<lxw_col_t>(col - 1),
-                                         utf8(value).c_str(), nullptr));
-    };
-    auto number = [&](int row, int col, const QString& value) {
-        if (!value.isEmpty())
-            check(worksheet_write_number(sheet, row - 1, static_cast<lxw_col_t>(col - 1),
-                                         value.toDouble(), nullptr));
-    };
+        fields.push_back({Field::Picture, "View"});
+    fields.push_back({Field::Group, "Group"});
     for (size_t i = 0; i < fields.size(); ++i)
-        text(start_row, static_cast<int>(i) + 1, QString::fromUtf8(fields[i].second));
+        check(worksheet_write_string(sheet, start_row - 1, static_cast<lxw_col_t>(i),
+                                     fields[i].header, nullptr));
 
     int row = start_row;
+    if (RowFeed* from = std::exchange(feed, nullptr)) {
+        // The first detail table takes the rows as they are made; a later
+        // table and the summary block read the ones kept.
+        try {
+            for (RowFeed::Batch batch = from->take(); !batch.empty(); batch = from->take())
+                for (auto& [r, cells] : batch) {
+                    writeRow(sheet, ++row, fields, r, cells);
+                    if (c.summary)
+                        fedRows.append(std::move(r));
+                }
+        } catch (...) {
+            from->close();
+            throw;
+        }
+        return row;
+    }
     // The detail table is written once, or twice with the summary sheets.
-    const qint64 allRows = report.rows.size() * (c.summary ? 2 : 1);
-    for (const SummaryRow& r : report.rows) {
+    const qint64 allRows = rows->size() * (c.summary ? 2 : 1);
+    for (const SummaryRow& r : *rows) {
         ++row;
         if (progress && (++rowsWritten % 4096 == 0 || rowsWritten == allRows))
             progress(rowsWritten, allRows);
-        for (size_t i = 0; i < fields.size(); ++i) {
-            const int col = static_cast<int>(i) + 1;
-            switch (fields[i].first) {
-            case Index:
-                text(row, col, QString::number(r.index));
-                break;
-            case Shape:
-                text(row, col, r.shape);
-                break;
-            case Area:
-                number(row, col, r.area);
-                break;
-            case AreaUnit:
-                text(row, col, r.area_unit);
-                break;
-            case Perimeter:
-                number(row, col, r.perimeter);
-                break;
-            case LengthUnit:
-                text(row, col, r.length_unit);
-                break;
-            case Group:
-                text(row, col, r.group);
-                break;
-            case Picture:
-                if (!r.picture.isNull()) {
-                    insertImage(sheet, row, col, pngOf(r.picture), r.picture.width(),
-                                r.picture.height());
-                    check(worksheet_set_row(sheet, row - 1, r.picture.height() * 0.78, nullptr));
-                }
-                break;
-            }
-        }
+        writeRow(sheet, row, fields, r, cells_of(r));
     }
     return row;
 }
@@ -326,11 +401,11 @@ int SummaryWorkbook::write_raw(lxw_worksheet* sheet, int start_row) {
 std::pair<int, int> SummaryWorkbook::write_summary(lxw_worksheet* sheet, int start_row,
                                                    bool with_die_size) {
     const ExportColumns& c = report.columns;
-    const std::vector<GroupTotals> groups = group_summary(report.rows);
+    const std::vector<GroupTotals> groups = group_summary(*rows);
     const int first = start_row + 1;
     const int total = start_row + static_cast<int>(groups.size()) + 1;
-    const QString areaUnit = area_unit(report.rows);
-    const QString lengthUnit = length_unit(report.rows);
+    const QString areaUnit = area_unit(*rows);
+    const QString lengthUnit = length_unit(*rows);
 
     auto text = [&](int row, int col, const QString& value) {
         if (!value.isEmpty())
@@ -432,7 +507,7 @@ std::pair<int, int> SummaryWorkbook::write_summary(lxw_worksheet* sheet, int sta
 int SummaryWorkbook::write_die_size(lxw_worksheet* sheet, int total_row, int area_col,
                                     int last_col) {
     int last = total_row;
-    const QString areaUnit = area_unit(report.rows);
+    const QString areaUnit = area_unit(*rows);
     if (report.die_size_a && report.die_size_b && report.columns.area && !areaUnit.isEmpty()) {
         const int die = total_row + 1;
         const int deviation = total_row + 2;
@@ -483,8 +558,11 @@ int SummaryWorkbook::write_die_size(lxw_worksheet* sheet, int total_row, int are
     return last;
 }
 
-QString export_summary(const QString& path, const SummaryReport& report,
-                       const ExportProgress& progress) {
+namespace {
+
+// Builds a workbook with `build` (into the file it is given) and puts it at
+// `path`; see export_summary.
+QString exportBuilt(const QString& path, const std::function<void(const QString&)>& build) {
     const QString inUse =
         QStringLiteral("The file is in use by another program. Save failed.\n") + path;
     auto failed = [&](const QString& kind, const QString& message) {
@@ -503,11 +581,7 @@ QString export_summary(const QString& path, const SummaryReport& report,
         if (!scratch.isValid())
             throw ExportError(kFileKind, scratch.errorString());
         const QString built = scratch.filePath(QStringLiteral("report.xlsx"));
-        {
-            SummaryWorkbook book(report, built, progress);
-            book.build_workbook();
-            book.save();
-        }
+        build(built);
         QFile file(built);
         if (!file.open(QIODevice::ReadOnly))
             throw ExportError(kFileKind, file.errorString());
@@ -516,6 +590,8 @@ QString export_summary(const QString& path, const SummaryReport& report,
         return failed(e.kind, QString::fromStdString(e.what()));
     } catch (const std::exception& e) {
         return failed(QStringLiteral("Error"), QString::fromLocal8Bit(e.what()));
+    } catch (const RowFeed::FeedFailed&) {
+        return failed(QStringLiteral("Error"), QStringLiteral("the rows could not be made"));
     }
     bool opened = false;
     QString why;
@@ -529,6 +605,90 @@ QString export_summary(const QString& path, const SummaryReport& report,
     if (written)
         return {};
     return opened ? failed(kFileKind, why) : inUse;
+}
+
+} // namespace
+
+QString export_summary(const QString& path, const SummaryReport& report,
+                       const ExportProgress& progress) {
+    return exportBuilt(path, [&](const QString& built) {
+        SummaryWorkbook book(report, built, progress);
+        book.build_workbook();
+        book.save();
+    });
+}
+
+QString export_summary(const QString& path, const SummaryReport& report, const RowMaker& make) {
+    RowFeed feed;
+    std::exception_ptr makerFailed;
+    std::thread maker([&] {
+        bool ok = true;
+        try {
+            make([&](SummaryRow&& row) { return feed.put(std::move(row)); });
+        } catch (...) {
+            makerFailed = std::current_exception();
+            ok = false;
+        }
+        feed.finish(ok);
+    });
+    const QString message = exportBuilt(path, [&](const QString& built) {
+        SummaryWorkbook book(report, built, feed);
+        book.build_workbook();
+        book.save();
+    });
+    feed.close(); // a maker still at work for a failed export stops
+    maker.join();
+    if (makerFailed)
+        std::rethrow_exception(makerFailed);
+    return message;
+}
+
+bool RowFeed::put(SummaryRow&& row) {
+    RowCells cells = cells_of(row);
+    filling.emplace_back(std::move(row), std::move(cells));
+    return filling.size() < kBatch || send();
+}
+
+bool RowFeed::send() {
+    std::unique_lock hold(lock);
+    changed.wait(hold, [&] { return waiting.size() < kMaxWaiting || closed; });
+    if (closed)
+        return false;
+    waiting.push_back(std::exchange(filling, {}));
+    filling.reserve(kBatch);
+    changed.notify_all();
+    return true;
+}
+
+void RowFeed::finish(bool ok) {
+    if (ok && !filling.empty())
+        send();
+    std::lock_guard hold(lock);
+    finished = true;
+    failed = !ok;
+    if (failed)
+        waiting.clear();
+    changed.notify_all();
+}
+
+RowFeed::Batch RowFeed::take() {
+    std::unique_lock hold(lock);
+    changed.wait(hold, [&] { return !waiting.empty() || finished; });
+    if (failed)
+        throw FeedFailed{};
+    if (waiting.empty())
+        return {};
+    Batch batch = std::move(waiting.front());
+    waiting.pop_front();
+    changed.notify_all();
+    return batch;
+}
+
+void RowFeed::close() {
+    std::lock_guard hold(lock);
+    closed = true;
+    waiting.clear();
+    changed.notify_all();
 }
 
 } // namespace plyscope::summary

@@ -12,12 +12,16 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -51,11 +55,57 @@ public:
     QString kind;
 };
 
+// A row's cells as the workbook takes them: UTF-8 texts, empty for no
+// cell, and numbers read from the row's texts.
+struct RowCells {
+    std::string shape, area_unit, length_unit, group;
+    std::optional<double> area, perimeter;
+};
+RowCells cells_of(const SummaryRow& row);
+
+// Rows handed from the thread that makes them to the thread that writes the
+// workbook, in order and in batches of kBatch, at most kMaxWaiting batches
+// waiting. One maker thread calls put() and, at the end, finish(); one
+// writer thread calls take() and close().
+class RowFeed {
+public:
+    // Maker side. put() waits while the writer is behind; false once the
+    // writer has given up (the maker should then stop).
+    bool put(SummaryRow&& row);
+    // No more rows; with `ok` false the rows so far are not to be written.
+    void finish(bool ok);
+
+    // Writer side: the next rows in order with their cells (made on the
+    // maker's thread), empty after the last. Throws FeedFailed when the
+    // maker finished without success.
+    struct FeedFailed {};
+    using Batch = std::vector<std::pair<SummaryRow, RowCells>>;
+    Batch take();
+    // The writer gives up: waiting rows are dropped, put() answers false.
+    void close();
+
+private:
+    static constexpr size_t kBatch = 1024;
+    static constexpr size_t kMaxWaiting = 32; // batches
+    bool send();                              // the batch being filled, to the writer
+
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<Batch> waiting; // under lock
+    bool finished = false;                       // under lock
+    bool failed = false;                         // under lock
+    bool closed = false;                         // under lock
+    Batch filling;             // the maker's own
+};
+
 // Builds one workbook into the file `path` (written when save() runs).
 class SummaryWorkbook {
 public:
     SummaryWorkbook(const SummaryReport& report, const QString& path,
                     std::function<void(qint64 done, qint64 total)> progress = {});
+    // The rows come from `feed` instead of report.rows, as they are made;
+    // they are kept only when the summary block needs them.
+    SummaryWorkbook(const SummaryReport& report, const QString& path, RowFeed& feed);
     ~SummaryWorkbook();
     SummaryWorkbook(const SummaryWorkbook&) = delete;
     SummaryWorkbook& operator=(const SummaryWorkbook&) = delete;
@@ -89,8 +139,14 @@ private:
     void flushCells();
     void insertImage(lxw_worksheet* sheet, int row, int col, QByteArray png, double width,
                      double height);
+    struct Field;
+    void writeRow(lxw_worksheet* sheet, int row, const std::vector<Field>& fields,
+                  const SummaryRow& r, const RowCells& cells);
 
     const SummaryReport& report;
+    RowFeed* feed = nullptr;       // until its rows were taken
+    QList<SummaryRow> fedRows;     // what came from the feed, when kept
+    const QList<SummaryRow>* rows; // report.rows or fedRows
     lxw_workbook* workbook = nullptr;
     lxw_format* centred = nullptr;
     lxw_format* decimal2 = nullptr;
@@ -98,8 +154,8 @@ private:
     lxw_format* red = nullptr;
     std::deque<QByteArray> images; // kept until the workbook is written
     std::map<std::pair<int, int>, std::function<void()>> pendingCells; // by (row, column)
-    QByteArray scratchFolder;      // the workbook's own temporary files
-    double areaTotal = 0;          // of the last summary block
+    QByteArray scratchFolder; // the workbook's own temporary files
+    double areaTotal = 0;     // of the last summary block
     std::function<void(qint64, qint64)> progress;
     qint64 rowsWritten = 0; // detail rows, over every sheet that has them
 };
@@ -131,5 +187,14 @@ QString die_size_formula(double a, double b);
 using ExportProgress = std::function<void(qint64 done, qint64 total)>;
 QString export_summary(const QString& path, const SummaryReport& report,
                        const ExportProgress& progress = {});
+
+// The same with rows made while the workbook is written: `make` runs on a
+// thread of its own and hands the rows, in table order, to `put`, and the
+// calling thread writes them as they come (report.rows is not read). put()
+// answers false once the export has failed; `make` should then return. An
+// exception from `make` ends the export with no file written and is thrown
+// again here, on the calling thread.
+using RowMaker = std::function<void(const std::function<bool(SummaryRow&&)>& put)>;
+QString export_summary(const QString& path, const SummaryReport& report, const RowMaker& make);
 
 } // namespace plyscope::summary
