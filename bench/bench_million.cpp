@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -57,7 +58,11 @@ QByteArray readAll(const QString& path);
 // Through /usr/bin/time: a process spawned from this one would count this
 // one's memory in its peak; one spawned from time does not.
 Run runProcess(const std::vector<std::string>& argv, const std::string& stdoutPath = "/dev/null") {
-    const std::string figures = stdoutPath + ".time";
+    // The figures go to a file of this run's own, never beside /dev/null.
+    QTemporaryFile figuresFile(QDir::tempPath() + QStringLiteral("/bench_million_time_XXXXXX"));
+    if (!figuresFile.open())
+        return {};
+    const std::string figures = figuresFile.fileName().toStdString();
     std::vector<std::string> timed = {"/usr/bin/time", "-f", "%e %M", "-o", figures};
     timed.insert(timed.end(), argv.begin(), argv.end());
     posix_spawn_file_actions_t actions;
