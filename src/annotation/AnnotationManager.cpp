@@ -19,22 +19,6 @@
 
 namespace {
 
-QPen cosmeticPen(const QColor& color, int width) {
-    QPen p(color, width);
-    p.setCosmetic(true);
-    return p;
-}
-
-// Items of one style share one pen and one brush (the toolkit's values share
-// their data when copied): a hundred thousand vias then hold one of each
-// instead of a copy apiece.
-template <class T> T shared_style(const T& value) {
-    static T last; // GUI thread only, as all items
-    if (!(last == value))
-        last = value;
-    return last;
-}
-
 template <class T> T pick(const std::optional<T>& own, bool takeCurrent, const T& current) {
     return (takeCurrent || !own) ? current : *own;
 }
@@ -53,7 +37,7 @@ AnnotationManager::resolve_label_style(const ItemInfo& info, const QString& attr
 
 AnnotationManager::AnnotationManager(ImageViewer* v, AnnotationTreeView* t, const InitArg& arg,
                                      QObject* parent)
-    : QObject(parent), viewer(v), tree(t), initarg(arg), pen(cosmeticPen(Qt::red, 2)),
+    : QObject(parent), viewer(v), tree(t), initarg(arg), pen(shape_pen(Qt::red, 2)),
       text_pen(Qt::black, 10), text_bgcolor(255, 255, 0), brush(QColor(0, 0, 0, 0)) {}
 
 double AnnotationManager::view_scale() const {
@@ -126,8 +110,8 @@ void AnnotationManager::apply_style(QGraphicsItem* item, int texttype, const QSt
     const QColor fillColor = fillTakes ? (fill_on() ? lineColor : QColor(0, 0, 0, 0)) : *info.brush;
     const QString group = pick(info.SyncLayer_type, takes("SyncLayers"), SyncLayer);
 
-    const QPen newPen = shared_style(cosmeticPen(lineColor, width));
-    const QBrush newBrush = shared_style(QBrush(fillColor, Qt::SolidPattern));
+    const QPen newPen = shape_pen(lineColor, width);
+    const QBrush newBrush = shape_brush(fillColor);
     data->SyncLayer = group;
 
     if (auto* text = dynamic_cast<MeasurementText*>(item)) {

@@ -13,12 +13,6 @@
 
 namespace {
 
-QPen cosmeticPen(const QColor& color, int width) {
-    QPen p(color, width);
-    p.setCosmetic(true);
-    return p;
-}
-
 bool oneOf(const QString& name, std::initializer_list<const char*> names) {
     for (const char* n : names)
         if (name == QLatin1String(n))
@@ -192,6 +186,25 @@ ItemStyle record_style(const ItemInfo& record, ItemStyle style) {
     return style;
 }
 
+namespace {
+template <class T> T shared_value(const T& value) {
+    static T last; // GUI thread only, as all items
+    if (!(last == value))
+        last = value;
+    return last;
+}
+} // namespace
+
+QPen shape_pen(const QColor& color, int width) {
+    QPen p(color, width);
+    p.setCosmetic(true);
+    return shared_value(p);
+}
+
+QBrush shape_brush(const QColor& color) {
+    return shared_value(QBrush(color, Qt::SolidPattern));
+}
+
 std::unique_ptr<QGraphicsItem> build_item(const ItemInfo& record, const ItemStyle& base,
                                           QString* error) {
     static const QStringList known = {"Rectangle", "Ellipse", "Line",    "Polygon",
@@ -208,10 +221,10 @@ std::unique_ptr<QGraphicsItem> build_item(const ItemInfo& record, const ItemStyl
     const QRectF corners = record.x && record.x_end ? QRectF(QPointF(*record.x, *record.y),
                                                              QPointF(*record.x_end, *record.y_end))
                                                     : QRectF();
-    const QPen pen = cosmeticPen(style.line_color, style.line_width);
+    const QPen pen = shape_pen(style.line_color, style.line_width);
     // A fill always uses the line colour.
-    const QBrush fill(style.fill.alpha() != 0 ? style.line_color : QColor(0, 0, 0, 0),
-                      Qt::SolidPattern);
+    const QBrush fill =
+        shape_brush(style.fill.alpha() != 0 ? style.line_color : QColor(0, 0, 0, 0));
 
     std::unique_ptr<QGraphicsItem> item;
     AnnotationData* data = nullptr;

@@ -5,11 +5,20 @@
 // items are graphics items).
 #include "annotation/core/ItemInfo.h"
 
+#include <QBrush>
 #include <QColor>
+#include <QPen>
 #include <QString>
 #include <memory>
 
 class QGraphicsItem;
+
+// The cosmetic pen of annotation shapes and their solid brush. Shapes of one
+// style get the same pen and brush (the toolkit's values share their data
+// when copied): a hundred thousand vias then hold one of each instead of a
+// copy apiece.
+QPen shape_pen(const QColor& color, int width);
+QBrush shape_brush(const QColor& color);
 
 // The settings a rebuilt item takes where its record says nothing: those of
 // the drawing panels, in the manager's terms.
