@@ -3,8 +3,8 @@
 // that clears the whole flood buffer before every fill.
 //
 // Usage: bench_fill [SIDE] [FILLS]   (default 10000 x 10000, 41 fills)
-#include "annotation/MaskItem.h"
 #include "BenchTiming.h"
+#include "annotation/MaskItem.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -14,9 +14,7 @@
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -59,5 +57,30 @@ int main(int argc, char** argv) {
     std::printf("  fill, clearing what the last fill touched: %8.3f ms\n", a);
     std::printf("  flood fill alone, clearing the whole buffer: %8.3f ms\n", b);
     std::printf("  ratio ours / plain: %.4f\n", a / b);
+
+    // One fill over a quarter of the layer: the ground between vertical
+    // wires on a pitch, closed off by a frame around the top-left quadrant.
+    cv::Mat die(side, side, CV_8UC3, cv::Scalar(30, 30, 30));
+    for (int x = 0; x < side / 2; x += 24)
+        die(cv::Rect(x, 0, 8, side / 2)).setTo(cv::Scalar(170, 170, 170));
+    cv::rectangle(die, cv::Rect(0, 0, side / 2, side / 2), cv::Scalar(200, 200, 200), 6);
+    for (int y = 40; y < side / 2; y += 300) // bridges keep the ground one region
+        die(cv::Rect(0, y, side / 2, 1)).setTo(cv::Scalar(30, 30, 30));
+    MaskItem big(die);
+    big.threshold = 3;
+    auto start = std::chrono::steady_clock::now();
+    big.add_mask_at(20, 20, cv::Vec3b(0, 0, 255));
+    const double bigOurs = millis(start);
+    cv::Mat bigFlood = cv::Mat::zeros(side + 2, side + 2, CV_8UC1);
+    start = std::chrono::steady_clock::now();
+    cv::Rect rect;
+    const int area = cv::floodFill(die, bigFlood, cv::Point(20, 20), cv::Scalar(0, 0, 255), &rect,
+                                   cv::Scalar(30, 30, 30), cv::Scalar(30, 30, 30),
+                                   cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE);
+    const double bigPlain = millis(start);
+    std::printf("one fill of %.1f MP (a quarter of the layer's ground and wires' gaps)\n",
+                area / 1e6);
+    std::printf("  fill: %8.1f ms   flood fill alone: %8.1f ms   ratio %.2f\n", bigOurs, bigPlain,
+                bigOurs / bigPlain);
     return 0;
 }
