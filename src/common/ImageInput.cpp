@@ -1,6 +1,6 @@
 #include "ImageInput.h"
 
-#include "LayerMemory.h"
+#include "layers/core/LayerMemory.h"
 
 #include <QFile>
 #include <algorithm>

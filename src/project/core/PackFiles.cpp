@@ -5,8 +5,8 @@
 #include "SafeFiles.h"
 
 #include "common/ImageInput.h"
-#include "common/LayerMemory.h"
 #include "common/VisibleText.h"
+#include "layers/core/LayerMemory.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

@@ -3,8 +3,8 @@
 #include "SafeFiles.h"
 
 #include "common/ImageInput.h"
-#include "common/LayerLevels.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerLevels.h"
+#include "layers/core/LayerMemory.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "LayerMemory.h"
 
-#include "InputError.h"
+#include "common/InputError.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +24,8 @@ constexpr size_t kHugePage = size_t{2} << 20;
 // pages every one costs thousands of page faults when first written (and
 // decoding threads queue for them in the kernel), in huge pages a few dozen.
 constexpr size_t kLarge = 4 * kHugePage;
-constexpr int kFileBacked = 1;           // UMatData::allocatorFlags_: mapped from a cache file
-constexpr int kMapped = 2;               // a view of a file mapping that others own
+constexpr int kFileBacked = 1; // UMatData::allocatorFlags_: mapped from a cache file
+constexpr int kMapped = 2;     // a view of a file mapping that others own
 // Room the cache folder's disk must keep free besides the new file.
 constexpr unsigned long long kDiskReserve = 1ull << 30;
 
@@ -41,7 +41,7 @@ const QByteArray& cacheFolder() {
 
 // Bytes the cache folder's disk can still take, beyond its reserve.
 unsigned long long cacheSpace() {
-    struct statvfs disk{};
+    struct statvfs disk {};
     if (cacheFolder().isEmpty() || statvfs(cacheFolder().constData(), &disk) != 0)
         return 0;
     const unsigned long long free = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
@@ -341,9 +341,8 @@ void check_cache_space_fits(qint64 bytes, const QString& what) {
 }
 
 QString layer_cache_folder() {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-        QStringLiteral("/plyscope/layers");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           QStringLiteral("/plyscope/layers");
     if (!QDir().mkpath(folder))
         return {};
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
