@@ -1,5 +1,6 @@
 #include "LayerMemory.h"
 
+#include "ResidencyBudget.h"
 #include "common/InputError.h"
 
 #include <QDir>
@@ -120,9 +121,10 @@ public:
             return;
         forget_levels(u);
         if (!(u->flags & cv::UMatData::USER_ALLOCATED)) {
-            if (u->allocatorFlags_ == kFileBacked)
+            if (u->allocatorFlags_ == kFileBacked) {
+                layers::ResidencyBudget::instance().forget(u);
                 munmap(u->origdata, u->size);
-            else if (u->size >= kLarge)
+            } else if (u->size >= kLarge)
                 std::free(u->origdata);
             else
                 cv::fastFree(u->origdata);
@@ -172,6 +174,7 @@ public:
         if (!u)
             return;
         forget_levels(u);
+        layers::ResidencyBudget::instance().forget(u);
         delete static_cast<std::shared_ptr<void>*>(u->userdata);
         delete u;
     }
@@ -249,6 +252,7 @@ void page_out(const cv::Mat& image) {
     // The process lets go of the pages; they stay in the file's page cache
     // (written back by the system in its time) and fault back in on use.
     madvise(image.u->origdata, image.u->size, MADV_DONTNEED);
+    layers::ResidencyBudget::instance().paged_out(image);
 }
 
 namespace {
@@ -276,6 +280,7 @@ void page_out_rows(const cv::Mat& image, int first, int end) {
     const uintptr_t a = (from + kPage - 1) / kPage * kPage, b = to / kPage * kPage;
     if (b > a)
         madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+    layers::ResidencyBudget::instance().paged_out(image, first, end);
 }
 
 void page_in_rows(const cv::Mat& image, int first, int end, bool forWriting) {
@@ -289,8 +294,9 @@ void page_in_rows(const cv::Mat& image, int first, int end, bool forWriting) {
     madvise(reinterpret_cast<void*>(a), b - a,
             forWriting ? MADV_POPULATE_WRITE : MADV_POPULATE_READ);
 #else
-    (void)image, (void)first, (void)end, (void)forWriting;
+    (void)forWriting;
 #endif
+    layers::ResidencyBudget::instance().touch(image, first, end);
 }
 
 PagedInAllocations::PagedInAllocations() {
