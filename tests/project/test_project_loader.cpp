@@ -366,6 +366,88 @@ TEST(ProjectLoader, LayersBeyondMemoryAreRefusedBeforeDecoding) {
     EXPECT_LT(shortages[0].second, qint64{1} << 30);
 }
 
+namespace {
+
+// A small real JPEG whose frame header declares `width` x `height`: its
+// header reads as that size, its data holds far less.
+QString jpegDeclaring(const QDir& dir, const QString& name, int width, int height) {
+    std::vector<uchar> bytes;
+    EXPECT_TRUE(cv::imencode(".jpg", picture(16, 16, 3), bytes));
+    for (size_t i = 0; i + 9 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+            bytes[i + 5] = uchar(height >> 8), bytes[i + 6] = uchar(height);
+            bytes[i + 7] = uchar(width >> 8), bytes[i + 8] = uchar(width);
+            break;
+        }
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    return path;
+}
+
+// Layers that need cache files get them in a folder of this run.
+class LayerCacheFolder {
+public:
+    LayerCacheFolder() {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.path()));
+        qunsetenv("PLYSCOPE_LAYERS_IN_HEAP");
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+// Read by rows into cache files, a JPEG layer is not held to the pixel cap
+// of whole decodes (which an image of another format still is); what it
+// needs of the disk is checked instead.
+TEST(ProjectLoader, AJpegLayerBeyondTheWholeDecodeCapIsCheckedAgainstTheDiskInstead) {
+    const LayerCacheFolder cache;
+    ASSERT_TRUE(plyscope::cache_files_in_use());
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const QString png = dir.filePath("vast.png");
+    {
+        QFile f(png);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(crafted::png1bit(40000, 40000, false));
+    }
+    const QString jpeg = jpegDeclaring(dir, "vast.jpg", 40000, 40000);
+    ASSERT_GT(qint64{40000} * 40000, plyscope::kMaxLayerPixels);
+
+    const Signals refusedPng = runDirect(imageRequest({png}));
+    ASSERT_EQ(refusedPng.errors.size(), 1);
+    EXPECT_TRUE(refusedPng.errors[0].contains("million pixels an image may have"))
+        << refusedPng.errors[0].toStdString();
+
+    // Nothing lets this one decode (its data is a 16 x 16 image's), but it
+    // is not refused for its size: it fails on the disk or on its data.
+    const Signals jpegRun = runDirect(imageRequest({jpeg}));
+    EXPECT_TRUE(jpegRun.finished.empty());
+    ASSERT_EQ(jpegRun.errors.size(), 1);
+    EXPECT_FALSE(jpegRun.errors[0].contains("million pixels")) << jpegRun.errors[0].toStdString();
+}
+
+TEST(ProjectLoader, ALayerTheCacheDiskCannotTakeIsRefusedWithItsNeedAndWhatIsFree) {
+    const LayerCacheFolder cache;
+    ASSERT_TRUE(plyscope::cache_files_in_use());
+    QTemporaryDir tmp;
+    const QString jpeg = jpegDeclaring(QDir(tmp.path()), "wide.jpg", 60000, 30000);
+    plyscope::set_cache_disk_reserve(qint64{1} << 62); // the disk keeps all it has
+    const Signals s = runDirect(imageRequest({jpeg}));
+    plyscope::set_cache_disk_reserve(qint64{1} << 30);
+    EXPECT_TRUE(s.finished.empty());
+    ASSERT_EQ(s.errors.size(), 1);
+    // 60000 x 30000 pixels at 7 bytes: the image, its blurred copy, its levels.
+    const QString& text = s.errors[0];
+    EXPECT_TRUE(text.contains("wide.jpg")) << text.toStdString();
+    EXPECT_TRUE(text.contains("need about 12.6 GB in the cache folder")) << text.toStdString();
+    EXPECT_TRUE(text.contains("0.0 GB free")) << text.toStdString();
+    EXPECT_TRUE(text.contains(plyscope::layer_cache_folder())) << text.toStdString();
+}
+
 TEST(ProjectLoader, PkgProjectsBringTheirLayersAndCalibration) {
     QTemporaryDir tmp;
     const QDir dir(tmp.path());

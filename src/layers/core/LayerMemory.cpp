@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -28,7 +30,7 @@ constexpr size_t kLarge = 4 * kHugePage;
 constexpr int kFileBacked = 1; // UMatData::allocatorFlags_: mapped from a cache file
 constexpr int kMapped = 2;     // a view of a file mapping that others own
 // Room the cache folder's disk must keep free besides the new file.
-constexpr unsigned long long kDiskReserve = 1ull << 30;
+std::atomic<unsigned long long> g_diskReserve{1ull << 30};
 
 bool heapOnly() {
     static const bool set = qEnvironmentVariableIsSet("PLYSCOPE_LAYERS_IN_HEAP");
@@ -46,7 +48,8 @@ unsigned long long cacheSpace() {
     if (cacheFolder().isEmpty() || statvfs(cacheFolder().constData(), &disk) != 0)
         return 0;
     const unsigned long long free = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
-    return free > kDiskReserve ? free - kDiskReserve : 0;
+    const unsigned long long reserve = g_diskReserve.load();
+    return free > reserve ? free - reserve : 0;
 }
 
 // A shared mapping of a new unnamed file of `bytes` in the cache folder,
@@ -344,6 +347,10 @@ void check_cache_space_fits(qint64 bytes, const QString& what) {
                   static_cast<double>(bytes) / 1e9, static_cast<double>(space) / 1e9);
     throw InputError(what.toStdString() + " need about " + text + " (" +
                      layer_cache_folder().toStdString() + ")");
+}
+
+void set_cache_disk_reserve(qint64 bytes) {
+    g_diskReserve = static_cast<unsigned long long>(std::max<qint64>(bytes, 0));
 }
 
 QString layer_cache_folder() {

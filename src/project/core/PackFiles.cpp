@@ -603,7 +603,7 @@ cv::MatAllocator* check_layers_fit(const QStringList& names,
     qint64 total = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
         try {
-            check_pixel_budget(sizes[i], kMaxLayerPixels);
+            check_pixel_budget(sizes[i], layer_pixel_budget(sizes[i].format));
         } catch (const FormatError& e) {
             throw FormatError("the layer \"" +
                               visible_text(names.value(qsizetype(i))).toStdString() +
@@ -619,7 +619,10 @@ cv::MatAllocator* check_layers_fit(const QStringList& names,
                  (everyLayer || size.pixels() * 3 >= static_cast<qint64>(kFileBackedBytes))
              ? onDisk
              : inMemory) += size.pixels() * kLoadedBytesPerPixel;
-    const QString what = QStringLiteral("the %1 layers").arg(sizes.size());
+    const QString what = sizes.size() == 1
+                             ? QStringLiteral("the layer \"%1\", its blurred copy and its levels")
+                                   .arg(visible_text(names.value(0)))
+                             : QStringLiteral("the %1 layers").arg(sizes.size());
     check_memory_fits(inMemory, what);
     check_cache_space_fits(onDisk, what);
     return allocator;
