@@ -711,7 +711,7 @@ cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocato
 }
 
 std::optional<CoarseImage> decode_coarse(QByteArrayView bytes, int side) {
-    const ImageHeader h = check_image(bytes, kMaxLayerPixels);
+    const ImageHeader h = check_image(bytes, layer_pixel_budget(ImageFormat::Jpeg));
     if (h.format != ImageFormat::Jpeg || std::max(h.width, h.height) / 2 < side)
         return std::nullopt;
     if (bytes.size() > std::numeric_limits<int>::max())

@@ -153,8 +153,8 @@ constexpr int kCoarseSide = 2000;
 // `side` (1/8 when even that is larger), turned upright like decode_image.
 // Nothing for other formats, for a JPEG whose half is already smaller than
 // `side` (its full decode is quick), or one TurboJPEG cannot convert (CMYK).
-// The budget and completeness checks are those of decode_image with a layer
-// allocator; a damaged image throws as there.
+// The checks are those of JpegRowDecoder (layer_pixel_budget, complete
+// data); a damaged image throws as decode_image does.
 std::optional<CoarseImage> decode_coarse(QByteArrayView bytes, int side = kCoarseSide);
 
 // decode_coarse of the file at `path`; only a JPEG is read beyond its header.
