@@ -745,6 +745,36 @@ TEST(PyramidCache, AReopenedLayerIsItsEntryMappedWithNothingDecoded) {
     EXPECT_TRUE(sameImage(third.imgBlur_list[0], first.imgBlur_list[0]));
 }
 
+// A layer that comes mapped from its entry needs no room on the cache
+// folder's disk: a disk that takes nothing refuses only the layer decoded.
+TEST(PyramidCache, ALayerFromItsEntryNeedsNoRoomOnTheCacheDisk) {
+    const LayerCacheFolder layerCache;
+    ASSERT_TRUE(plyscope::cache_files_in_use());
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    cv::Mat large;
+    cv::resize(picture(90, 100, 5), large, cv::Size(9000, 10000), 0, 0, cv::INTER_NEAREST);
+    const QString path = writeImage(dir, "large.jpg", large); // 270 MB as a layer
+    large.release();
+    const auto cache =
+        std::make_shared<plyscope::layers::PyramidCache>(dir.filePath("cache"), qint64{4} << 30);
+    const ProjectLoadResult first = loadWith(cache, {path});
+    ASSERT_EQ(first.img_list.size(), 1u);
+    ASSERT_TRUE(plyscope::is_file_backed(first.img_list[0]));
+    ASSERT_TRUE(QFile::exists(cache->entry_path(path)));
+
+    plyscope::set_cache_disk_reserve(qint64{1} << 62);
+    const ProjectLoadResult again = loadWith(cache, {path});
+    const Signals uncached = runDirect(imageRequest({path}));
+    plyscope::set_cache_disk_reserve(qint64{1} << 30);
+    ASSERT_EQ(again.img_list.size(), 1u);
+    EXPECT_TRUE(mappedFrom(again.img_list[0], cache->entry_path(path)));
+    EXPECT_TRUE(sameImage(again.img_list[0], first.img_list[0]));
+    ASSERT_EQ(uncached.errors.size(), 1);
+    EXPECT_TRUE(uncached.errors[0].contains("in the cache folder"))
+        << uncached.errors[0].toStdString();
+}
+
 // The entry of a file that changed, or an entry damaged on disk, is never
 // shown: the file is decoded again and its entry made anew.
 TEST(PyramidCache, AChangedFileOrADamagedEntryIsDecodedAgain) {

@@ -598,8 +598,8 @@ std::vector<ImageHeader> layer_headers(const PackContents& pack) {
     return headers;
 }
 
-cv::MatAllocator* check_layers_fit(const QStringList& names,
-                                   const std::vector<ImageHeader>& sizes) {
+cv::MatAllocator* check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& sizes,
+                                   const std::vector<bool>& held) {
     qint64 total = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
         try {
@@ -614,11 +614,15 @@ cv::MatAllocator* check_layers_fit(const QStringList& names,
     cv::MatAllocator* allocator = allocator_for_layer_set(total);
     const bool everyLayer = allocator == companion_allocator();
     qint64 inMemory = 0, onDisk = 0;
-    for (const ImageHeader& size : sizes)
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (i < held.size() && held[i])
+            continue;
+        const ImageHeader& size = sizes[i];
         (cache_files_in_use() &&
                  (everyLayer || size.pixels() * 3 >= static_cast<qint64>(kFileBackedBytes))
              ? onDisk
              : inMemory) += size.pixels() * kLoadedBytesPerPixel;
+    }
     const QString what = sizes.size() == 1
                              ? QStringLiteral("the layer \"%1\", its blurred copy and its levels")
                                    .arg(visible_text(names.value(0)))
