@@ -14,8 +14,8 @@
 // Usage: bench_align [--only 8000|30000] [--timeout SECONDS] [--peer-memory GB]
 //        (default both sizes, 300 s, 8 GB beyond the process's own)
 #include "../tests/overlay/DiePictures.h"
-#include "common/LayerLevels.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerLevels.h"
+#include "layers/core/LayerMemory.h"
 #include "overlay/core/LayerAlignment.h"
 
 #include <chrono>

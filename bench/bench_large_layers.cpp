@@ -9,7 +9,7 @@
 // Usage: bench_large_layers [LAYERS] [WIDTH] [HEIGHT]   (defaults 4 12000 9000)
 #include "BenchSupport.h"
 #include "LayerBench.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerMemory.h"
 #include "project/core/ClassUtility.h"
 #include "project/core/ProjectLoaderWorker.h"
 
@@ -32,9 +32,12 @@ namespace {
 
 // The child: loads and holds the layers, prints "seconds peak held".
 int loadAndReport(const QStringList& paths) {
-    const ProjectLoadRequest request{kLoadModeImage, paths, std::nullopt,
+    const ProjectLoadRequest request{kLoadModeImage,
+                                     paths,
+                                     std::nullopt,
                                      std::make_shared<ClassUtility>(randomSecrets()),
-                                     2 * static_cast<int>(paths.size()) + 1, {}};
+                                     2 * static_cast<int>(paths.size()) + 1,
+                                     {}};
     ProjectLoaderWorker worker(request);
     ProjectLoadResult held;
     QString failure;
@@ -86,8 +89,8 @@ Figures runChild(const char* self, const QStringList& args, bool heap) {
     int status = 0;
     waitpid(pid, &status, 0);
     Figures f;
-    if (n <= 0 || std::sscanf(out, "%lf %lf %lf %d", &f.seconds, &f.peak, &f.held,
-                              &f.fileBacked) != 4)
+    if (n <= 0 ||
+        std::sscanf(out, "%lf %lf %lf %d", &f.seconds, &f.peak, &f.held, &f.fileBacked) != 4)
         std::fprintf(stderr, "a load did not finish\n");
     return f;
 }

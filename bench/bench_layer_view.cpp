@@ -12,13 +12,17 @@
 // vipsthumbnail (libvips) making a 1600 pixel view of the first file.
 //
 // Usage: bench_layer_view [LAYERS WIDTH HEIGHT] [--keep DIR] [--load-only]
+//                         [--budget-mb MB]
 //        (defaults 8 30000 20000; with --keep the layer files are made in
-//        DIR once and reused; with --load-only no fill and no turn)
+//        DIR once and reused; with --load-only no fill and no turn; the
+//        layer memory's budget is the settings' unless --budget-mb gives
+//        one, 0 for none)
 #include "LayerBench.h"
 #include "app/Application.h"
 #include "app/CollapsiblePanel.h"
 #include "app/MainWindow.h"
 #include "layers/core/PyramidCache.h"
+#include "layers/core/ResidencyBudget.h"
 #include "rotation/RotateImageWindow.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/TileImageItem.h"
@@ -88,6 +92,8 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     // The first argument is the (empty) pyramid cache's folder.
     window.pyramid_cache =
         std::make_shared<plyscope::layers::PyramidCache>(paths.front(), qint64{200} << 30);
+    if (const QByteArray mb = qgetenv("BENCH_LAYER_VIEW_BUDGET_MB"); !mb.isEmpty())
+        plyscope::layers::ResidencyBudget::instance().set_budget(mb.toLongLong() << 20);
     const QStringList layers = paths.mid(1);
     const int total = 2 * static_cast<int>(layers.size()) + 1;
 
@@ -110,6 +116,31 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     view->centerOn(whole.center());
     const double fullMs = repaintMs(viewport, 31);
     const double viewPeak = statusMiB("VmHWM:");
+    const double loadedRss = statusMiB("VmRSS:");
+
+    // Every layer shown in turn and walked over at 100 % and at one half, as
+    // a user comparing layers would: what this leaves resident is what the
+    // layer memory's budget has to hold.
+    resetPeak();
+    for (int i = 0; i < window.viewer->layerCount(); ++i) {
+        window.viewer->chang_image(i);
+        for (const double scale : {1.0, 0.5}) {
+            view->setTransform(QTransform::fromScale(scale, scale));
+            constexpr int kSteps = 6;
+            for (int gy = 0; gy < kSteps; ++gy)
+                for (int gx = 0; gx < kSteps; ++gx) {
+                    view->centerOn(whole.x() + whole.width() * (gx + 0.5) / kSteps,
+                                   whole.y() + whole.height() * (gy + 0.5) / kSteps);
+                    viewport->repaint();
+                }
+        }
+    }
+    window.viewer->chang_image(0);
+    view->setTransform(QTransform());
+    view->centerOn(whole.center());
+    viewport->repaint();
+    const double touredRss = statusMiB("VmRSS:");
+    const double tourPeak = statusMiB("VmHWM:");
 
     // The same files again: every layer from the cache. A project is
     // reopened later, not while the disk still takes the entries just made:
@@ -175,10 +206,11 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     }
 
     std::printf("%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d %.2f %.2f %.0f %.2f "
-                "%.0f %.2f %.0f\n",
+                "%.0f %.2f %.0f %.0f %.0f %.0f %.0f\n",
                 firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
                 beforeTurn, turnPeak, turned ? 1 : 0, fullDetail, reopenS, reopenPeak, madeS,
-                madePeak, turnedFillS, turnedFillPeak);
+                madePeak, turnedFillS, turnedFillPeak, loadedRss, touredRss, tourPeak,
+                plyscope::layers::ResidencyBudget::instance().budget() / 1048576.0);
     return 0;
 }
 
@@ -199,6 +231,10 @@ int main(int argc, char** argv) {
     if (const qsizetype k = args.indexOf(QStringLiteral("--load-only")); k >= 0) {
         qputenv("BENCH_LAYER_VIEW_LOAD_ONLY", "1"); // for the window's process
         args.remove(k);
+    }
+    if (const qsizetype k = args.indexOf(QStringLiteral("--budget-mb")); k >= 0) {
+        qputenv("BENCH_LAYER_VIEW_BUDGET_MB", args.value(k + 1).toLocal8Bit());
+        args.remove(k, 2);
     }
     const int layers = args.size() > 0 ? args[0].toInt() : 8;
     const int w = args.size() > 1 ? args[1].toInt() : 30000;
@@ -264,19 +300,21 @@ int main(int argc, char** argv) {
     waitpid(pid, &status, 0);
     double firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
         beforeTurn, turnPeak, fullDetail, reopenS, reopenPeak, madeS, madePeak, turnedFillS,
-        turnedFillPeak;
+        turnedFillPeak, loadedRss, touredRss, tourPeak, budgetMiB;
     int turned = 0;
     if (n <= 0 ||
         std::sscanf(out,
-                    "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf %lf %lf",
+                    "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf %lf %lf "
+                    "%lf %lf %lf %lf",
                     &firstView, &loadPeak, &fitMs, &fullMs, &viewPeak, &fillS, &beforeFill,
                     &fillPeak, &turnS, &beforeTurn, &turnPeak, &turned, &fullDetail, &reopenS,
-                    &reopenPeak, &madeS, &madePeak, &turnedFillS, &turnedFillPeak) != 19) {
+                    &reopenPeak, &madeS, &madePeak, &turnedFillS, &turnedFillPeak, &loadedRss,
+                    &touredRss, &tourPeak, &budgetMiB) != 23) {
         std::fprintf(stderr, "the window did not finish (status %d)\n", status);
         return 1;
     }
-    const double peak =
-        std::max({loadPeak, viewPeak, fillPeak, turnPeak, turnedFillPeak, madePeak, reopenPeak});
+    const double peak = std::max(
+        {loadPeak, viewPeak, tourPeak, fillPeak, turnPeak, turnedFillPeak, madePeak, reopenPeak});
     auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
     std::printf("%d layers of %d x %d JPEG in the main window (offscreen)\n", layers, w, h);
     if (vipsS > 0)
@@ -299,6 +337,11 @@ int main(int argc, char** argv) {
                 reopenS, reopenS / layers, reopenPeak, verdict(reopenS <= 1.0));
     std::printf("peak resident, whole run   %8.0f MiB   target <= 4096: %s\n", peak,
                 verdict(peak <= 4096));
+    const double bound = budgetMiB + 300;
+    std::printf("resident after the loads   %8.0f MiB   budget %.0f MiB + 300: %s\n", loadedRss,
+                budgetMiB, verdict(loadedRss <= bound));
+    std::printf("every layer walked over    %8.0f MiB, peak %.0f MiB   budget + 300: %s\n",
+                touredRss, tourPeak, verdict(tourPeak <= bound));
     std::printf("repaint at fit, median     %8.2f ms    target < 16: %s\n", fitMs,
                 verdict(fitMs < 16));
     std::printf("repaint at 100 %%, median   %8.2f ms    target < 16: %s\n", fullMs,

@@ -4,7 +4,7 @@
 // is not spent on allocations.
 #include "FuzzSupport.h"
 #include "common/ImageInput.h"
-#include "common/LayerLevels.h"
+#include "layers/core/LayerLevels.h"
 
 #include <opencv2/core.hpp>
 

@@ -1,7 +1,7 @@
 #include "FillReplay.h"
 
 #include "MaskItem.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerMemory.h"
 
 namespace {
 

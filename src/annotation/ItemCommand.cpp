@@ -6,8 +6,8 @@
 #include "MaskFiles.h"
 #include "MeasurementText.h"
 #include "common/I18n.h"
-#include "common/LayerMemory.h"
 #include "dialogs/BusyWork.h"
+#include "layers/core/LayerMemory.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QApplication>

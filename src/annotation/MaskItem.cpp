@@ -1,6 +1,6 @@
 #include "MaskItem.h"
 
-#include "common/LayerMemory.h"
+#include "layers/core/LayerMemory.h"
 #include "viewer/TileImageItem.h"
 
 #include <QPainter>

@@ -18,7 +18,7 @@
 // the regions of fills are in stored pixels; seeds and the item's own
 // coordinates are the layer's as shown.
 #include "AnnotationItem.h"
-#include "common/LayerLevels.h"
+#include "layers/core/LayerLevels.h"
 #include "layers/core/TurnedImage.h"
 #include "project/core/SideFiles.h"
 

@@ -16,6 +16,7 @@
 #include "common/UserPreferences.h"
 #include "dialogs/Dialogs.h"
 #include "layers/core/PyramidCache.h"
+#include "layers/core/ResidencyBudget.h"
 #include "overlay/OverlayWindow.h"
 #include "project/LoadingDialog.h"
 #include "project/core/ProjectLoaderWorker.h"
@@ -72,6 +73,8 @@ MainWindow::MainWindow(const InstallationSettings& installation,
     if (const qint64 limit = settings.layerCache().pyramid_limit_bytes; limit > 0)
         pyramid_cache = std::make_shared<plyscope::layers::PyramidCache>(
             plyscope::layers::PyramidCache::default_folder(), limit);
+    plyscope::layers::ResidencyBudget::instance().set_budget(
+        settings.layerCache().memory_budget_bytes);
 
     undo_stack = new QUndoStack(this);
     summaryui = std::make_unique<SummaryWindow>();

@@ -1,6 +1,6 @@
 #include "ImageInput.h"
 
-#include "LayerMemory.h"
+#include "layers/core/LayerMemory.h"
 
 #include <QFile>
 #include <algorithm>
@@ -307,6 +307,11 @@ void check_pixel_budget(const ImageHeader& h, qint64 budget) {
              " million pixels an image may have");
 }
 
+qint64 layer_pixel_budget(ImageFormat format) {
+    const bool inParts = format == ImageFormat::Jpeg || format == ImageFormat::Tiff;
+    return inParts && cache_files_in_use() ? kMaxLayerInPartsPixels : kMaxLayerPixels;
+}
+
 ImageHeader check_image(QByteArrayView bytes, qint64 budget) {
     const ImageHeader h = read_image_header(bytes);
     check_pixel_budget(h, budget);
@@ -593,7 +598,7 @@ JpegRowDecoder::~JpegRowDecoder() {
 }
 
 std::unique_ptr<JpegRowDecoder> JpegRowDecoder::open(QByteArrayView bytes) {
-    const ImageHeader h = check_image(bytes, kMaxLayerPixels);
+    const ImageHeader h = check_image(bytes, layer_pixel_budget(ImageFormat::Jpeg));
     if (h.format != ImageFormat::Jpeg)
         return nullptr;
     const Bytes b(bytes);
@@ -706,7 +711,7 @@ cv::Mat decode_image(QByteArrayView bytes, int flags, cv::MatAllocator* allocato
 }
 
 std::optional<CoarseImage> decode_coarse(QByteArrayView bytes, int side) {
-    const ImageHeader h = check_image(bytes, kMaxLayerPixels);
+    const ImageHeader h = check_image(bytes, layer_pixel_budget(ImageFormat::Jpeg));
     if (h.format != ImageFormat::Jpeg || std::max(h.width, h.height) / 2 < side)
         return std::nullopt;
     if (bytes.size() > std::numeric_limits<int>::max())
@@ -887,7 +892,8 @@ std::optional<cv::Mat> read_tiff_by_parts(const QString& path, cv::MatAllocator*
     header.format = ImageFormat::Tiff;
     header.width = checkedSide(width, "TIFF");
     header.height = checkedSide(height, "TIFF");
-    check_pixel_budget(header, budgetFor(allocator));
+    check_pixel_budget(header, is_layer_allocator(allocator) ? layer_pixel_budget(ImageFormat::Tiff)
+                                                             : kMaxImagePixels);
 
     if (photometric == PHOTOMETRIC_YCBCR && compression == COMPRESSION_JPEG &&
         TIFFSetField(tif.get(), TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB))

@@ -35,6 +35,12 @@ constexpr qint64 kMaxImagePixels = qint64{1} << 29; // about 536 million, 23170 
 // size. Decodes into layer memory take this budget.
 constexpr qint64 kMaxLayerPixels = qint64{1} << 30; // about 1074 million, 32768 x 32768
 
+// A layer read in parts straight into cache files (a JPEG by rows, a TIFF by
+// rows or tiles) holds no more than a band of itself in memory: what limits
+// it is the cache folder's disk, checked before it is read. This cap only
+// keeps its sides within what the image code indexes.
+constexpr qint64 kMaxLayerInPartsPixels = qint64{1} << 34; // about 17 billion, 131072 x 131072
+
 // The largest encoded image file read into memory: the budget's pixels at
 // four bytes each (an uncompressed 32-bit BMP), with room for metadata.
 constexpr qint64 kMaxEncodedImageBytes = kMaxImagePixels * 4 + (qint64{64} << 20);
@@ -54,6 +60,13 @@ ImageHeader read_image_header(QByteArrayView bytes);
 
 // Throws when the declared size is beyond `budget` pixels.
 void check_pixel_budget(const ImageHeader& header, qint64 budget = kMaxImagePixels);
+
+// The most pixels a layer in `format` may have: kMaxLayerInPartsPixels for
+// the formats read in parts while cache files are in use
+// (cache_files_in_use), else kMaxLayerPixels. A file of such a format that
+// is not read in parts after all (a JPEG turned by its Exif orientation, a
+// TIFF of another layout) is still held to kMaxLayerPixels when decoded.
+qint64 layer_pixel_budget(ImageFormat format);
 
 // read_image_header, then: the size within `budget` pixels, a JPEG that
 // reaches its end marker, a PNG that reaches its IEND chunk, an uncompressed
@@ -92,7 +105,7 @@ ImageHeader read_image_file_header(const QString& path);
 // A JPEG decoded by scanlines, a band of rows at a time, into memory the
 // caller gives: a large layer needs no buffer besides its own rows, and the
 // caller can work on each band as it comes. The checks are those of
-// decode_image with a layer allocator (header, kMaxLayerPixels, data that
+// decode_image with a layer allocator (header, layer_pixel_budget, data that
 // reaches its end marker, every warning of the decoder taken as damage, the
 // declared size), and the pixels are those decode_image gives.
 //
@@ -140,8 +153,8 @@ constexpr int kCoarseSide = 2000;
 // `side` (1/8 when even that is larger), turned upright like decode_image.
 // Nothing for other formats, for a JPEG whose half is already smaller than
 // `side` (its full decode is quick), or one TurboJPEG cannot convert (CMYK).
-// The budget and completeness checks are those of decode_image with a layer
-// allocator; a damaged image throws as there.
+// The checks are those of JpegRowDecoder (layer_pixel_budget, complete
+// data); a damaged image throws as decode_image does.
 std::optional<CoarseImage> decode_coarse(QByteArrayView bytes, int side = kCoarseSide);
 
 // decode_coarse of the file at `path`; only a JPEG is read beyond its header.

@@ -71,6 +71,9 @@ InstallationSettings InstallationSettings::load(const QString& explicitPath) {
     const double limitGb = ini.value("layer_cache/pyramid_limit_gb", kPyramidLimitGb).toDouble(&ok);
     if (ok && limitGb >= 0 && limitGb < 1e6)
         s.m_layerCache.pyramid_limit_bytes = static_cast<qint64>(limitGb * 1e9);
+    const qint64 budgetMb = ini.value("layer_cache/memory_budget_mb", 1024).toLongLong(&ok);
+    if (ok && budgetMb >= 0 && budgetMb < (qint64{1} << 30))
+        s.m_layerCache.memory_budget_bytes = budgetMb << 20;
     return s;
 }
 

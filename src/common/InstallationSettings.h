@@ -33,6 +33,10 @@ struct LayerCacheSettings {
     // The most the pyramid cache of prepared layers keeps on disk; 0: no
     // cache. [layer_cache] pyramid_limit_gb, 20 GB when the file leaves it out.
     qint64 pyramid_limit_bytes = 0;
+    // The most of the layers' file-backed memory kept resident, all layers
+    // together; 0: no budget. [layer_cache] memory_budget_mb, 1024 MiB when
+    // the file leaves it out (and in settings made empty).
+    qint64 memory_budget_bytes = qint64{1024} << 20;
 };
 
 class InstallationSettings {

@@ -1,11 +1,11 @@
 #include "OverlayWindow.h"
 
 #include "common/I18n.h"
-#include "common/LayerLevels.h"
-#include "common/LayerMemory.h"
 #include "core/LayerAlignment.h"
 #include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
+#include "layers/core/LayerLevels.h"
+#include "layers/core/LayerMemory.h"
 #include "ui_Overlay_ui.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/OverlayItems.h"

@@ -1,8 +1,8 @@
 #include "RotateImageWindow.h"
 
 #include "common/I18n.h"
-#include "common/LayerLevels.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerLevels.h"
+#include "layers/core/LayerMemory.h"
 #include "ui_RotateImage_ui.h"
 
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 #include "stitch/SplicedWindow.h"
 
 #include "common/I18n.h"
-#include "common/LayerMemory.h"
 #include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
+#include "layers/core/LayerMemory.h"
 #include "stitch/core/LayoutManager.h"
 #include "stitch/core/SaveImage.h"
 #include "stitch/core/Spliced.h"
@@ -339,7 +339,7 @@ void SplicedWindow::showQuality(const st::StitchQuality& q) {
             names << m.source.name;
     auto pairName = [&](const st::PairQuality& p) {
         return QStringLiteral("%1-%2").arg(names.value(p.i, QString::number(p.i + 1)),
-                                          names.value(p.j, QString::number(p.j + 1)));
+                                           names.value(p.j, QString::number(p.j + 1)));
     };
     QStringList weak, unmatched;
     std::vector<StitchScene::LinkMark> marks;
@@ -353,10 +353,10 @@ void SplicedWindow::showQuality(const st::StitchQuality& q) {
                             : status == "weak link" ? QStringLiteral("StitchWeakLink")
                             : status == "dropped"   ? QStringLiteral("StitchDroppedLink")
                                                     : QStringLiteral("StitchNoLink");
-        const QString tip = QStringLiteral("%1: %2, %3 %4")
-                                .arg(pairName(p), i18n::t(key),
-                                     i18n::t(QStringLiteral("StitchConfidence")))
-                                .arg(p.confidence, 0, 'f', 2);
+        const QString tip =
+            QStringLiteral("%1: %2, %3 %4")
+                .arg(pairName(p), i18n::t(key), i18n::t(QStringLiteral("StitchConfidence")))
+                .arg(p.confidence, 0, 'f', 2);
         marks.push_back({p.i, p.j, p.confidence, p.used, tip});
     }
     auto tileNames = [&](const std::vector<int>& tiles) {

@@ -1,6 +1,6 @@
 #include "stitch/TileManager.h"
 
-#include "common/LayerMemory.h"
+#include "layers/core/LayerMemory.h"
 
 #include <opencv2/imgproc.hpp>
 

@@ -3,7 +3,7 @@
 #include "PenHolder.h"
 #include "TileImageItem.h"
 #include "common/I18n.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerMemory.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QFileInfo>

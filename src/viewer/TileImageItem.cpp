@@ -1,5 +1,7 @@
 #include "TileImageItem.h"
 
+#include "layers/core/ResidencyBudget.h"
+
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <cmath>
@@ -46,7 +48,9 @@ void drawPart(QPainter* painter, const QRect& part, const cv::Mat& image,
         while (k < static_cast<int>(levels->size()) && scale > 0 &&
                std::ldexp(1.0, -(k + 1)) >= scale)
             ++k;
+    auto& budget = plyscope::layers::ResidencyBudget::instance();
     if (k == 0) {
+        budget.touch(image, part.top(), part.bottom() + 1);
         const QImage full(image.data, image.cols, image.rows, static_cast<qsizetype>(image.step),
                           format);
         painter->drawImage(QRectF(part), full, QRectF(part));
@@ -59,6 +63,7 @@ void drawPart(QPainter* painter, const QRect& part, const cv::Mat& image,
                        QRect(0, 0, level.cols, level.rows);
     if (from.isEmpty())
         return;
+    budget.touch(level, from.top(), from.bottom() + 1);
     const QImage reduced(level.data, level.cols, level.rows, static_cast<qsizetype>(level.step),
                          format);
     painter->drawImage(QRectF(from.x() * f, from.y() * f, from.width() * f, from.height() * f),

@@ -6,7 +6,7 @@
 // them). The item holds the Mat, so the shared memory lives as long as the
 // item shows it. A layer with a pending turn is drawn from its stored
 // pixels through the turn, so a turn shows at once.
-#include "common/LayerLevels.h"
+#include "layers/core/LayerLevels.h"
 #include "layers/core/TurnedImage.h"
 
 #include <QGraphicsPixmapItem>

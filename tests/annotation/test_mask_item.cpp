@@ -3,7 +3,7 @@
 #include "annotation/ItemCommand.h"
 #include "annotation/MaskFiles.h"
 #include "annotation/MaskItem.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerMemory.h"
 #include "project/TestSupport.h"
 #include "project/core/ClassUtility.h"
 

@@ -136,3 +136,26 @@ TEST(InstallationSettings, AMalformedPassphraseIsNeverOverwritten) {
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("sealed_text/passphrase").toString(),
               "short");
 }
+
+TEST(InstallationSettings, LayerMemoryBudgetIsReadInMegabytesAndBadValuesKeepTheDefault) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plyscope.ini");
+    constexpr qint64 kMiB = qint64{1} << 20;
+    const struct {
+        const char* body;
+        qint64 bytes;
+    } cases[] = {
+        {"", 1024 * kMiB},
+        {"[layer_cache]\nmemory_budget_mb=256\n", 256 * kMiB},
+        {"[layer_cache]\nmemory_budget_mb=0\n", 0},
+        {"[layer_cache]\nmemory_budget_mb=-5\n", 1024 * kMiB},
+        {"[layer_cache]\nmemory_budget_mb=lots\n", 1024 * kMiB},
+    };
+    for (const auto& c : cases) {
+        writeIni(path, QString::fromLatin1(c.body));
+        EXPECT_EQ(InstallationSettings::load(path).layerCache().memory_budget_bytes, c.bytes)
+            << c.body;
+    }
+    EXPECT_EQ(InstallationSettings::load(dir.filePath("none.ini")).layerCache().memory_budget_bytes,
+              1024 * kMiB);
+}

@@ -1,7 +1,7 @@
 // JPEG layers decoded with every warning of the decoder taken as damage, and
 // failures for want of memory told in our words.
 #include "common/ImageInput.h"
-#include "common/LayerLevels.h"
+#include "layers/core/LayerLevels.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "../stitch/StitchPictures.h"
 #include "app/CollapsiblePanel.h"
 #include "common/ImageInput.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerMemory.h"
 #include "stitch/SplicedWindow.h"
 #include "stitch/StitchItems.h"
 #include "stitch/TileManager.h"
@@ -164,7 +164,8 @@ TEST_F(SplicedWindowTest, ClosingCancelsTheRun) {
 // files of a folder, read as the layer loader reads them.
 TEST_F(SplicedWindowTest, ExecutionCancelsARunningStitch) {
     QTemporaryDir dir;
-    const std::vector<cv::Mat> grid = raster_tiles(scene({1020, 765}), {600, 450}, {420, 315}, 2, 2);
+    const std::vector<cv::Mat> grid =
+        raster_tiles(scene({1020, 765}), {600, 450}, {420, 315}, 2, 2);
     std::vector<cv::Mat> layers;
     for (size_t k = 0; k < grid.size(); ++k) {
         const QString file = dir.filePath(QStringLiteral("tile_%1.png").arg(k));
@@ -383,8 +384,10 @@ TEST_F(MainWindowFixture, SpliceToolOpensTheSpliceWindowOnTheLayers) {
 TEST(TileManagerTest, PiecesAreKeptPerSourceUpToTheLimit) {
     using plyscope::stitch::ImageSource;
     TileManager tiles;
-    const ImageSource red = ImageSource::make(cv::Mat(600, 520, CV_8UC3, cv::Scalar(0, 0, 255)), "a");
-    const ImageSource blue = ImageSource::make(cv::Mat(600, 520, CV_8UC3, cv::Scalar(255, 0, 0)), "a");
+    const ImageSource red =
+        ImageSource::make(cv::Mat(600, 520, CV_8UC3, cv::Scalar(0, 0, 255)), "a");
+    const ImageSource blue =
+        ImageSource::make(cv::Mat(600, 520, CV_8UC3, cv::Scalar(255, 0, 0)), "a");
     const QImage red00 = tiles.get_tile(red, 0, 0), blue00 = tiles.get_tile(blue, 0, 0);
     EXPECT_EQ(red00.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(blue00.pixel(0, 0), qRgb(0, 0, 255));

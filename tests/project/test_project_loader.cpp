@@ -1,7 +1,7 @@
 #include "../support/Crafted.h"
 #include "TestSupport.h"
-#include "common/LayerLevels.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerLevels.h"
+#include "layers/core/LayerMemory.h"
 #include "layers/core/PyramidCache.h"
 #include "project/core/PackFiles.h"
 #include "project/core/ProjectLoaderWorker.h"
@@ -366,6 +366,88 @@ TEST(ProjectLoader, LayersBeyondMemoryAreRefusedBeforeDecoding) {
     EXPECT_LT(shortages[0].second, qint64{1} << 30);
 }
 
+namespace {
+
+// A small real JPEG whose frame header declares `width` x `height`: its
+// header reads as that size, its data holds far less.
+QString jpegDeclaring(const QDir& dir, const QString& name, int width, int height) {
+    std::vector<uchar> bytes;
+    EXPECT_TRUE(cv::imencode(".jpg", picture(16, 16, 3), bytes));
+    for (size_t i = 0; i + 9 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+            bytes[i + 5] = uchar(height >> 8), bytes[i + 6] = uchar(height);
+            bytes[i + 7] = uchar(width >> 8), bytes[i + 8] = uchar(width);
+            break;
+        }
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    return path;
+}
+
+// Layers that need cache files get them in a folder of this run.
+class LayerCacheFolder {
+public:
+    LayerCacheFolder() {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.path()));
+        qunsetenv("PLYSCOPE_LAYERS_IN_HEAP");
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+// Read by rows into cache files, a JPEG layer is not held to the pixel cap
+// of whole decodes (which an image of another format still is); what it
+// needs of the disk is checked instead.
+TEST(ProjectLoader, AJpegLayerBeyondTheWholeDecodeCapIsCheckedAgainstTheDiskInstead) {
+    const LayerCacheFolder cache;
+    ASSERT_TRUE(plyscope::cache_files_in_use());
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const QString png = dir.filePath("vast.png");
+    {
+        QFile f(png);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(crafted::png1bit(40000, 40000, false));
+    }
+    const QString jpeg = jpegDeclaring(dir, "vast.jpg", 40000, 40000);
+    ASSERT_GT(qint64{40000} * 40000, plyscope::kMaxLayerPixels);
+
+    const Signals refusedPng = runDirect(imageRequest({png}));
+    ASSERT_EQ(refusedPng.errors.size(), 1);
+    EXPECT_TRUE(refusedPng.errors[0].contains("million pixels an image may have"))
+        << refusedPng.errors[0].toStdString();
+
+    // Nothing lets this one decode (its data is a 16 x 16 image's), but it
+    // is not refused for its size: it fails on the disk or on its data.
+    const Signals jpegRun = runDirect(imageRequest({jpeg}));
+    EXPECT_TRUE(jpegRun.finished.empty());
+    ASSERT_EQ(jpegRun.errors.size(), 1);
+    EXPECT_FALSE(jpegRun.errors[0].contains("million pixels")) << jpegRun.errors[0].toStdString();
+}
+
+TEST(ProjectLoader, ALayerTheCacheDiskCannotTakeIsRefusedWithItsNeedAndWhatIsFree) {
+    const LayerCacheFolder cache;
+    ASSERT_TRUE(plyscope::cache_files_in_use());
+    QTemporaryDir tmp;
+    const QString jpeg = jpegDeclaring(QDir(tmp.path()), "wide.jpg", 60000, 30000);
+    plyscope::set_cache_disk_reserve(qint64{1} << 62); // the disk keeps all it has
+    const Signals s = runDirect(imageRequest({jpeg}));
+    plyscope::set_cache_disk_reserve(qint64{1} << 30);
+    EXPECT_TRUE(s.finished.empty());
+    ASSERT_EQ(s.errors.size(), 1);
+    // 60000 x 30000 pixels at 7 bytes: the image, its blurred copy, its levels.
+    const QString& text = s.errors[0];
+    EXPECT_TRUE(text.contains("wide.jpg")) << text.toStdString();
+    EXPECT_TRUE(text.contains("need about 12.6 GB in the cache folder")) << text.toStdString();
+    EXPECT_TRUE(text.contains("0.0 GB free")) << text.toStdString();
+    EXPECT_TRUE(text.contains(plyscope::layer_cache_folder())) << text.toStdString();
+}
+
 TEST(ProjectLoader, PkgProjectsBringTheirLayersAndCalibration) {
     QTemporaryDir tmp;
     const QDir dir(tmp.path());
@@ -661,6 +743,36 @@ TEST(PyramidCache, AReopenedLayerIsItsEntryMappedWithNothingDecoded) {
     EXPECT_TRUE(mappedFrom(third.img_list[0], entry));
     EXPECT_TRUE(sameImage(third.img_list[0], truth));
     EXPECT_TRUE(sameImage(third.imgBlur_list[0], first.imgBlur_list[0]));
+}
+
+// A layer that comes mapped from its entry needs no room on the cache
+// folder's disk: a disk that takes nothing refuses only the layer decoded.
+TEST(PyramidCache, ALayerFromItsEntryNeedsNoRoomOnTheCacheDisk) {
+    const LayerCacheFolder layerCache;
+    ASSERT_TRUE(plyscope::cache_files_in_use());
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    cv::Mat large;
+    cv::resize(picture(90, 100, 5), large, cv::Size(9000, 10000), 0, 0, cv::INTER_NEAREST);
+    const QString path = writeImage(dir, "large.jpg", large); // 270 MB as a layer
+    large.release();
+    const auto cache =
+        std::make_shared<plyscope::layers::PyramidCache>(dir.filePath("cache"), qint64{4} << 30);
+    const ProjectLoadResult first = loadWith(cache, {path});
+    ASSERT_EQ(first.img_list.size(), 1u);
+    ASSERT_TRUE(plyscope::is_file_backed(first.img_list[0]));
+    ASSERT_TRUE(QFile::exists(cache->entry_path(path)));
+
+    plyscope::set_cache_disk_reserve(qint64{1} << 62);
+    const ProjectLoadResult again = loadWith(cache, {path});
+    const Signals uncached = runDirect(imageRequest({path}));
+    plyscope::set_cache_disk_reserve(qint64{1} << 30);
+    ASSERT_EQ(again.img_list.size(), 1u);
+    EXPECT_TRUE(mappedFrom(again.img_list[0], cache->entry_path(path)));
+    EXPECT_TRUE(sameImage(again.img_list[0], first.img_list[0]));
+    ASSERT_EQ(uncached.errors.size(), 1);
+    EXPECT_TRUE(uncached.errors[0].contains("in the cache folder"))
+        << uncached.errors[0].toStdString();
 }
 
 // The entry of a file that changed, or an entry damaged on disk, is never

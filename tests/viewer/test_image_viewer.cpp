@@ -1,6 +1,10 @@
+#include "layers/core/LayerLevels.h"
+#include "layers/core/LayerMemory.h"
+#include "layers/core/ResidencyBudget.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/TileImageItem.h"
 
+#include <QFile>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -8,9 +12,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
 
@@ -269,4 +275,59 @@ TEST_F(ViewerTest, AZoomedOutLargeLayerIsDrawnFromItsLevelsInPlace) {
         EXPECT_EQ(px(4400, 700), QColor(Qt::black)) << scale;
         EXPECT_EQ(px(7990, 1990), QColor(Qt::black)) << scale << ": the whole layer is drawn";
     }
+}
+
+// Drawing a layer that lives in a cache file counts the rows it reads
+// under the layer memory's budget, and pixels paged out by it come back.
+TEST(LayerDrawing, TheRowsDrawnOfAFileBackedLayerStayUnderTheBudget) {
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    qunsetenv("PLYSCOPE_LAYERS_IN_HEAP");
+    cv::Mat image;
+    image.allocator = plyscope::companion_allocator();
+    image.create(4096, 4608, CV_8UC3); // 54 MiB, levels from 1/2
+    if (!plyscope::is_file_backed(image))
+        GTEST_SKIP() << "layers are kept in the heap here";
+    cv::randu(image, 0, 256);
+    const auto levels = plyscope::levels_of(image);
+    ASSERT_TRUE(levels);
+    plyscope::page_out(image);
+    auto& budget = plyscope::layers::ResidencyBudget::instance();
+    constexpr qint64 kBudget = qint64{12} << 20;
+    budget.set_budget(kBudget);
+
+    // Draws `part` of the layer at `scale` into an image of its size.
+    const auto draw = [&](const QRect& part, double scale) {
+        QImage out(part.size() * scale, QImage::Format_BGR888);
+        out.fill(Qt::black);
+        QPainter painter(&out);
+        painter.scale(scale, scale);
+        painter.translate(-part.topLeft());
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = part;
+        draw_layer_part(&painter, &option, image, levels.get(), QImage::Format_BGR888);
+        return out;
+    };
+    const auto sameAs = [&](const QImage& drawn, const QRect& part) {
+        for (int y = 0; y < part.height(); ++y)
+            if (std::memcmp(drawn.constScanLine(y), image.ptr(part.y() + y, part.x()),
+                            static_cast<size_t>(part.width()) * 3) != 0)
+                return false;
+        return true;
+    };
+    for (const int top : {0, 1000, 2000, 3000, 3800}) {
+        const QRect part(100, top, 256, 256);
+        EXPECT_TRUE(sameAs(draw(part, 1.0), part)) << top;
+        EXPECT_GT(budget.resident(), 0);
+        EXPECT_LE(budget.resident(), kBudget) << top;
+    }
+    const QRect first(100, 0, 256, 256); // paged out by now
+    EXPECT_TRUE(sameAs(draw(first, 1.0), first));
+
+    // Zoomed out, the rows read are the level's.
+    plyscope::page_out(image);
+    ASSERT_EQ(budget.resident(), 0);
+    draw(QRect(0, 0, 1024, 1024), 0.5);
+    EXPECT_GT(budget.resident(), 0);
+    budget.set_budget(plyscope::layers::ResidencyBudget::kDefaultBytes);
 }

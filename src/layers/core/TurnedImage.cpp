@@ -1,6 +1,6 @@
 #include "TurnedImage.h"
 
-#include "common/LayerLevels.h"
+#include "layers/core/LayerLevels.h"
 
 #include <algorithm>
 #include <opencv2/core.hpp>

@@ -1,7 +1,7 @@
 #include "LayerAlignment.h"
 
-#include "common/LayerLevels.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerLevels.h"
+#include "layers/core/LayerMemory.h"
 
 #include <algorithm>
 #include <cmath>

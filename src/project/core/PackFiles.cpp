@@ -5,8 +5,8 @@
 #include "SafeFiles.h"
 
 #include "common/ImageInput.h"
-#include "common/LayerMemory.h"
 #include "common/VisibleText.h"
+#include "layers/core/LayerMemory.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -598,12 +598,12 @@ std::vector<ImageHeader> layer_headers(const PackContents& pack) {
     return headers;
 }
 
-cv::MatAllocator* check_layers_fit(const QStringList& names,
-                                   const std::vector<ImageHeader>& sizes) {
+cv::MatAllocator* check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& sizes,
+                                   const std::vector<bool>& held) {
     qint64 total = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
         try {
-            check_pixel_budget(sizes[i], kMaxLayerPixels);
+            check_pixel_budget(sizes[i], layer_pixel_budget(sizes[i].format));
         } catch (const FormatError& e) {
             throw FormatError("the layer \"" +
                               visible_text(names.value(qsizetype(i))).toStdString() +
@@ -614,12 +614,19 @@ cv::MatAllocator* check_layers_fit(const QStringList& names,
     cv::MatAllocator* allocator = allocator_for_layer_set(total);
     const bool everyLayer = allocator == companion_allocator();
     qint64 inMemory = 0, onDisk = 0;
-    for (const ImageHeader& size : sizes)
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (i < held.size() && held[i])
+            continue;
+        const ImageHeader& size = sizes[i];
         (cache_files_in_use() &&
                  (everyLayer || size.pixels() * 3 >= static_cast<qint64>(kFileBackedBytes))
              ? onDisk
              : inMemory) += size.pixels() * kLoadedBytesPerPixel;
-    const QString what = QStringLiteral("the %1 layers").arg(sizes.size());
+    }
+    const QString what = sizes.size() == 1
+                             ? QStringLiteral("the layer \"%1\", its blurred copy and its levels")
+                                   .arg(visible_text(names.value(0)))
+                             : QStringLiteral("the %1 layers").arg(sizes.size());
     check_memory_fits(inMemory, what);
     check_cache_space_fits(onDisk, what);
     return allocator;

@@ -181,11 +181,15 @@ std::vector<ImageHeader> layer_headers(const PackContents& pack);
 // A loaded layer holds its image and its blurred copy, 3 bytes a pixel each,
 // and its reduced levels, a third of the image.
 constexpr qint64 kLoadedBytesPerPixel = 7;
-// Throws FormatError when a layer is beyond the layer pixel budget or the
-// layers, once loaded, cannot fit: those in cache files in the cache
-// folder's disk, the others in memory. `names` name the layers in the texts.
-// Answers the allocator of the layers' images (allocator_for_layer_set).
-cv::MatAllocator* check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& sizes);
+// Throws FormatError when a layer is beyond its pixel budget
+// (layer_pixel_budget) or the layers, once loaded, cannot fit: those in
+// cache files in the cache folder's disk, the others in memory. `names` name
+// the layers in the texts. Layers marked in `held` (when given) are in memory
+// that needs no room (mapped from the pyramid cache): only their pixel
+// budget is checked. Answers the allocator of the layers' images
+// (allocator_for_layer_set).
+cv::MatAllocator* check_layers_fit(const QStringList& names, const std::vector<ImageHeader>& sizes,
+                                   const std::vector<bool>& held = {});
 
 // Converts 1-, 3- or 4-channel images of 8 or 16 bits to 8-bit BGR (alpha
 // dropped, 16-bit values scaled by 255/65535). Throws FormatError otherwise.

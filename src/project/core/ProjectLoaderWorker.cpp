@@ -3,8 +3,8 @@
 #include "SafeFiles.h"
 
 #include "common/ImageInput.h"
-#include "common/LayerLevels.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerLevels.h"
+#include "layers/core/LayerMemory.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -286,7 +286,6 @@ ProjectLoadResult ProjectLoaderWorker::load() {
         std::vector<ImageHeader> sizes;
         for (const QString& p : q.path)
             sizes.push_back(read_image_file_header(p));
-        cv::MatAllocator* allocator = check_layers_fit(q.path, sizes);
         // Each file's identity is taken before it is read, so that an entry
         // never claims a content the file no longer has.
         const auto n = static_cast<size_t>(q.path.size());
@@ -296,6 +295,11 @@ ProjectLoadResult ProjectLoaderWorker::load() {
             for (size_t i = 0; i < n; ++i)
                 if ((ids[i] = layers::identify(q.path[static_cast<qsizetype>(i)])))
                     cached[i] = q.pyramids->find(*ids[i]);
+        // A layer mapped from its entry takes no room of its own.
+        std::vector<bool> held(n);
+        for (size_t i = 0; i < n; ++i)
+            held[i] = cached[i].has_value();
+        cv::MatAllocator* allocator = check_layers_fit(q.path, sizes, held);
         if (!cached.front())
             sendCoarse(0, [&] { return read_coarse_image(q.path.front()); });
         r.sources.resize(n);

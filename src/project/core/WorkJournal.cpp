@@ -6,8 +6,8 @@
 #include "ProjectLoaderWorker.h"
 #include "SafeFiles.h"
 #include "SideFiles.h"
-#include "common/LayerLevels.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerLevels.h"
+#include "layers/core/LayerMemory.h"
 
 #include <QDir>
 #include <QFile>
@@ -248,8 +248,8 @@ bool write_journal(ClassUtility& utility, const QString& path, const WorkJournal
             *error = QStringLiteral("cannot make the folder %1").arg(folder);
         return false;
     }
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return write_file_atomically(
         path, utility.seal_text(QByteArrayView(plain.data(), qsizetype(plain.size()))), error);
 }
@@ -267,8 +267,8 @@ std::optional<WorkJournal> read_journal(ClassUtility& utility, const QString& pa
         const qsizetype split = plain.indexOf('\n');
         if (split < 0)
             bad("header has no end");
-        WorkJournal journal = journalOf(
-            read_literal(std::string_view(plain.constData(), size_t(split))));
+        WorkJournal journal =
+            journalOf(read_literal(std::string_view(plain.constData(), size_t(split))));
         MeasurementRead records = records_from_text(plain.mid(split + 1), std::nullopt);
         if (!records.error.isEmpty())
             throw FormatError(records.error.toStdString());
@@ -285,8 +285,8 @@ std::optional<WorkJournal> read_journal(ClassUtility& utility, const QString& pa
 QStringList orphaned_journals() {
     QDir folder(journal_folder());
     QStringList orphans;
-    for (const QFileInfo& info : folder.entryInfoList({kPrefix + QLatin1Char('*')}, QDir::Files,
-                                                      QDir::Time)) {
+    for (const QFileInfo& info :
+         folder.entryInfoList({kPrefix + QLatin1Char('*')}, QDir::Files, QDir::Time)) {
         bool number = false;
         const qint64 pid = info.fileName().mid(kPrefix.size()).toLongLong(&number);
         if (number && pid != qint64(::getpid()) && !processRuns(pid))

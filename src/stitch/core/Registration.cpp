@@ -1,6 +1,6 @@
 #include "stitch/core/Registration.h"
 
-#include "common/LayerMemory.h"
+#include "layers/core/LayerMemory.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,7 +3,7 @@
 #include "stitch/core/StitchTypes.h"
 
 #include "common/AtomicFile.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerMemory.h"
 
 #include <QFile>
 #include <QFileInfo>

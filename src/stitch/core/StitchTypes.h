@@ -1,6 +1,6 @@
 #pragma once
 // Types shared by the stages of a stitching run.
-#include "common/LayerMemory.h"
+#include "layers/core/LayerMemory.h"
 
 #include <QString>
 #include <array>

@@ -1,10 +1,13 @@
 #include "LayerMemory.h"
 
-#include "InputError.h"
+#include "ResidencyBudget.h"
+#include "common/InputError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -24,10 +27,10 @@ constexpr size_t kHugePage = size_t{2} << 20;
 // pages every one costs thousands of page faults when first written (and
 // decoding threads queue for them in the kernel), in huge pages a few dozen.
 constexpr size_t kLarge = 4 * kHugePage;
-constexpr int kFileBacked = 1;           // UMatData::allocatorFlags_: mapped from a cache file
-constexpr int kMapped = 2;               // a view of a file mapping that others own
+constexpr int kFileBacked = 1; // UMatData::allocatorFlags_: mapped from a cache file
+constexpr int kMapped = 2;     // a view of a file mapping that others own
 // Room the cache folder's disk must keep free besides the new file.
-constexpr unsigned long long kDiskReserve = 1ull << 30;
+std::atomic<unsigned long long> g_diskReserve{1ull << 30};
 
 bool heapOnly() {
     static const bool set = qEnvironmentVariableIsSet("PLYSCOPE_LAYERS_IN_HEAP");
@@ -41,11 +44,12 @@ const QByteArray& cacheFolder() {
 
 // Bytes the cache folder's disk can still take, beyond its reserve.
 unsigned long long cacheSpace() {
-    struct statvfs disk{};
+    struct statvfs disk {};
     if (cacheFolder().isEmpty() || statvfs(cacheFolder().constData(), &disk) != 0)
         return 0;
     const unsigned long long free = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
-    return free > kDiskReserve ? free - kDiskReserve : 0;
+    const unsigned long long reserve = g_diskReserve.load();
+    return free > reserve ? free - reserve : 0;
 }
 
 // A shared mapping of a new unnamed file of `bytes` in the cache folder,
@@ -120,9 +124,10 @@ public:
             return;
         forget_levels(u);
         if (!(u->flags & cv::UMatData::USER_ALLOCATED)) {
-            if (u->allocatorFlags_ == kFileBacked)
+            if (u->allocatorFlags_ == kFileBacked) {
+                layers::ResidencyBudget::instance().forget(u);
                 munmap(u->origdata, u->size);
-            else if (u->size >= kLarge)
+            } else if (u->size >= kLarge)
                 std::free(u->origdata);
             else
                 cv::fastFree(u->origdata);
@@ -172,6 +177,7 @@ public:
         if (!u)
             return;
         forget_levels(u);
+        layers::ResidencyBudget::instance().forget(u);
         delete static_cast<std::shared_ptr<void>*>(u->userdata);
         delete u;
     }
@@ -249,6 +255,7 @@ void page_out(const cv::Mat& image) {
     // The process lets go of the pages; they stay in the file's page cache
     // (written back by the system in its time) and fault back in on use.
     madvise(image.u->origdata, image.u->size, MADV_DONTNEED);
+    layers::ResidencyBudget::instance().paged_out(image);
 }
 
 namespace {
@@ -276,6 +283,7 @@ void page_out_rows(const cv::Mat& image, int first, int end) {
     const uintptr_t a = (from + kPage - 1) / kPage * kPage, b = to / kPage * kPage;
     if (b > a)
         madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+    layers::ResidencyBudget::instance().paged_out(image, first, end);
 }
 
 void page_in_rows(const cv::Mat& image, int first, int end, bool forWriting) {
@@ -289,8 +297,9 @@ void page_in_rows(const cv::Mat& image, int first, int end, bool forWriting) {
     madvise(reinterpret_cast<void*>(a), b - a,
             forWriting ? MADV_POPULATE_WRITE : MADV_POPULATE_READ);
 #else
-    (void)image, (void)first, (void)end, (void)forWriting;
+    (void)forWriting;
 #endif
+    layers::ResidencyBudget::instance().touch(image, first, end);
 }
 
 PagedInAllocations::PagedInAllocations() {
@@ -340,10 +349,13 @@ void check_cache_space_fits(qint64 bytes, const QString& what) {
                      layer_cache_folder().toStdString() + ")");
 }
 
+void set_cache_disk_reserve(qint64 bytes) {
+    g_diskReserve = static_cast<unsigned long long>(std::max<qint64>(bytes, 0));
+}
+
 QString layer_cache_folder() {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-        QStringLiteral("/plyscope/layers");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           QStringLiteral("/plyscope/layers");
     if (!QDir().mkpath(folder))
         return {};
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -105,8 +105,13 @@ cv::Mat clone_in_bands(const cv::Mat& image);
 bool cache_files_in_use();
 
 // Throws InputError, naming `what`, when `bytes` more cannot fit in the
-// cache folder's disk (keeping the reserve every cache file keeps).
+// cache folder's disk (keeping the reserve every cache file keeps). The text
+// names the need, what the disk can take and the folder.
 void check_cache_space_fits(qint64 bytes, const QString& what);
+
+// The room the cache folder's disk keeps free besides cache files and the
+// checks above, 1 GiB unless set. Any thread.
+void set_cache_disk_reserve(qint64 bytes);
 
 // The folder of the cache files: <cache>/plyscope/layers, owner-only.
 QString layer_cache_folder();

@@ -1,6 +1,6 @@
 // Large layer images live in unnamed cache files the system can page.
-#include "common/LayerLevels.h"
-#include "common/LayerMemory.h"
+#include "layers/core/LayerLevels.h"
+#include "layers/core/LayerMemory.h"
 
 #include <QDir>
 #include <QFile>
