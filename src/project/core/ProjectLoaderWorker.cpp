@@ -311,10 +311,10 @@ ProjectLoadResult ProjectLoaderWorker::load() {
                 if (std::optional<layers::CachedLayer> layer = std::move(cached[at]))
                     return LayerPixels{layer->image, layer->blurred};
                 if (sizes[at].format == ImageFormat::Jpeg)
-                    if (std::optional<LayerPixels> layer =
-                            decodeByRows(read_file_bounded(q.path[i], kMaxEncodedImageBytes),
-                                         "cannot read the image " + q.path[i].toStdString() + ": ",
-                                         ids[at], allocator))
+                    if (std::optional<LayerPixels> layer = decodeByRows(
+                            [&] { return read_file_bounded(q.path[i], kMaxEncodedImageBytes); },
+                            sizes[at], "cannot read the image " + q.path[i].toStdString() + ": ",
+                            ids[at], allocator))
                         return std::move(*layer);
                 return LayerPixels{read_image_file(q.path[i], cv::IMREAD_COLOR, allocator), {}};
             },
@@ -362,7 +362,8 @@ ProjectLoadResult ProjectLoaderWorker::load() {
                 // as a JPEG file is (a pack's layers are not cached).
                 if (!packed.legacy && headers[static_cast<size_t>(i)].format == ImageFormat::Jpeg)
                     if (std::optional<LayerPixels> rows =
-                            decodeByRows(bytes, std::string(), std::nullopt, allocator))
+                            decodeByRows([&] { return bytes; }, headers[static_cast<size_t>(i)],
+                                         std::string(), std::nullopt, allocator))
                         return std::move(*rows);
                 return LayerPixels{decode_layer_image(bytes, packed.legacy, allocator), {}};
             } catch (const FormatError& e) {
@@ -433,9 +434,27 @@ void ProjectLoaderWorker::decodeLayers(
 }
 
 std::optional<ProjectLoaderWorker::LayerPixels>
-ProjectLoaderWorker::decodeByRows(const QByteArray& bytes, const std::string& what,
+ProjectLoaderWorker::decodeByRows(const std::function<QByteArray()>& readBytes,
+                                  const ImageHeader& header, const std::string& what,
                                   const std::optional<layers::FileIdentity>& id,
                                   cv::MatAllocator* allocator) {
+    // Large layers decode two at a time: each holds a few hundred megabytes
+    // of rows on their way, and the disk takes their entries no faster for
+    // more of them at once. The turn comes before the file is read, so that
+    // the layers waiting for theirs hold none of their bytes yet.
+    static std::counting_semaphore<2> largeDecodes(2);
+    struct Turn {
+        std::counting_semaphore<2>* s = nullptr;
+        ~Turn() {
+            if (s)
+                s->release();
+        }
+    } turn;
+    if (header.pixels() * 3 >= static_cast<qint64>(kFileBackedBytes)) {
+        largeDecodes.acquire();
+        turn.s = &largeDecodes;
+    }
+    const QByteArray bytes = readBytes();
     const auto naming = [&](const InputError& e) { return InputError(what + e.what()); };
     const auto open = [&] {
         try {
@@ -480,21 +499,6 @@ ProjectLoaderWorker::decodeByRows(const QByteArray& bytes, const std::string& wh
     if (!decoder)
         return std::nullopt;
     const cv::Size size = decoder->size();
-    // Large layers decode two at a time: each holds a few hundred megabytes
-    // of rows on their way, and the disk takes their entries no faster for
-    // more of them at once.
-    static std::counting_semaphore<2> largeDecodes(2);
-    struct Turn {
-        std::counting_semaphore<2>* s = nullptr;
-        ~Turn() {
-            if (s)
-                s->release();
-        }
-    } turn;
-    if (static_cast<qint64>(size.area()) * 3 >= static_cast<qint64>(kFileBackedBytes)) {
-        largeDecodes.acquire();
-        turn.s = &largeDecodes;
-    }
     // A layer the cache will keep is made in its entry: stored as it is made.
     if (std::optional<layers::EntryInMaking> entry =
             id && m_request.pyramids ? m_request.pyramids->begin(*id, size) : std::nullopt) {

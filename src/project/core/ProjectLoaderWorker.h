@@ -167,13 +167,15 @@ private:
     void
     decodeLayers(ProjectLoadResult& result, const std::function<LayerPixels(int)>& decodeLayer,
                  const std::function<void(int, const cv::Mat&, const cv::Mat&)>& prepared = {});
-    // The JPEG `bytes` decoded by rows into a layer, with its blurred copy
-    // and levels made band by band as the rows come; in an entry of the
-    // request's cache for the file of identity `id` when it is known and the
-    // cache takes it, else from `allocator`. Nothing for a JPEG the row
-    // decoder does not take. Failures throw InputError, `what` before the
-    // decoder's text.
-    std::optional<LayerPixels> decodeByRows(const QByteArray& bytes, const std::string& what,
+    // The JPEG bytes that `readBytes` gives decoded by rows into a layer,
+    // with its blurred copy and levels made band by band as the rows come;
+    // in an entry of the request's cache for the file of identity `id` when
+    // it is known and the cache takes it, else from `allocator`. `header` is
+    // the image's header as read before: a large layer waits for its turn
+    // before its bytes are read. Nothing for a JPEG the row decoder does not
+    // take. Failures throw InputError, `what` before the decoder's text.
+    std::optional<LayerPixels> decodeByRows(const std::function<QByteArray()>& readBytes,
+                                            const ImageHeader& header, const std::string& what,
                                             const std::optional<layers::FileIdentity>& id,
                                             cv::MatAllocator* allocator);
     void sendProgress(qint64 done, int total, const QString& text);
