@@ -72,23 +72,30 @@ ShapeMeasures record_measures(const ItemInfo& info, double cal) {
 }
 
 RecordsCalibration records_calibration(const std::vector<ItemInfo>& records) {
-    std::vector<std::pair<double, QString>> seen;
-    for (const ItemInfo& r : records) {
-        if (r.type == QLatin1String("Text") || r.type == QLatin1String("Unknown"))
-            continue;
-        const QString unit = r.unit.value_or(QString());
-        // An uncalibrated shape is measured in pixels, whatever it stored.
-        const std::pair<double, QString> c{unit.isEmpty() ? 1.0 : r.PixelCalibration.value_or(1.0),
-                                           unit};
-        if (std::find(seen.begin(), seen.end(), c) == seen.end())
-            seen.push_back(c);
-    }
+    CalibrationTally tally;
+    for (const ItemInfo& r : records)
+        tally.add(r);
+    return tally.result();
+}
+
+void CalibrationTally::add(const ItemInfo& r) {
+    if (r.type == QLatin1String("Text") || r.type == QLatin1String("Unknown"))
+        return;
+    const QString unit = r.unit.value_or(QString());
+    // An uncalibrated shape is measured in pixels, whatever it stored.
+    const std::pair<double, QString> c{unit.isEmpty() ? 1.0 : r.PixelCalibration.value_or(1.0),
+                                       unit};
+    if (std::find(m_seen.begin(), m_seen.end(), c) == m_seen.end())
+        m_seen.push_back(c);
+}
+
+RecordsCalibration CalibrationTally::result() const {
     RecordsCalibration out;
-    if (seen.size() == 1 && !seen.front().second.isEmpty()) {
-        out.cal = seen.front().first;
-        out.unit = seen.front().second;
-    } else if (seen.size() > 1) {
-        for (const auto& [cal, unit] : seen)
+    if (m_seen.size() == 1 && !m_seen.front().second.isEmpty()) {
+        out.cal = m_seen.front().first;
+        out.unit = m_seen.front().second;
+    } else if (m_seen.size() > 1) {
+        for (const auto& [cal, unit] : m_seen)
             out.differing << QString::fromStdString(plyscope::format_real(cal))
                                      .remove(QRegularExpression(QStringLiteral("\\.0$"))) +
                                  QLatin1Char(' ') + (unit.isEmpty() ? QStringLiteral("px") : unit);

@@ -77,6 +77,15 @@ struct RecordsCalibration {
     QStringList differing;
 };
 RecordsCalibration records_calibration(const std::vector<ItemInfo>& records);
+// The same, told one record at a time.
+class CalibrationTally {
+public:
+    void add(const ItemInfo& record);
+    RecordsCalibration result() const;
+
+private:
+    std::vector<std::pair<double, QString>> m_seen;
+};
 
 // The scale-tick step of a measured length: 1, 2 or 5 times a power of ten,
 // about length / target_ticks.

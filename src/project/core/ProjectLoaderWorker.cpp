@@ -1,5 +1,6 @@
 #include "ProjectLoaderWorker.h"
 
+#include "LiteralNotation.h"
 #include "SafeFiles.h"
 
 #include "common/ImageInput.h"
@@ -50,6 +51,34 @@ QString folderOf(const QString& path) {
     if (!folder.endsWith(u'/'))
         folder += u'/';
     return folder;
+}
+
+// The records of the measurement file of `folder`, as read_measurement_file
+// reads them, made straight into `out` element by element: no vector of all
+// of them grows (and is copied as it grows) before they are chunked. A fault
+// keeps the records before it and answers its text; a missing file reads as
+// nothing.
+QString readMeasurements(ClassUtility& utility, const QString& folder,
+                         std::optional<double> img_rate, RecordChunks& out) {
+    try {
+        const std::optional<QByteArray> text =
+            side_file_text(utility, measurement_file_path(folder));
+        if (!text)
+            return {};
+        read_literal_sequence({text->constData(), static_cast<size_t>(text->size())},
+                              [&](Literal&& element) {
+                                  LiteralList one;
+                                  one.items.push_back(std::move(element));
+                                  MeasurementRead read = records_from_literal(one, img_rate);
+                                  if (!read.error.isEmpty())
+                                      throw FormatError(read.error.toStdString());
+                                  for (ItemInfo& record : read.records)
+                                      out.push_back(std::move(record));
+                              });
+    } catch (const FormatError& e) {
+        return QString::fromStdString(e.what());
+    }
+    return {};
 }
 
 enum class JobState { Pending, Done, Failed, Skipped };
@@ -391,12 +420,11 @@ ProjectLoadResult ProjectLoaderWorker::load() {
 
     throwIfCancelled();
     sendProgress(total - 1, total, kMeasurementsText);
-    MeasurementRead measurements = read_measurement_file(*q.Utility, r.filepath, q.img_rate);
-    if (!measurements.error.isEmpty()) {
-        r.side_file_errors << QStringLiteral("temp: ") + measurements.error;
+    const QString error = readMeasurements(*q.Utility, r.filepath, q.img_rate, *r.records);
+    if (!error.isEmpty()) {
+        r.side_file_errors << QStringLiteral("temp: ") + error;
         r.unreadable_side_files << measurement_file_path(r.filepath);
     }
-    r.records = std::move(measurements.records);
 
     emit progress(100, kFinishingText);
     return r;

@@ -248,8 +248,8 @@ bool write_journal(ClassUtility& utility, const QString& path, const WorkJournal
             *error = QStringLiteral("cannot make the folder %1").arg(folder);
         return false;
     }
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return write_file_atomically(
         path, utility.seal_text(QByteArrayView(plain.data(), qsizetype(plain.size()))), error);
 }
@@ -267,8 +267,8 @@ std::optional<WorkJournal> read_journal(ClassUtility& utility, const QString& pa
         const qsizetype split = plain.indexOf('\n');
         if (split < 0)
             bad("header has no end");
-        WorkJournal journal = journalOf(
-            read_literal(std::string_view(plain.constData(), size_t(split))));
+        WorkJournal journal =
+            journalOf(read_literal(std::string_view(plain.constData(), size_t(split))));
         MeasurementRead records = records_from_text(plain.mid(split + 1), std::nullopt);
         if (!records.error.isEmpty())
             throw FormatError(records.error.toStdString());
@@ -285,8 +285,8 @@ std::optional<WorkJournal> read_journal(ClassUtility& utility, const QString& pa
 QStringList orphaned_journals() {
     QDir folder(journal_folder());
     QStringList orphans;
-    for (const QFileInfo& info : folder.entryInfoList({kPrefix + QLatin1Char('*')}, QDir::Files,
-                                                      QDir::Time)) {
+    for (const QFileInfo& info :
+         folder.entryInfoList({kPrefix + QLatin1Char('*')}, QDir::Files, QDir::Time)) {
         bool number = false;
         const qint64 pid = info.fileName().mid(kPrefix.size()).toLongLong(&number);
         if (number && pid != qint64(::getpid()) && !processRuns(pid))
@@ -328,7 +328,7 @@ std::vector<int> apply_journal(ProjectLoadResult& result, const WorkJournal& jou
             result.sources[i].reset();
         remade_layers.push_back(int(index));
     }
-    result.records = journal.records;
+    result.records = std::make_shared<RecordChunks>(journal.records);
     if (!journal.calibration.pixel_unit.isEmpty())
         result.cal = journal.calibration;
     return remade_layers;
