@@ -201,13 +201,13 @@ MeasurementText* AnnotationManager::update_measurement_label(QGraphicsItem* item
     if (!text)
         return hide();
     if (const auto* line = dynamic_cast<const QGraphicsLineItem*>(item);
-        line && data->edge_snap && info.length) {
+        line && data->edge_snap() && info.length) {
         const QLineF now(line->mapToScene(line->line().p1()), line->mapToScene(line->line().p2()));
-        if (now == data->edge_snap->line)
-            text = edge_width_text(*info.length, data->edge_snap->sigma_px * data->PixelCalibration,
-                                   unit);
+        if (now == data->edge_snap()->line)
+            text = edge_width_text(*info.length,
+                                   data->edge_snap()->sigma_px * data->PixelCalibration, unit);
         else
-            data->edge_snap.reset(); // moved or reshaped: a plain length again
+            data->set_edge_snap(std::nullopt); // moved or reshaped: a plain length again
     }
 
     const LabelStyle style = resolve_label_style(info, attr_name);
