@@ -53,6 +53,32 @@ QString folderOf(const QString& path) {
     return folder;
 }
 
+// Texts that most records repeat (the type, the group, the unit, the label
+// anchor) are made to share one copy: a million records otherwise carry a
+// million copies of "Rectangle", and the window keeps them in its items.
+class SharedTexts {
+public:
+    void share(ItemInfo& r) {
+        share(r.type);
+        for (std::optional<QString>* text : {&r.SyncLayer_type, &r.unit, &r.pos})
+            if (*text)
+                share(**text);
+    }
+
+private:
+    void share(QString& text) {
+        for (const QString& known : m_known)
+            if (known == text) {
+                text = known;
+                return;
+            }
+        if (m_known.size() < kKept)
+            m_known.push_back(text);
+    }
+    static constexpr size_t kKept = 32; // a file's types, groups, units and anchors
+    std::vector<QString> m_known;
+};
+
 // The records of the measurement file of `folder`, as read_measurement_file
 // reads them, made straight into `out` element by element: no vector of all
 // of them grows (and is copied as it grows) before they are chunked. A fault
@@ -60,6 +86,7 @@ QString folderOf(const QString& path) {
 // nothing.
 QString readMeasurements(ClassUtility& utility, const QString& folder,
                          std::optional<double> img_rate, RecordChunks& out) {
+    SharedTexts texts;
     try {
         const std::optional<QByteArray> text =
             side_file_text(utility, measurement_file_path(folder));
@@ -72,8 +99,10 @@ QString readMeasurements(ClassUtility& utility, const QString& folder,
                                   MeasurementRead read = records_from_literal(one, img_rate);
                                   if (!read.error.isEmpty())
                                       throw FormatError(read.error.toStdString());
-                                  for (ItemInfo& record : read.records)
+                                  for (ItemInfo& record : read.records) {
+                                      texts.share(record);
                                       out.push_back(std::move(record));
+                                  }
                               });
     } catch (const FormatError& e) {
         return QString::fromStdString(e.what());
