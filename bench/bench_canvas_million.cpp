@@ -132,8 +132,10 @@ int runOne(int argc, char** argv, int count, const QString& dir) {
     CpuClock clock;
     clock.start();
     window.start_project_loading(QStringLiteral("image"), {dir + "/layer0.png"}, std::nullopt, 3);
+    // Waits for the loader's signals as the event loop would: a loop of
+    // plain processEvents() would spin, and its CPU time count as opening.
     while (window.is_loading() || !window.viewer->hasImage())
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     viewport->repaint();
     const double openMs = msSince(clock);
     const double openPeak = statusMiB("VmHWM:");

@@ -94,6 +94,45 @@ ItemRef& ItemRef::operator=(const ItemRef& other) {
     return *this;
 }
 
+const AnnotationData::Rare& AnnotationData::none() {
+    static const Rare empty;
+    return empty;
+}
+
+AnnotationData::Rare& AnnotationData::rare() {
+    if (!m_rare)
+        m_rare = std::make_unique<Rare>();
+    return *m_rare;
+}
+
+const std::optional<QString>& AnnotationData::ai_source() const {
+    return (m_rare ? *m_rare : none()).ai_source;
+}
+
+const std::optional<QString>& AnnotationData::ai_image() const {
+    return (m_rare ? *m_rare : none()).ai_image;
+}
+
+const std::optional<AnnotationData::EdgeSnap>& AnnotationData::edge_snap() const {
+    return (m_rare ? *m_rare : none()).edge_snap;
+}
+
+// Clearing a field of an item without any makes nothing.
+void AnnotationData::set_ai_source(std::optional<QString> source) {
+    if (source || m_rare)
+        rare().ai_source = std::move(source);
+}
+
+void AnnotationData::set_ai_image(std::optional<QString> image) {
+    if (image || m_rare)
+        rare().ai_image = std::move(image);
+}
+
+void AnnotationData::set_edge_snap(std::optional<EdgeSnap> snap) {
+    if (snap || m_rare)
+        rare().edge_snap = std::move(snap);
+}
+
 quint64 AnnotationData::next_creation_order() {
     static quint64 last = 0; // GUI thread only, as all items
     return ++last;

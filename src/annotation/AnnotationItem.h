@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class AnnotationManager;
@@ -38,8 +39,6 @@ public:
     QPointer<MeasurementText> measure_label;
     // The label was shown when the item was taken off the canvas.
     bool label_parked = false;
-    std::optional<QString> ai_source;
-    std::optional<QString> ai_image;
     // A measuring line snapped to the edges of a track: where it was snapped
     // (scene coordinates) and the width's uncertainty in pixels. The label
     // tells the width with it while the line stays where it was snapped.
@@ -47,7 +46,15 @@ public:
         QLineF line;
         double sigma_px = 0;
     };
-    std::optional<EdgeSnap> edge_snap;
+    // The fields few items carry (what detected an item, and on which layer
+    // image; an edge snap) live apart, made when one is first set, so that
+    // a million plain items carry one pointer for them.
+    const std::optional<QString>& ai_source() const;
+    const std::optional<QString>& ai_image() const;
+    const std::optional<EdgeSnap>& edge_snap() const;
+    void set_ai_source(std::optional<QString> source);
+    void set_ai_image(std::optional<QString> image);
+    void set_edge_snap(std::optional<EdgeSnap> snap);
     // The order in which items were made. The toolkit does not keep items
     // of equal stacking value in the order they joined the scene, so what
     // must number them the same way every time sorts by this.
@@ -59,6 +66,15 @@ public:
 
 private:
     static quint64 next_creation_order();
+
+    struct Rare {
+        std::optional<QString> ai_source;
+        std::optional<QString> ai_image;
+        std::optional<EdgeSnap> edge_snap;
+    };
+    static const Rare& none();
+    Rare& rare();
+    std::unique_ptr<Rare> m_rare;
 };
 
 // QGraphicsItem::type() of the annotation item classes and of measurement

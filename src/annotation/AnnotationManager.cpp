@@ -159,13 +159,14 @@ MeasurementText* AnnotationManager::update_measurement_label(QGraphicsItem* item
     AnnotationData* data = annotation_data(item);
     if (!data || dynamic_cast<MeasurementText*>(item))
         return nullptr;
-    const ItemInfo info = get_item_info(item);
-
     // The label object lives as long as its shape and is refreshed in place:
     // it keeps the style nobody asked to change, its visibility in the tree,
     // and whoever holds a pointer to it (an export, a command) stays valid.
     MeasurementText* label = data->measure_label.data();
     const bool wasShown = label && label->scene();
+    if (itemtype != 0 && !wasShown)
+        return nullptr; // only a shown label is refreshed: no record needed
+    const ItemInfo info = get_item_info(item);
     const auto hide = [label]() -> MeasurementText* {
         if (label && label->scene())
             label->scene()->removeItem(label);
@@ -178,21 +179,19 @@ MeasurementText* AnnotationManager::update_measurement_label(QGraphicsItem* item
                               : info.area_type.value_or(false);
         if (!show || mode == MODE_CALIBRATION || mode == MODE_ROTATE)
             return hide();
-    } else if (!wasShown) {
-        return nullptr;
     }
 
     std::optional<QString> text = measurement_text(info, unit);
     if (!text)
         return hide();
     if (const auto* line = dynamic_cast<const QGraphicsLineItem*>(item);
-        line && data->edge_snap && info.length) {
+        line && data->edge_snap() && info.length) {
         const QLineF now(line->mapToScene(line->line().p1()), line->mapToScene(line->line().p2()));
-        if (now == data->edge_snap->line)
-            text = edge_width_text(*info.length, data->edge_snap->sigma_px * data->PixelCalibration,
-                                   unit);
+        if (now == data->edge_snap()->line)
+            text = edge_width_text(*info.length,
+                                   data->edge_snap()->sigma_px * data->PixelCalibration, unit);
         else
-            data->edge_snap.reset(); // moved or reshaped: a plain length again
+            data->set_edge_snap(std::nullopt); // moved or reshaped: a plain length again
     }
 
     const LabelStyle style = resolve_label_style(info, attr_name);

@@ -397,8 +397,8 @@ void AnnotationManager::finish_line(const QPointF& end) {
                 line->setLine(
                     QLineF(line->mapFromScene(snapped->a), line->mapFromScene(snapped->b)));
                 if (AnnotationData* data = annotation_data(line))
-                    data->edge_snap =
-                        AnnotationData::EdgeSnap{QLineF(snapped->a, snapped->b), snapped->sigma};
+                    data->set_edge_snap(
+                        AnnotationData::EdgeSnap{QLineF(snapped->a, snapped->b), snapped->sigma});
             } else {
                 emit edgesNotFound();
             }

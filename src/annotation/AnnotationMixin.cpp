@@ -285,14 +285,15 @@ template <class Base> void AnnotationMixin<Base>::hoverLeaveEvent(QGraphicsScene
 }
 
 template <class Base> void AnnotationMixin<Base>::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-    m_handle = handle_at(event->pos());
+    m_press = std::make_unique<Press>();
+    m_press->handle = handle_at(event->pos());
     if constexpr (IsLine) {
-        m_pressLine = this->line();
+        m_press->line = this->line();
     } else if constexpr (std::is_same_v<Base, QGraphicsPolygonItem>) {
-        m_pressPolygon = this->polygon();
-        m_pressRect = m_pressPolygon.boundingRect();
+        m_press->polygon = this->polygon();
+        m_press->rect = m_press->polygon.boundingRect();
     } else {
-        m_pressRect = this->rect();
+        m_press->rect = this->rect();
     }
     Base::mousePressEvent(event);
 }
@@ -301,7 +302,7 @@ template <class Base>
 void AnnotationMixin<Base>::resizeTo(const char* handle, const QPointF& pos, bool shift) {
     if constexpr (IsLine) {
         const bool movesStart = named(handle, "p1");
-        const QPointF fixed = movesStart ? m_pressLine.p2() : m_pressLine.p1();
+        const QPointF fixed = movesStart ? m_press->line.p2() : m_press->line.p1();
         QPointF moved = pos;
         if (shift) {
             const QPointF v = pos - fixed;
@@ -312,14 +313,14 @@ void AnnotationMixin<Base>::resizeTo(const char* handle, const QPointF& pos, boo
         }
         this->setLine(movesStart ? QLineF(moved, fixed) : QLineF(fixed, moved));
     } else if constexpr (std::is_same_v<Base, QGraphicsPolygonItem>) {
-        QRectF r = move_corner(m_pressRect, handle, pos);
+        QRectF r = move_corner(m_press->rect, handle, pos);
         if (shift)
             r = square_keeping_opposite(r, handle);
-        const QRectF& B = m_pressRect;
+        const QRectF& B = m_press->rect;
         if (B.width() == 0 || B.height() == 0)
             return;
         QPolygonF p;
-        for (const QPointF& v : m_pressPolygon)
+        for (const QPointF& v : m_press->polygon)
             p << QPointF(r.left() + (v.x() - B.left()) * r.width() / B.width(),
                          r.top() + (v.y() - B.top()) * r.height() / B.height());
         this->setPolygon(p);
@@ -332,11 +333,11 @@ void AnnotationMixin<Base>::resizeTo(const char* handle, const QPointF& pos, boo
 }
 
 template <class Base> void AnnotationMixin<Base>::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
-    if (!m_handle) {
+    if (!m_press || !m_press->handle) {
         Base::mouseMoveEvent(event);
         return;
     }
-    resizeTo(m_handle, event->pos(), event->modifiers().testFlag(Qt::ShiftModifier));
+    resizeTo(m_press->handle, event->pos(), event->modifiers().testFlag(Qt::ShiftModifier));
     refresh_label();
     event->accept();
 }
@@ -346,29 +347,29 @@ template <class Base> void AnnotationMixin<Base>::pushResize() {
         return;
     using Self = AnnotationMixin<Base>;
     if constexpr (IsLine) {
-        if (this->line() == m_pressLine)
+        if (this->line() == m_press->line)
             return;
         manager->undo_stack->push(new PropertyChangeCommand(
-            this, QStringLiteral("line"), m_pressLine, this->line(),
+            this, QStringLiteral("line"), m_press->line, this->line(),
             [](QGraphicsItem* i, const QVariant& v) {
                 static_cast<Self*>(i)->setLine(v.toLineF());
             },
             QStringLiteral("Resize")));
     } else if constexpr (std::is_same_v<Base, QGraphicsPolygonItem>) {
-        if (this->polygon() == m_pressPolygon)
+        if (this->polygon() == m_press->polygon)
             return;
         manager->undo_stack->push(new PropertyChangeCommand(
-            this, QStringLiteral("polygon"), QVariant::fromValue(m_pressPolygon),
+            this, QStringLiteral("polygon"), QVariant::fromValue(m_press->polygon),
             QVariant::fromValue(this->polygon()),
             [](QGraphicsItem* i, const QVariant& v) {
                 static_cast<Self*>(i)->setPolygon(v.value<QPolygonF>());
             },
             QStringLiteral("Resize")));
     } else {
-        if (this->rect() == m_pressRect)
+        if (this->rect() == m_press->rect)
             return;
         manager->undo_stack->push(new PropertyChangeCommand(
-            this, QStringLiteral("rect"), m_pressRect, this->rect(),
+            this, QStringLiteral("rect"), m_press->rect, this->rect(),
             [](QGraphicsItem* i, const QVariant& v) {
                 static_cast<Self*>(i)->setRect(v.toRectF());
             },
@@ -378,9 +379,9 @@ template <class Base> void AnnotationMixin<Base>::pushResize() {
 
 template <class Base>
 void AnnotationMixin<Base>::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-    if (m_handle)
+    if (m_press && m_press->handle)
         pushResize();
-    m_handle = nullptr;
+    m_press.reset();
     Base::mouseReleaseEvent(event);
 }
 

@@ -16,6 +16,7 @@
 #include <QGraphicsRectItem>
 #include <QList>
 #include <QPointF>
+#include <memory>
 #include <type_traits>
 
 template <class Base> class AnnotationMixin : public Base, public AnnotationData {
@@ -70,13 +71,21 @@ protected:
 private:
     double scale() const;
     QRectF handleArea() const; // R: the rectangle, or the polygon's bounds
+    // Both only while a press is held (m_press set).
     void resizeTo(const char* handle, const QPointF& pos, bool shift);
     void pushResize();
 
-    const char* m_handle = nullptr;
-    QRectF m_pressRect;
-    QLineF m_pressLine;
-    QPolygonF m_pressPolygon;
+    // What a press on the item found: the handle it grabbed (null: the
+    // item is moved, not resized) and the geometry at the press. Made at
+    // the press and gone at the release, so that a million items at rest
+    // carry a pointer instead.
+    struct Press {
+        const char* handle = nullptr;
+        QRectF rect;
+        QLineF line;
+        QPolygonF polygon;
+    };
+    std::unique_ptr<Press> m_press;
 };
 
 extern template class AnnotationMixin<QGraphicsRectItem>;

@@ -156,8 +156,8 @@ ItemInfo record_of(const QGraphicsItem* item, double scale) {
     }
     info.area_type = !isText && data->label_shown();
     info.SyncLayer_type = data->SyncLayer;
-    info.ai_source = data->ai_source;
-    info.ai_image = data->ai_image;
+    info.ai_source = data->ai_source();
+    info.ai_image = data->ai_image();
     if (!data->name.isEmpty())
         info.name = data->name;
     info.PixelCalibration = isText ? 1.0 : cal;
@@ -273,8 +273,8 @@ std::unique_ptr<QGraphicsItem> build_item(const ItemInfo& record, const ItemStyl
     }
 
     data->SyncLayer = style.group;
-    data->ai_source = record.ai_source;
-    data->ai_image = record.ai_image;
+    data->set_ai_source(record.ai_source);
+    data->set_ai_image(record.ai_image);
     if (record.name)
         data->name = *record.name;
     if (record.type != QLatin1String("Text")) {

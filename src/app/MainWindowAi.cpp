@@ -60,7 +60,7 @@ void MainWindow::on_ai_detected(const plyscope::ai::DetectionResult& result,
     QList<QGraphicsItem*> previous;
     for (QGraphicsItem* item : viewer->scene->items()) {
         const AnnotationData* data = annotation_data(item);
-        if (data && data->ai_source == model->api_model && data->ai_image == snapshot.img_name)
+        if (data && data->ai_source() == model->api_model && data->ai_image() == snapshot.img_name)
             previous.append(item);
     }
     if (previous.isEmpty() && result.boxes.empty())
@@ -108,8 +108,8 @@ void MainWindow::on_ai_detected(const plyscope::ai::DetectionResult& result,
                              .arg(model->prefix)
                              .arg(k++)
                              .arg(QString::asprintf("%.2f", box.score));
-            data->ai_source = model->api_model;
-            data->ai_image = snapshot.img_name;
+            data->set_ai_source(model->api_model);
+            data->set_ai_image(snapshot.img_name);
             manager->apply_style(item);
             manager->make_selectable(item, 1);
             found.append(item);

@@ -519,11 +519,13 @@ void MainWindow::open_loaded(const plyscope::project::ProjectLoadResult& result,
     update_mask_item();
 
     // The tree lists the rebuilt items in one go: a file may hold a million.
+    // The records are taken as their items are built, and go with them.
+    RecordChunks& records = *result.records;
     QList<QGraphicsItem*> rebuilt;
-    rebuilt.reserve(static_cast<qsizetype>(result.records.size()));
-    for (const ItemInfo& record : result.records) {
+    rebuilt.reserve(static_cast<qsizetype>(records.size()));
+    while (std::optional<ItemInfo> record = records.take_front()) {
         QString error;
-        auto [item, label] = manager->add_item(record, &error);
+        auto [item, label] = manager->add_item(*record, &error);
         if (!item) {
             if (!error.isEmpty())
                 break; // a record that cannot be built: keep the ones before it
@@ -534,9 +536,12 @@ void MainWindow::open_loaded(const plyscope::project::ProjectLoadResult& result,
             viewer->scene->addItem(label);
         rebuilt.append(item);
     }
+    records = RecordChunks(); // what a record that could not be built left
     treeView->additem_models(rebuilt);
-    for (QGraphicsItem* item : viewer->scene->items())
-        if (annotation_data(item) && !dynamic_cast<QGraphicsTextItem*>(item))
+    // The scene holds nothing else with a label: the previous project's
+    // items left with prepare_new_project().
+    for (QGraphicsItem* item : std::as_const(rebuilt))
+        if (!dynamic_cast<QGraphicsTextItem*>(item))
             manager->update_measurement_label(item, 0, 1, QStringLiteral("All"));
     setitemconfig();
     // What was just read is what the files hold.
@@ -662,7 +667,9 @@ QString MainWindow::adopt_records_calibration(const plyscope::project::ProjectLo
     // shape record remembers the calibration it was measured in.
     if (!result.cal.pixel_unit.isEmpty())
         return {};
-    const RecordsCalibration saved = records_calibration(result.records);
+    CalibrationTally tally;
+    result.records->for_each([&](const ItemInfo& r) { tally.add(r); });
+    const RecordsCalibration saved = tally.result();
     if (saved.cal) {
         manager->PixelCalibration = *saved.cal;
         manager->unit = saved.unit;

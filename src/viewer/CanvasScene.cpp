@@ -7,10 +7,22 @@ namespace {
 // Below this many items a batch leaves through the index: rebuilding it
 // costs more than taking a few out of it.
 constexpr qsizetype kUnindexedBatch = 512;
+// Depth of the spatial index. The toolkit deepens it with the item count
+// (20 levels for a million), until its cells are smaller than the items'
+// bounds, which hold screen-sized room for handles: each via is then filed
+// in a dozen cells, and a million of them cost 600 MB of index. At 12
+// levels a cell of a die holds a few hundred vias, found as fast.
+constexpr int kIndexDepth = 12;
+
+// A new index forgets the depth of the one before: every index is made here.
+void useIndex(QGraphicsScene* scene) {
+    scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+    scene->setBspTreeDepth(kIndexDepth);
+}
 } // namespace
 
 CanvasScene::CanvasScene(QObject* parent) : QGraphicsScene(parent) {
-    setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+    useIndex(this);
 }
 
 double CanvasScene::item_scale_for(double s) {
@@ -27,7 +39,7 @@ void CanvasScene::follow_view_scale(double s) {
     // under every item at once. The new index files them lazily.
     setItemIndexMethod(QGraphicsScene::NoIndex);
     m_itemScale = wanted;
-    setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+    useIndex(this);
     update();
 }
 
@@ -47,5 +59,5 @@ CanvasScene::BatchRemoval::BatchRemoval(QGraphicsScene* scene, qsizetype count) 
 
 CanvasScene::BatchRemoval::~BatchRemoval() {
     if (m_unindexed)
-        m_scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+        useIndex(m_scene);
 }

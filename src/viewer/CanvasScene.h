@@ -11,6 +11,8 @@
 // files every item anew. item_scale() is a power of two at or below the
 // view's scale: bounds then hold the screen-sized parts at every zoom down
 // to it, and the index is rebuilt only when the zoom crosses a power of two.
+// The index keeps one depth whatever the item count (see CanvasScene.cpp),
+// also after a batch removal restores it, in whichever scene.
 //
 // GUI thread only.
 #include <QGraphicsScene>

@@ -1,5 +1,6 @@
 // The pure rules behind annotation items: ticks, areas, label texts, anchors.
 #include "annotation/core/ItemInfo.h"
+#include "annotation/core/RecordChunks.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +63,33 @@ TEST(ItemRules, DefaultAnchorOfALineSitsByItsRightEnd) {
     EXPECT_EQ(anchor_position(rect, 20, 10, "no such anchor"), QPointF(108, -18));
     EXPECT_EQ(anchor_position(rect, 20, 10, "LeftDown"), QPointF(-28, 58));
     EXPECT_EQ(anchor_position(rect, 20, 10, "Center"), QPointF(40, 20));
+}
+
+TEST(ItemRules, RecordChunksGiveTheirRecordsOnceInOrderAcrossChunks) {
+    // Two records past a full chunk: the first chunk goes, the second stays.
+    const std::size_t n = RecordChunks::kChunkRecords + 2;
+    RecordChunks chunks;
+    for (std::size_t i = 0; i < n; ++i) {
+        ItemInfo r;
+        r.type = QStringLiteral("Rectangle");
+        r.x = double(i);
+        chunks.push_back(std::move(r));
+    }
+    ASSERT_EQ(chunks.size(), n);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const std::optional<ItemInfo> r = chunks.take_front();
+        ASSERT_TRUE(r && r->x == double(i)) << i;
+    }
+    // What is left is seen, and copied, from where taking stopped.
+    std::vector<double> seen;
+    chunks.for_each([&](const ItemInfo& r) { seen.push_back(*r.x); });
+    EXPECT_EQ(seen, std::vector<double>{double(n - 1)});
+    ASSERT_EQ(chunks.to_vector().size(), 1u);
+    EXPECT_EQ(chunks.take_front()->x, double(n - 1));
+    EXPECT_TRUE(chunks.empty());
+    EXPECT_FALSE(chunks.take_front());
+    // A chunk emptied to the end takes new records again.
+    chunks.push_back(ItemInfo());
+    EXPECT_EQ(chunks.size(), 1u);
+    EXPECT_EQ(chunks.take_front()->type, QStringLiteral("Unknown"));
 }

@@ -186,7 +186,7 @@ protected:
         QMap<QString, std::pair<QString, QColor>> out;
         for (QGraphicsItem* item : window->viewer->scene->items()) {
             const AnnotationData* data = annotation_data(item);
-            if (data && data->ai_source)
+            if (data && data->ai_source())
                 out[data->name] = {data->SyncLayer,
                                    static_cast<QGraphicsRectItem*>(item)->pen().color()};
         }

@@ -542,6 +542,46 @@ TEST_F(ProjectTest, FilesNamedOutsideTheWindowOpenAsTheMenuWould) {
 // A detection-sized file: every via of a die, a tenth of them in one group.
 // The tree lists them all, and one deletion of the whole selection with its
 // undo takes them off and brings them back, rows and group included.
+TEST_F(ProjectTest, StoredRecordsComeBackInFileOrderUntilOneCannotBeBuilt) {
+    const auto rect = [](const char* name, double x) {
+        ItemInfo r;
+        r.type = "Rectangle";
+        r.x = x, r.y = 10, r.x_end = x + 20, r.y_end = 30;
+        if (name)
+            r.name = QString(name);
+        return r;
+    };
+    ItemInfo odd; // a type of another build: passed over
+    odd.type = "Hexagon";
+    odd.x = 1, odd.y = 1;
+    ItemInfo broken; // a line without its end: the file is damaged from here
+    broken.type = "Line";
+    broken.x = 5, broken.y = 5;
+    broken.name = QString("BROKEN");
+    const std::vector<ItemInfo> stored = {rect("FIRST", 10), odd,    rect(nullptr, 50),
+                                          rect("THIRD", 90), broken, rect("AFTER", 130)};
+    QString error;
+    ASSERT_TRUE(plyscope::project::save_temp(*testUtility(), dir.path(), stored, &error))
+        << error.toStdString();
+    open(files);
+
+    // Scene order is creation order: the records as the file holds them,
+    // numbered from 1 where they have no name, none after the broken one.
+    QStringList names;
+    std::vector<QGraphicsItem*> items;
+    for (QGraphicsItem* item : window->viewer->scene->items())
+        if (annotation_data(item))
+            items.push_back(item);
+    std::sort(items.begin(), items.end(), [](QGraphicsItem* a, QGraphicsItem* b) {
+        return annotation_data(a)->creation_order < annotation_data(b)->creation_order;
+    });
+    for (QGraphicsItem* item : items)
+        names << annotation_data(item)->name;
+    EXPECT_EQ(names, QStringList({"FIRST", "RECT 2", "THIRD"}));
+    EXPECT_EQ(window->ui->treeView->model()->rowCount(), 3);
+    EXPECT_EQ(window->manager->get_item_info(items[1]).x, 50);
+}
+
 TEST_F(ProjectTest, AHundredThousandRectanglesOpenDeleteAndComeBack) {
     constexpr int count = 100000;
     constexpr int grouped = count / 10;

@@ -332,14 +332,14 @@ TEST_F(TurnedWindowTest, ALineSnapsToTheEdgesOfTheTurnedLayer) {
     for (QGraphicsItem* item : window->viewer->scene->items())
         if (dynamic_cast<QGraphicsLineItem*>(item) && annotation_data(item))
             data = annotation_data(item);
-    ASSERT_TRUE(data && data->edge_snap);
+    ASSERT_TRUE(data && data->edge_snap());
     const auto onScene = [this](QPointF p) { return view()->mapToScene(view()->mapFromScene(p)); };
     const std::optional<EdgeWidth> expected =
         snap_to_edges(rotatedWhole(layer, {90}), onScene(from), onScene(to));
     ASSERT_TRUE(expected);
-    EXPECT_NEAR(data->edge_snap->line.p1().x(), expected->a.x(), 1e-6);
-    EXPECT_NEAR(data->edge_snap->line.p1().y(), expected->a.y(), 1e-6);
-    EXPECT_NEAR(data->edge_snap->line.p2().x(), expected->b.x(), 1e-6);
-    EXPECT_NEAR(data->edge_snap->line.p2().y(), expected->b.y(), 1e-6);
+    EXPECT_NEAR(data->edge_snap()->line.p1().x(), expected->a.x(), 1e-6);
+    EXPECT_NEAR(data->edge_snap()->line.p1().y(), expected->a.y(), 1e-6);
+    EXPECT_NEAR(data->edge_snap()->line.p2().x(), expected->b.x(), 1e-6);
+    EXPECT_NEAR(data->edge_snap()->line.p2().y(), expected->b.y(), 1e-6);
     EXPECT_TRUE(window->viewer->img_list[0].pending()) << "the layer itself is not turned";
 }

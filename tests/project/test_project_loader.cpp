@@ -159,7 +159,7 @@ TEST(ProjectLoader, SendsProgressInOrderWithItsTextsAndDeliversTheLayers) {
         ASSERT_EQ(r.imgBlur_list.size(), size_t(c.layers));
         ASSERT_EQ(r.mask_list.size(), size_t(c.layers));
         EXPECT_EQ(r.fill_entries.size(), size_t(c.layers));
-        EXPECT_TRUE(r.records.empty());
+        EXPECT_TRUE(r.records->empty());
         EXPECT_EQ(r.cal.pixel_size, 1.0);
         EXPECT_TRUE(r.cal.pixel_unit.isEmpty());
         for (int i = 0; i < c.layers; ++i) {
@@ -575,9 +575,7 @@ TEST(ProjectLoader, SideFilesOfTheFolderComeBackAsFillEntriesAndRecords) {
         EXPECT_TRUE(r.fill_entries[2].empty());
         ASSERT_EQ(r.side_file_errors.size(), 1);
         EXPECT_TRUE(r.side_file_errors.front().startsWith("poly.3ml"));
-        ASSERT_EQ(r.records.size(), 2u);
-        EXPECT_EQ(r.records[0], records[0]);
-        EXPECT_EQ(r.records[1], records[1]);
+        EXPECT_EQ(r.records->to_vector(), records);
     }
 }
 

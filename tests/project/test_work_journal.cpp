@@ -165,7 +165,7 @@ TEST(WorkJournal, AppliedToAFreshLoadRemakesTurnedAndLevelledLayersAndMovesTheir
         const cv::Vec2d back = c.fileFromLayer * cv::Vec3d(seed.x, seed.y, 1);
         EXPECT_NEAR(back[0], 3, 0.71);
         EXPECT_NEAR(back[1], 7, 0.71);
-        EXPECT_EQ(r.records, j.records);
+        EXPECT_EQ(r.records->to_vector(), j.records);
         EXPECT_EQ(r.cal.pixel_unit, "nm");
     }
 }

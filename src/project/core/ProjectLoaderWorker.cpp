@@ -1,5 +1,6 @@
 #include "ProjectLoaderWorker.h"
 
+#include "LiteralNotation.h"
 #include "SafeFiles.h"
 
 #include "common/ImageInput.h"
@@ -50,6 +51,45 @@ QString folderOf(const QString& path) {
     if (!folder.endsWith(u'/'))
         folder += u'/';
     return folder;
+}
+
+// Texts that most records repeat (the type, the group, the unit, the label
+// anchor) are made to share one copy: a million records otherwise carry a
+// million copies of "Rectangle", and the window keeps them in its items.
+class SharedTexts {
+public:
+    void share(ItemInfo& r) {
+        share(r.type);
+        for (std::optional<QString>* text : {&r.SyncLayer_type, &r.unit, &r.pos})
+            if (*text)
+                share(**text);
+    }
+
+private:
+    void share(QString& text) {
+        for (const QString& known : m_known)
+            if (known == text) {
+                text = known;
+                return;
+            }
+        if (m_known.size() < kKept)
+            m_known.push_back(text);
+    }
+    static constexpr size_t kKept = 32; // a file's types, groups, units and anchors
+    std::vector<QString> m_known;
+};
+
+// The records of the measurement file of `folder`, read one at a time
+// straight into `out`: no vector of all of them grows (and is copied as it
+// grows) before they are chunked. A fault keeps the records before it and
+// answers its text; a missing file reads as nothing.
+QString readMeasurements(ClassUtility& utility, const QString& folder,
+                         std::optional<double> img_rate, RecordChunks& out) {
+    SharedTexts texts;
+    return read_measurement_records(utility, folder, img_rate, [&](ItemInfo&& record) {
+        texts.share(record);
+        out.push_back(std::move(record));
+    });
 }
 
 enum class JobState { Pending, Done, Failed, Skipped };
@@ -396,12 +436,11 @@ ProjectLoadResult ProjectLoaderWorker::load() {
 
     throwIfCancelled();
     sendProgress(total - 1, total, kMeasurementsText);
-    MeasurementRead measurements = read_measurement_file(*q.Utility, r.filepath, q.img_rate);
-    if (!measurements.error.isEmpty()) {
-        r.side_file_errors << QStringLiteral("temp: ") + measurements.error;
+    const QString error = readMeasurements(*q.Utility, r.filepath, q.img_rate, *r.records);
+    if (!error.isEmpty()) {
+        r.side_file_errors << QStringLiteral("temp: ") + error;
         r.unreadable_side_files << measurement_file_path(r.filepath);
     }
-    r.records = std::move(measurements.records);
 
     emit progress(100, kFinishingText);
     return r;

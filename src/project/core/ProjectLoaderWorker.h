@@ -61,6 +61,8 @@
 #include "PackFiles.h"
 #include "SideFiles.h"
 
+#include "annotation/core/RecordChunks.h"
+
 #include "common/ImageInput.h"
 #include "layers/core/PyramidCache.h"
 
@@ -105,8 +107,12 @@ struct ProjectLoadResult {
     std::vector<cv::Mat> imgBlur_list; // GaussianBlur 5 x 5, sigma 11, of img_list
     // The fill entries to replay on each layer, already filtered and scaled.
     std::vector<std::vector<FillEntry>> fill_entries;
-    // The records of the measurement file, converted, in file order.
-    std::vector<ItemInfo> records;
+    // The records of the measurement file, converted, in file order. A result
+    // crosses threads by copy, the records do not: every copy of a result
+    // shares them (never null). They are the taker's once finished() is
+    // sent: the window takes them one by one as it builds their items, so
+    // whoever wants to read them must do so before handing the result on.
+    std::shared_ptr<RecordChunks> records = std::make_shared<RecordChunks>();
     // Per layer, the encoded bytes it was decoded from (image files and PKG
     // records; none for legacy packs), to store an unchanged layer again.
     std::vector<std::optional<EncodedSource>> sources;

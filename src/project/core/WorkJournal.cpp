@@ -328,7 +328,7 @@ std::vector<int> apply_journal(ProjectLoadResult& result, const WorkJournal& jou
             result.sources[i].reset();
         remade_layers.push_back(int(index));
     }
-    result.records = journal.records;
+    result.records = std::make_shared<RecordChunks>(journal.records);
     if (!journal.calibration.pixel_unit.isEmpty())
         result.cal = journal.calibration;
     return remade_layers;

@@ -70,8 +70,7 @@ bool write_journal(ClassUtility& utility, const QString& path, const WorkJournal
                    QString* error);
 // Reads a journal; nullopt, with `error` told, for a file that is damaged,
 // sealed with other secrets, or of another version.
-std::optional<WorkJournal> read_journal(ClassUtility& utility, const QString& path,
-                                        QString* error);
+std::optional<WorkJournal> read_journal(ClassUtility& utility, const QString& path, QString* error);
 
 // The journals left by processes that no longer run, newest first.
 QStringList orphaned_journals();
@@ -85,7 +84,9 @@ QStringList changed_files(const WorkJournal& journal);
 // resampling) with its blurred copy, its fill seeds move with it, and the
 // records and calibration become the journal's. Layers the journal names
 // but the load lacks are skipped. Answers the indexes of the layers made
-// again, in the order of journal.layers.
+// again, in the order of journal.layers. The result's records are replaced,
+// not changed: records shared with other copies of the result stay as
+// they were.
 std::vector<int> apply_journal(ProjectLoadResult& result, const WorkJournal& journal);
 
 } // namespace plyscope::project
