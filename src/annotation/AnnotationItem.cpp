@@ -11,6 +11,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <algorithm>
+#include <vector>
 
 AnnotationData::~AnnotationData() {
     set_measure_label(nullptr);
@@ -57,6 +59,32 @@ AnnotationData* annotation_data(QGraphicsItem* item) {
 
 const AnnotationData* annotation_data(const QGraphicsItem* item) {
     return annotation_data(const_cast<QGraphicsItem*>(item));
+}
+
+QList<QGraphicsItem*> in_creation_order(const QList<QGraphicsItem*>& items, bool newestFirst) {
+    std::vector<std::pair<quint64, QGraphicsItem*>> keyed;
+    keyed.reserve(static_cast<size_t>(items.size()));
+    for (QGraphicsItem* item : items) {
+        const AnnotationData* data = annotation_data(item);
+        keyed.emplace_back(data ? data->creation_order : 0, item);
+    }
+    const auto before = [newestFirst](const auto& a, const auto& b) {
+        return newestFirst ? a.first > b.first : a.first < b.first;
+    };
+    if (std::is_sorted(keyed.begin(), keyed.end(), before))
+        return items;
+    // Given the other way round (as an undo step keeps them), strictly, so
+    // that turning the list over keeps it stable.
+    const auto strictlyAfter = [&](const auto& a, const auto& b) { return !before(b, a); };
+    if (std::adjacent_find(keyed.begin(), keyed.end(), strictlyAfter) == keyed.end())
+        std::reverse(keyed.begin(), keyed.end());
+    else
+        std::stable_sort(keyed.begin(), keyed.end(), before);
+    QList<QGraphicsItem*> out;
+    out.reserve(items.size());
+    for (const auto& k : keyed)
+        out.append(k.second);
+    return out;
 }
 
 std::optional<double> view_scale(const QGraphicsItem* item) {

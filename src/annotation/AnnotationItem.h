@@ -7,6 +7,7 @@
 // it (through ItemRef) and destroyed when the last such reference goes while
 // the item is out of the scene.
 #include <QLineF>
+#include <QList>
 #include <QPainterPath>
 #include <QPointer>
 #include <QString>
@@ -95,6 +96,13 @@ enum AnnotationItemType : int {
 // item (layer image, fill mask, marker, measurement label, preview...).
 AnnotationData* annotation_data(QGraphicsItem* item);
 const AnnotationData* annotation_data(const QGraphicsItem* item);
+
+// `items` in the order they were made, oldest first or (`newestFirst`)
+// newest first; what is not an annotation item counts as made before any.
+// Stable. Each item's order is read once, so that a million sort as fast as
+// a million numbers.
+QList<QGraphicsItem*> in_creation_order(const QList<QGraphicsItem*>& items,
+                                        bool newestFirst = false);
 
 // Horizontal scale of the first view showing the item's scene (screen pixels
 // per scene unit), or nothing when the item is in no scene or it has no view.

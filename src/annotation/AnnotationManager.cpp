@@ -268,13 +268,7 @@ void AnnotationManager::deleteitem(QGraphicsItem* item) {
 void AnnotationManager::deleteitems(const QList<QGraphicsItem*>& items) {
     // Newest first: an item joins the scene before its label, and
     // deleteitem() takes the label out before the item.
-    QList<QGraphicsItem*> newestFirst(items);
-    std::stable_sort(newestFirst.begin(), newestFirst.end(),
-                     [](const QGraphicsItem* a, const QGraphicsItem* b) {
-                         const AnnotationData* da = annotation_data(a);
-                         const AnnotationData* db = annotation_data(b);
-                         return (da ? da->creation_order : 0) > (db ? db->creation_order : 0);
-                     });
+    const QList<QGraphicsItem*> newestFirst = in_creation_order(items, true);
     CanvasScene::take_out_all(scene(), newestFirst,
                               [this](QGraphicsItem* item) { deleteitem(item); });
 }

@@ -127,12 +127,7 @@ DeleteAllItemCommand::DeleteAllItemCommand(AnnotationManager* manager,
     // In the order they were made (a selection has no order of its own):
     // undo then brings them back in that order, and a later deletion of the
     // same items finds them in the scene's list as it expects.
-    QList<QGraphicsItem*> made(items);
-    std::stable_sort(made.begin(), made.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
-        const AnnotationData* da = annotation_data(a);
-        const AnnotationData* db = annotation_data(b);
-        return (da ? da->creation_order : 0) < (db ? db->creation_order : 0);
-    });
+    const QList<QGraphicsItem*> made = in_creation_order(items);
     for (QGraphicsItem* item : std::as_const(made))
         m_items.append(ItemRef(item));
     setText(QStringLiteral("Delete Item"));

@@ -90,10 +90,7 @@ std::vector<ItemInfo> MainWindow::measurement_records() const {
     for (QGraphicsItem* item : viewer->scene->items())
         if (annotation_data(item))
             items.append(item);
-    std::stable_sort(
-        items.begin(), items.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
-            return annotation_data(a)->creation_order < annotation_data(b)->creation_order;
-        });
+    items = in_creation_order(items);
     std::vector<ItemInfo> records;
     records.reserve(static_cast<size_t>(items.size()));
     for (QGraphicsItem* item : std::as_const(items)) {

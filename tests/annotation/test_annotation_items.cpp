@@ -294,6 +294,37 @@ TEST_F(ItemsTest, SelectionAreasMeetShapesAsTheirHitAreasDo) {
     EXPECT_FALSE(shapes[0]->collidesWithPath(inside));
 }
 
+// Undo steps and saves put items in the order they were made, from any
+// order they come in: the same as a stable sort by that order, which keeps
+// what is not an annotation item first and as it came.
+TEST_F(ItemsTest, ItemsComeInTheOrderTheyWereMade) {
+    QList<QGraphicsItem*> made;
+    for (int i = 0; i < 40; ++i)
+        made.append(new MeasureRectItem(QRectF(i, i, 3, 3)));
+    QGraphicsRectItem plainA, plainB; // made "before any"
+    const auto expected = [&](QList<QGraphicsItem*> given, bool newestFirst) {
+        std::stable_sort(given.begin(), given.end(), [&](QGraphicsItem* a, QGraphicsItem* b) {
+            const auto order = [](QGraphicsItem* i) {
+                const AnnotationData* d = annotation_data(i);
+                return d ? d->creation_order : 0;
+            };
+            return newestFirst ? order(a) > order(b) : order(a) < order(b);
+        });
+        return given;
+    };
+    QList<QGraphicsItem*> reversed(made.rbegin(), made.rend());
+    QList<QGraphicsItem*> shuffled = made;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));
+    QList<QGraphicsItem*> mixed = shuffled;
+    mixed.insert(5, &plainB);
+    mixed.insert(20, &plainA);
+    for (const QList<QGraphicsItem*>& given : {made, reversed, shuffled, mixed})
+        for (bool newestFirst : {false, true})
+            EXPECT_EQ(in_creation_order(given, newestFirst), expected(given, newestFirst))
+                << given.size() << (newestFirst ? " newest first" : " oldest first");
+    qDeleteAll(made);
+}
+
 TEST_F(ItemsTest, RebuildingNamesCountsAndRestyles) {
     manager.itemcount = 7;
     ItemInfo rect;
