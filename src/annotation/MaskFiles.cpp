@@ -78,9 +78,11 @@ bool MaskFiles::save_mask(const QString& layer, const std::vector<FillEntry>& se
     return true;
 }
 
-void MaskFiles::save_masks(const QList<MaskItem*>& masks) {
+bool MaskFiles::save_masks(const QList<MaskItem*>& masks) {
+    bool all = true;
     for (MaskItem* mask : masks)
-        save_mask(mask->layout_name, mask->mask_list);
+        all = save_mask(mask->layout_name, mask->mask_list) && all;
+    return all;
 }
 
 void MaskFiles::layer_moved(const QString& layer, const cv::Matx23d& moved) {

@@ -56,8 +56,9 @@ public:
     // Makes the mask file of `layer` hold `seeds` (pixels of the layer as
     // shown). Answers whether it holds them now.
     bool save_mask(const QString& layer, const std::vector<FillEntry>& seeds);
-    // The same for the file of every mask's layer.
-    void save_masks(const QList<MaskItem*>& masks);
+    // The same for the file of every mask's layer; answers whether every
+    // one holds its seeds now.
+    bool save_masks(const QList<MaskItem*>& masks);
 
     // --- bookkeeping ---------------------------------------------------------
     int layer_geometry(const QString& layer) const {

@@ -209,8 +209,9 @@ bool MainWindow::save_pkg() {
         tell_saved(QStringLiteral("SavedPkg"), path);
         return true;
     }
-    mask_files->save_masks(fill_masks());
-    if (!save_temp_to(folder))
+    // A fill file that could not be written has been told of (writeFailed):
+    // the package is not all saved, and the work stays unsaved.
+    if (!mask_files->save_masks(fill_masks()) || !save_temp_to(folder))
         return false;
     undo_stack->setClean();
     tell_saved(QStringLiteral("SavedPkg"), path);

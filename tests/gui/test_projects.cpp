@@ -383,6 +383,17 @@ TEST_F(ProjectTest, AFailedMaskFileWriteIsShownAndKeepsNothingHalfWritten) {
     EXPECT_TRUE(answers.asked.last().text.contains("layer0"))
         << answers.asked.last().text.toStdString();
     EXPECT_TRUE(QFileInfo(dir.filePath("layer0.3ml")).isDir());
+
+    // A package whose fill file cannot be written is not reported saved:
+    // the work stays unsaved.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir("layer0.3ml"));
+    answers.fileNames.enqueue(elsewhere.filePath("project.pkg"));
+    const qsizetype asked = answers.asked.size();
+    EXPECT_FALSE(window->save_pkg());
+    EXPECT_FALSE(window->undo_stack->isClean());
+    ASSERT_GT(answers.asked.size(), asked);
+    EXPECT_EQ(answers.asked.last().kind, "warning");
 }
 
 TEST_F(ProjectTest, OldFormFillsAskTheQuestionAndAreScaledByTheAnswer) {
