@@ -198,23 +198,27 @@ int report_command(const QStringList& args, const QString& settingsPath) {
     const auto readAndMake = [&](const auto& put) {
         std::optional<Scale> used; // of the rows made so far
         Scale known = scaleOf({});
+        size_t knownKinds = 0; // the tally's calibrations that `known` follows
         bool making = true, again = false, made = false;
         QString fault;
         int record = 0;
         const QString error =
             pj::read_measurement_records(utility, folder, std::nullopt, [&](ItemInfo&& info) {
                 const int r = record++;
-                const size_t kinds = tally.kinds();
+                // Every shape tells the project's calibration, summary shape
+                // or not (a polygon saved at another one unsets it).
                 tally.add(info);
+                if (tally.kinds() != knownKinds) {
+                    knownKinds = tally.kinds();
+                    known = scaleOf(tally.result());
+                    if (used && !(known == *used))
+                        again = true;
+                }
                 if (!sm::is_summary_type(info.type))
                     return; // no summary shape: its coordinates do not matter
                 if (fault.isEmpty())
                     fault = coordinateFault(info, r);
                 entries.push_back(sm::measurement_entry(info));
-                if (tally.kinds() != kinds)
-                    known = scaleOf(tally.result());
-                if (used && !(known == *used))
-                    again = true;
                 making = making && !again && fault.isEmpty();
                 if (!making)
                     return;

@@ -209,10 +209,17 @@ TEST(CliReport, TheLastRecordStillDecidesTheWholeWorkbook) {
         QByteArray last;
         double area; // of every row; 0 for no workbook
         const char* unit;
+        int rows = 5001;
     } cases[] = {
         {"same calibration", rect + ", 'PixelCalibration': 0.5, 'unit': 'um'}", 2.0, "um²"},
         {"in pixels", rect + "}", 8.0, ""},
         {"damaged", rect + ", 'unit': 5}", 0, ""},
+        // A kind the summary does not list, saved at another calibration: the
+        // project has none, as when the window opens it.
+        {"another kind at another",
+         "{'type': 'Marker', 'x': 1.0, 'y': 1.0, "
+         "'PixelCalibration': 0.25, 'unit': 'um'}",
+         8.0, "", 5000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,11 +239,13 @@ TEST(CliReport, TheLastRecordStillDecidesTheWholeWorkbook) {
         }
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         const QJsonObject cells = sheetNamed(out, "Sheet")["cells"].toObject();
-        for (const char* at : {"2", "2500", "5001", "5002"}) {
-            EXPECT_EQ(cells[QString("C") + at]["v"], c.area) << at;
-            EXPECT_EQ(cells[QString("D") + at]["v"].toString(), QString::fromUtf8(c.unit)) << at;
+        const QString lastRow = QString::number(c.rows + 1);
+        for (const QString& at : {QString("2"), QString("2500"), QString("5001"), lastRow}) {
+            EXPECT_EQ(cells["C" + at]["v"], c.area) << at.toStdString();
+            EXPECT_EQ(cells["D" + at]["v"].toString(), QString::fromUtf8(c.unit))
+                << at.toStdString();
         }
-        EXPECT_EQ(cells["A5002"]["v"], "5000");
-        EXPECT_FALSE(cells.contains("A5003"));
+        EXPECT_EQ(cells["A" + lastRow]["v"], QString::number(c.rows - 1));
+        EXPECT_FALSE(cells.contains("A" + QString::number(c.rows + 2)));
     }
 }
