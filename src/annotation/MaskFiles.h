@@ -51,7 +51,6 @@ public:
     // The layers as shown were saved as a package in `folder`: the files
     // there describe them, and are theirs to write whatever they held.
     void save_folder(const QString& folder);
-    const QString& folder() const { return m_folder; }
 
     // Makes the mask file of `layer` hold `seeds` (pixels of the layer as
     // shown). Answers whether it holds them now.

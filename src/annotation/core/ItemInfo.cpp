@@ -96,13 +96,6 @@ RecordsCalibration CalibrationTally::result() const {
     return out;
 }
 
-RecordsCalibration records_calibration(const std::vector<ItemInfo>& records) {
-    CalibrationTally tally;
-    for (const ItemInfo& r : records)
-        tally.add(r);
-    return tally.result();
-}
-
 double calc_tick(double length, int target_ticks) {
     const double raw = length / target_ticks;
     const double e = std::floor(std::log10(raw));

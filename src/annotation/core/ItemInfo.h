@@ -76,8 +76,8 @@ struct RecordsCalibration {
     QString unit;
     QStringList differing;
 };
-RecordsCalibration records_calibration(const std::vector<ItemInfo>& records);
-// The same, told one record at a time, for records that are never all held.
+// Tells the calibration of a project's records, given one record at a time
+// (they need never be all held).
 class CalibrationTally {
 public:
     void add(const ItemInfo& record);

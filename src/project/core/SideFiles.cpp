@@ -579,14 +579,10 @@ MaskRead read_mask_file(ClassUtility& utility, const QString& folder, const QStr
 
 MeasurementRead read_measurement_file(ClassUtility& utility, const QString& folder,
                                       std::optional<double> img_rate) {
-    try {
-        const std::optional<QByteArray> text = unsealFile(utility, measurement_file_path(folder));
-        if (!text)
-            return {};
-        return records_from_text(*text, img_rate);
-    } catch (const FormatError& e) {
-        return {{}, errorText(e)};
-    }
+    MeasurementRead out;
+    out.error = read_measurement_records(
+        utility, folder, img_rate, [&](ItemInfo&& r) { out.records.push_back(std::move(r)); });
+    return out;
 }
 
 std::optional<QByteArray> side_file_text(ClassUtility& utility, const QString& path) {
