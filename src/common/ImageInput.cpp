@@ -564,6 +564,12 @@ bool jpegStart(JpegRowDecoder::State& s, const unsigned char* data, unsigned lon
     if (!convertible)
         return true;
     s.info.out_color_space = JCS_EXT_BGR;
+    return true;
+}
+
+bool jpegStartRows(JpegRowDecoder::State& s) {
+    if (setjmp(s.errors.jump))
+        return false;
     jpeg_start_decompress(&s.info);
     return true;
 }
@@ -620,6 +626,15 @@ std::unique_ptr<JpegRowDecoder> JpegRowDecoder::open(QByteArrayView bytes) {
         failJpeg(s);
     if (!convertible)
         return nullptr;
+    // A progressive (multi-scan) JPEG keeps the coefficients of the whole
+    // image in memory while it decodes, whatever its rows are read into:
+    // they are counted against memory before the codec takes them.
+    if (jpeg_has_multiple_scans(&s.info))
+        check_memory_fits(
+            h.pixels() * 2 * s.info.num_components,
+            QStringLiteral("the progressive JPEG's %1 x %2 pixels").arg(h.width).arg(h.height));
+    if (!jpegStartRows(s))
+        failJpeg(s);
     if (static_cast<qint64>(s.info.image_width) != h.width ||
         static_cast<qint64>(s.info.image_height) != h.height ||
         s.info.output_width != s.info.image_width || s.info.output_height != s.info.image_height ||

@@ -3,6 +3,7 @@
 #include "common/ImageInput.h"
 #include "layers/core/LayerLevels.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <new>
@@ -10,6 +11,8 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace plyscope;
 
@@ -251,4 +254,40 @@ TEST(JpegInput, RowDecodingStopsAtDamageAndLeavesOtherFormsAlone) {
     ASSERT_TRUE(cv::imencode(".png", picture(30, 20), png));
     EXPECT_FALSE(JpegRowDecoder::open(
         QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size()))));
+}
+
+// A progressive JPEG keeps the coefficients of the whole image while it is
+// read by rows: with too little memory for them it is refused before the
+// codec takes any, naming what it needs; a baseline one of the same size,
+// which holds only its rows, still opens.
+TEST(JpegRows, AProgressiveJpegIsCountedAgainstMemoryFirst) {
+    const cv::Mat big = picture(3000, 2000);
+    const QByteArray progressive = encode(big, {cv::IMWRITE_JPEG_PROGRESSIVE, 1});
+    const QByteArray baseline = encode(big);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+    long long pages = 0;
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(std::fscanf(f, "%lld", &pages), 1);
+    std::fclose(f);
+    // Room for about 16 MB more; the coefficients need about 36 MB.
+    rlimit tight = old;
+    tight.rlim_cur = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + (16 << 20));
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    std::string refused;
+    bool baselineOpened = false;
+    try {
+        JpegRowDecoder::open(progressive);
+    } catch (const MemoryShortage& e) {
+        refused = e.what();
+    } catch (...) {
+    }
+    try {
+        baselineOpened = JpegRowDecoder::open(baseline) != nullptr;
+    } catch (...) {
+    }
+    setrlimit(RLIMIT_AS, &old);
+    EXPECT_NE(refused.find("progressive JPEG"), std::string::npos) << refused;
+    EXPECT_TRUE(baselineOpened);
 }
