@@ -191,6 +191,8 @@ TEST(JpegInput, RowsAndTheirBandsAreTheWholeDecodeBlurredAndReduced) {
         {"optimised", encode(wide, {cv::IMWRITE_JPEG_OPTIMIZE, 1}), 3, 48},
         {"grey", encode(grey), 9, 16},
         {"small, without levels", encode(picture(203, 117)), 13, 5, true},
+        // Bands asked off the levels' step are widened to it.
+        {"bands off the levels' step", encode(wide), 7, 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -198,6 +198,11 @@ BandedPreparation::BandedPreparation(cv::Size size, int type, bool makeLevels, P
     : m_size(size), m_type(type), m_put(std::move(put)), m_bandRows(std::max(1, bandRows)) {
     if (makeLevels)
         m_levelSizes = level_sizes(size);
+    // Each band must begin on a row that every level reduces whole: a band
+    // count of rows a multiple of 2 to the number of levels (a layer of more
+    // than a few hundred thousand rows has more levels than 1024 allows).
+    if (const int step = 1 << std::min<size_t>(m_levelSizes.size(), 20); m_bandRows % step)
+        m_bandRows += step - m_bandRows % step;
 }
 
 void BandedPreparation::add_rows(const cv::Mat& rows) {
