@@ -258,16 +258,6 @@ QByteArray digestOf(const QByteArray& bytes) {
 
 } // namespace
 
-std::optional<EncodedSource> encoded_source(const QString& path, qint64 offset, qint64 length,
-                                            const QString& extension) {
-    const std::optional<QByteArray> bytes = sourceBytes(path, offset, length);
-    if (!bytes)
-        return std::nullopt;
-    return EncodedSource{path, offset, bytes->size(), digestOf(*bytes),
-                         extension.isEmpty() ? split_extension(QFileInfo(path).fileName()).extension
-                                             : extension};
-}
-
 namespace {
 
 // The size and modification time of the file at `path`, or nothing.

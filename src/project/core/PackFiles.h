@@ -95,10 +95,6 @@ struct EncodedSource {
     qint64 modifiedNs = 0; // the file's modification time, ns since 1970 (no digest)
 };
 
-// The source at (path, offset, length) as its bytes are now, in the format
-// of `extension` (empty: the file's own); nothing when they cannot be read.
-std::optional<EncodedSource> encoded_source(const QString& path, qint64 offset = 0,
-                                            qint64 length = -1, const QString& extension = {});
 // The whole file at `path` as a source told by its size and modification
 // time as they are now (taken before it is read): a large layer file is not
 // read once more to be remembered. Nothing when it cannot be read.
