@@ -77,6 +77,18 @@ void clickAt(QGraphicsView* view, QPointF scenePos) {
     }
 }
 
+// Waits for the loading to end, handling events every `ms`; false, with a
+// line on stderr, when it ended without the layers.
+bool waitForLayers(MainWindow& window, int ms) {
+    while (window.is_loading())
+        QApplication::processEvents(QEventLoop::AllEvents, ms);
+    QApplication::processEvents();
+    if (window.viewer->hasImage())
+        return true;
+    std::fprintf(stderr, "the layers did not load\n");
+    return false;
+}
+
 // The window's process: everything measured, one line of figures on stdout.
 int runWindow(int argc, char** argv, const QStringList& paths) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -104,8 +116,8 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     viewport->repaint();
     const double firstView = clock.nsecsElapsed() / 1e9;
-    while (window.is_loading() || !window.viewer->hasImage())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!waitForLayers(window, 20))
+        return 1;
     viewport->repaint();
     const double fullDetail = clock.nsecsElapsed() / 1e9;
     const double loadPeak = statusMiB("VmHWM:");
@@ -149,8 +161,8 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     resetPeak();
     clock.restart();
     window.start_project_loading(QStringLiteral("image"), layers, std::nullopt, total);
-    while (window.is_loading() || !window.viewer->hasImage())
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!waitForLayers(window, 5))
+        return 1;
     viewport->repaint();
     const double reopenS = clock.nsecsElapsed() / 1e9;
     const double reopenPeak = statusMiB("VmHWM:");

@@ -510,13 +510,16 @@ ProjectLoaderWorker::decodeByRows(const std::function<QByteArray()>& readBytes,
     constexpr int kChunks = 3;
     // `rowsAt` gives the rows to decode into; `decoded` (on this thread) and
     // `prepared` (on the helper's) hear of them once decoded and prepared.
+    // The decode stops early once `keepGoing` says no.
     const auto decode = [&](JpegRowDecoder& decoder, BandedPreparation& preparation,
                             const std::function<cv::Mat(int chunk, int y, int n)>& rowsAt,
                             const std::function<void(int y, const cv::Mat&)>& decoded,
-                            const std::function<void(int y, const cv::Mat&)>& prepared) {
+                            const std::function<void(int y, const cv::Mat&)>& prepared,
+                            const std::function<bool()>& keepGoing) {
         const int height = decoder.size().height;
         SerialHelper helper(kChunks - 1);
-        for (int chunk = 0; decoder.rows_done() < height; chunk = (chunk + 1) % kChunks) {
+        for (int chunk = 0; decoder.rows_done() < height && keepGoing();
+             chunk = (chunk + 1) % kChunks) {
             throwIfCancelled();
             const int y = decoder.rows_done();
             const cv::Mat rows = rowsAt(chunk, y, std::min(kRowsAtOnce, height - y));
@@ -542,8 +545,10 @@ ProjectLoaderWorker::decodeByRows(const std::function<QByteArray()>& readBytes,
     if (std::optional<layers::EntryInMaking> entry =
             id && m_request.pyramids ? m_request.pyramids->begin(*id, size) : std::nullopt) {
         // The image's rows are written by this thread, the other planes by
-        // the helper's: each keeps its own flag.
-        bool imageWritten = true, planesWritten = true;
+        // the helper's: each keeps its own flag. A write that fails (a full
+        // disk) ends this decode at once rather than after the whole file.
+        bool imageWritten = true;
+        std::atomic_bool planesWritten = true;
         BandedPreparation preparation(size, CV_8UC3, true, [&](int plane, int y, const cv::Mat& r) {
             planesWritten = planesWritten && entry->write_rows(plane + 1, y, r);
         });
@@ -559,7 +564,7 @@ ProjectLoaderWorker::decodeByRows(const std::function<QByteArray()>& readBytes,
             [&](int y, const cv::Mat& rows) {
                 imageWritten = imageWritten && entry->write_rows(0, y, rows);
             },
-            [](int, const cv::Mat&) {});
+            [](int, const cv::Mat&) {}, [&] { return imageWritten && planesWritten; });
         if (imageWritten && planesWritten)
             if (std::optional<layers::CachedLayer> layer = entry->commit())
                 return LayerPixels{layer->image, layer->blurred};
@@ -583,7 +588,8 @@ ProjectLoaderWorker::decodeByRows(const std::function<QByteArray()>& readBytes,
             return image.rowRange(y, y + n);
         },
         [](int, const cv::Mat&) {},
-        [&](int y, const cv::Mat& rows) { page_out_rows(image, y, y + rows.rows); });
+        [&](int y, const cv::Mat& rows) { page_out_rows(image, y, y + rows.rows); },
+        [] { return true; });
     page_out(image);
     if (!levels.empty())
         set_levels(image, levels);
