@@ -3,6 +3,7 @@
 #include "PenHolder.h"
 #include "TileImageItem.h"
 #include "common/I18n.h"
+#include "layers/core/LayerLevels.h"
 #include "layers/core/LayerMemory.h"
 
 #include <QAbstractGraphicsShapeItem>
@@ -167,6 +168,10 @@ const cv::Mat& ImageViewer::materialised(std::vector<plyscope::TurnedImage>& lis
     if (index < 0 || static_cast<size_t>(index) >= list.size())
         return none;
     plyscope::TurnedImage& entry = list[static_cast<size_t>(index)];
+    if (entry.levelled()) {
+        make_levelled(index);
+        return list[static_cast<size_t>(index)].stored();
+    }
     if (!entry.pending())
         return entry.stored();
     const cv::Mat before = entry.stored();
@@ -191,9 +196,10 @@ const cv::Mat& ImageViewer::layer_blur(int index) {
     return materialised(imgBlur_list, index);
 }
 
-cv::Mat ImageViewer::layer_mask(int index) const {
+cv::Mat ImageViewer::layer_mask(int index) {
     if (index < 0 || index >= layerCount())
         return {};
+    make_levelled(index);
     return mask_list[static_cast<size_t>(index)].image();
 }
 
@@ -212,6 +218,89 @@ void ImageViewer::turn_layer(int index, plyscope::QuarterTurn turn) {
         (*list)[i] = (*list)[i].turned(turn);
     if (index == m_shown && hasImage())
         chang_image(index);
+}
+
+void ImageViewer::level_layer(int index, const plyscope::Levelling& levelling) {
+    if (index < 0 || index >= layerCount())
+        return;
+    make_levelled(index);
+    const auto i = static_cast<size_t>(index);
+    const plyscope::TurnedImage image = img_list[i];
+    img_list[i] = image.levelled_by(levelling);
+    // The blurred copy of a levelled layer is the blur of its levelled image.
+    imgBlur_list[i] = image.levelled_by(levelling, true);
+    if (!mask_list[i].empty())
+        mask_list[i] = mask_list[i].levelled_by(levelling);
+    if (index == m_shown && hasImage())
+        chang_image(index);
+}
+
+void ImageViewer::make_levelled(int index) {
+    if (index < 0 || index >= layerCount())
+        return;
+    const auto i = static_cast<size_t>(index);
+    const plyscope::TurnedImage img = img_list[i], blur = imgBlur_list[i], mask = mask_list[i];
+    if (!img.levelled() && !blur.levelled() && !mask.levelled())
+        return;
+    cv::Mat madeImg, madeBlur, madeMask;
+    const Making work = [&](const std::function<void(double)>& progress) {
+        const auto share = [&](double from, double part) {
+            return [&progress, from, part](double done) {
+                if (progress)
+                    progress(from + part * done);
+            };
+        };
+        const bool together = img.levelled() && blur.levelled() && blur.level()->blurred &&
+                              blur.stored().data == img.stored().data &&
+                              blur.turn() == img.turn() &&
+                              blur.level()->levelling == img.level()->levelling;
+        if (together) {
+            // One levelling for both: the blurred copy is the blur of the
+            // levelled image, made before either is turned further.
+            const plyscope::PendingLevel& l = *img.level();
+            const cv::Mat levelled =
+                plyscope::level_whole(plyscope::TurnedImage(img.stored(), img.turn()).image(),
+                                      l.levelling.angle, l.levelling.crop, share(0, 0.6))
+                    .image;
+            const cv::Mat blurred = plyscope::prepare_layer(levelled, share(0.6, 0.25));
+            madeImg = plyscope::turned_pixels(levelled, l.after);
+            madeBlur = plyscope::turned_pixels(blurred, blur.level()->after);
+        } else {
+            if (img.levelled())
+                madeImg = img.image(share(0, 0.6));
+            if (blur.levelled())
+                madeBlur = blur.image(share(0.6, 0.25));
+        }
+        if (mask.levelled())
+            madeMask = mask.image(share(0.85, 0.15));
+    };
+    if (run_making)
+        run_making(index, work);
+    else
+        work({});
+    if (img.levelled())
+        img_list[i] = madeImg;
+    if (blur.levelled())
+        imgBlur_list[i] = madeBlur;
+    if (mask.levelled())
+        mask_list[i] = madeMask;
+    if (mask.levelled() && mask_item.levelled() && mask_item.stored().data == mask.stored().data)
+        mask_item = mask_list[i];
+    // Holders of the stored pixels let go of them.
+    if (index == m_shown && pixmap_item && !m_coarse)
+        pixmap_item->set_image(img_list[i], imgBlur_list[i]);
+    if (layer_made)
+        layer_made(index);
+}
+
+const plyscope::TurnedImage& ImageViewer::shown_blur() {
+    static const plyscope::TurnedImage none;
+    if (!pixmap_item)
+        return none;
+    if (m_shown >= 0 && m_shown < layerCount() &&
+        imgBlur_list[static_cast<size_t>(m_shown)].levelled())
+        make_levelled(m_shown);
+    return pixmap_item->img_blur;
 }
 
 void ImageViewer::show_coarse(const cv::Mat& coarse, cv::Size full) {
@@ -372,6 +461,8 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
     };
     if (!hasImage())
         return fail(i18n::t(QStringLiteral("NoLayerShown")));
+    // The picture holds the layer's own pixels, not a smoothed view of them.
+    make_levelled(m_shown);
 
     const QString suffix = QFileInfo(file_path).suffix().toLower();
     const QByteArray format = suffix.toLatin1();

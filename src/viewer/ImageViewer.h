@@ -133,17 +133,36 @@ public:
     const cv::Mat& layer_blur(int index);
     // The fill mask of layer `index` as shown, turned when a turn is pending
     // but not kept: the list's mask stays the one the fill item writes into.
-    cv::Mat layer_mask(int index) const;
+    // A pending levelling is made (and kept) first.
+    cv::Mat layer_mask(int index);
     // Every layer image as shown (layer_image of each).
     std::vector<cv::Mat> layer_images();
     // Turns layer `index` (image, blurred copy and mask) by `turn` without
     // touching a pixel; the layer is shown again when it is shown.
     void turn_layer(int index, plyscope::QuarterTurn turn);
+    // Levels layer `index` by `levelling` (found for its image as shown)
+    // without touching a pixel: the image and the mask are levelled, the
+    // blurred copy becomes the blur of the levelled image. A levelling
+    // already pending is made first. Shown again when it is shown.
+    void level_layer(int index, const plyscope::Levelling& levelling);
+    // Makes the pixels of a pending levelling of layer `index` (all three
+    // lists at once, through run_making), and keeps them. Nothing when none
+    // is pending.
+    void make_levelled(int index);
+    // The blurred copy of the layer shown, as the canvas item holds it,
+    // with a pending levelling made first: what fills grow over.
+    const plyscope::TurnedImage& shown_blur();
+    // Long work on the pixels of layer `index` (making a levelling): `work`
+    // reports the share done, 0 to 1, from whichever thread runs it. Set by
+    // the window to run it beside itself with progress; run here when unset.
+    using Making = std::function<void(const std::function<void(double)>& progress)>;
+    std::function<void(int index, const Making& work)> run_making;
     // Told (GUI thread) after layer_image or layer_blur made the turned
     // pixels of layer `index`, so that holders of its untouched pixels (other
     // windows) take the turned ones and the untouched ones can go.
     std::function<void(int index)> layer_made;
     // The layer last shown by chang_image; -1 before the first.
+    int shown_layer() const { return m_shown; }
 
     int layerCount() const { return static_cast<int>(img_list.size()); }
     // Whether a layer of the layer set is shown (a coarse image is none).
