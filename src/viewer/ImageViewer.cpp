@@ -174,8 +174,17 @@ const cv::Mat& ImageViewer::materialised(std::vector<plyscope::TurnedImage>& lis
     }
     if (!entry.pending())
         return entry.stored();
-    const cv::Mat before = entry.stored();
-    entry.materialise();
+    const plyscope::TurnedImage pending = entry;
+    const cv::Mat before = pending.stored();
+    const cv::Mat made = making(index, pending);
+    // Replaced while it was made (the window answers events meanwhile):
+    // what replaced it stays.
+    if (static_cast<size_t>(index) >= list.size())
+        return none;
+    plyscope::TurnedImage& kept = list[static_cast<size_t>(index)];
+    if (kept.stored().data != before.data || kept.turn() != pending.turn() || kept.levelled())
+        return kept.stored();
+    kept = made;
     // Holders of the stored pixels let go of them: one copy stays alive.
     if (pixmap_item && !m_coarse &&
         (pixmap_item->img.stored().data == before.data ||
@@ -185,7 +194,19 @@ const cv::Mat& ImageViewer::materialised(std::vector<plyscope::TurnedImage>& lis
     }
     if (layer_made)
         layer_made(index);
-    return entry.stored();
+    return kept.stored();
+}
+
+cv::Mat ImageViewer::making(int index, const plyscope::TurnedImage& entry) {
+    cv::Mat made;
+    const Making work = [&](const std::function<void(double)>& progress) {
+        made = entry.image(progress);
+    };
+    if (run_making)
+        run_making(index, work);
+    else
+        work({});
+    return made;
 }
 
 const cv::Mat& ImageViewer::layer_image(int index) {
@@ -200,7 +221,8 @@ cv::Mat ImageViewer::layer_mask(int index) {
     if (index < 0 || index >= layerCount())
         return {};
     make_levelled(index);
-    return mask_list[static_cast<size_t>(index)].image();
+    const plyscope::TurnedImage mask = mask_list[static_cast<size_t>(index)];
+    return mask.pending() ? making(index, mask) : mask.stored();
 }
 
 std::vector<cv::Mat> ImageViewer::layer_images() {
@@ -278,11 +300,17 @@ void ImageViewer::make_levelled(int index) {
         run_making(index, work);
     else
         work({});
-    if (img.levelled())
+    // Only over what was made from (the window answers events meanwhile).
+    if (index >= layerCount())
+        return;
+    const auto same = [](const plyscope::TurnedImage& a, const plyscope::TurnedImage& b) {
+        return a.stored().data == b.stored().data && a.turn() == b.turn() && a.level() == b.level();
+    };
+    if (img.levelled() && same(img_list[i], img))
         img_list[i] = madeImg;
-    if (blur.levelled())
+    if (blur.levelled() && same(imgBlur_list[i], blur))
         imgBlur_list[i] = madeBlur;
-    if (mask.levelled())
+    if (mask.levelled() && same(mask_list[i], mask))
         mask_list[i] = madeMask;
     if (mask.levelled() && mask_item.levelled() && mask_item.stored().data == mask.stored().data)
         mask_item = mask_list[i];

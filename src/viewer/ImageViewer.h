@@ -125,10 +125,11 @@ public:
     // pad_to_same_size makes of it (as the resize scales them, plus the margin).
     static cv::Matx23d fit_transform(const Fitted& fitted, cv::Size source);
 
-    // The pixels of layer `index` as shown (its image, blurred copy), turned
-    // now when a turn is pending: the list keeps them, so a layer is turned
-    // once, and an item that showed the stored pixels shows the turned
-    // ones. Empty for an index outside the layer set.
+    // The pixels of layer `index` as shown (its image, blurred copy), made
+    // now (through run_making) when a turn or a levelling is pending: the
+    // list keeps them, so a layer is turned once, and an item that showed
+    // the stored pixels shows the new ones. Empty for an index outside the
+    // layer set.
     const cv::Mat& layer_image(int index);
     const cv::Mat& layer_blur(int index);
     // The fill mask of layer `index` as shown, turned when a turn is pending
@@ -203,6 +204,8 @@ private:
 
     void updatePositions(const QPoint& viewPos);
     const cv::Mat& materialised(std::vector<plyscope::TurnedImage>& list, int index);
+    // The pixels of `entry` (of layer `index`) as shown, made through run_making.
+    cv::Mat making(int index, const plyscope::TurnedImage& entry);
 
     int m_shown = -1;
 };

@@ -5,11 +5,13 @@
 #include "annotation/AnnotationManager.h"
 #include "annotation/MaskItem.h"
 #include "layers/core/TurnedImage.h"
+#include "project/core/PackFiles.h"
 #include "rotation/RotateImageWindow.h"
 #include "ui_RotateImage_ui.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/TileImageItem.h"
 
+#include <QDataStream>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -197,4 +199,53 @@ TEST_F(LevelledLayersTest, TurnsAndLevellingsInAnyOrderAreMadeAsTheirWholes) {
         EXPECT_EQ(differs(v().layer_image(0), expected), 0);
         EXPECT_EQ(differs(v().pixmap_item->img.stored(), expected), 0) << "the canvas took them";
     }
+}
+
+// Files written from a levelled and turned layer are those written from a
+// layer that had its whole pixels levelled and turned.
+TEST_F(LevelledLayersTest, PackageAndPictureAreThoseOfTheWholeLevelling) {
+    const cv::Mat image = framed(47, 33, 1, 8);
+    const cv::Mat expected =
+        RW::apply_rotation_np(RW::rotate_image_keep_all(image, -6.5).image, 180);
+    openLayers({image}, {"single"});
+    window->rotate_img_h(-6.5);
+    turn(180);
+    ASSERT_TRUE(v().img_list[0].pending());
+    // The picture first: it is drawn from the layer's own pixels.
+    const QString picture = dir.filePath("levelled.png");
+    ASSERT_TRUE(v().save_image(picture));
+    const QString pkg = dir.filePath("levelled.pkg");
+    answers.fileNames.enqueue(pkg);
+    ASSERT_TRUE(window->save_pkg());
+    EXPECT_FALSE(v().img_list[0].pending());
+
+    const QString reference = dir.filePath("reference.pkg");
+    ASSERT_TRUE(plyscope::project::save_pkg(reference, {{v().file_list[0], expected, {}, true}},
+                                            window->manager->PixelCalibration,
+                                            window->manager->unit, nullptr));
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // Each layer's record tells when it was written, to the second.
+    const auto undated = [&](const QString& path) {
+        QByteArray all = bytes(path);
+        QByteArray name;
+        QDataStream out(&name, QIODevice::WriteOnly);
+        out << v().file_list[0];
+        const qsizetype at = all.indexOf(name);
+        EXPECT_GE(at, 0);
+        if (at >= 0)
+            all.replace(at + name.size(), 8, QByteArray(8, '\0'));
+        return all;
+    };
+    EXPECT_FALSE(bytes(pkg).isEmpty());
+    EXPECT_EQ(undated(pkg), undated(reference));
+
+    // The same picture from a layer whose file holds those pixels.
+    answers.buttons.enqueue(QMessageBox::Discard);
+    openLayers({expected}, {"whole"});
+    const QString wholePicture = dir.filePath("whole.png");
+    ASSERT_TRUE(v().save_image(wholePicture));
+    EXPECT_EQ(bytes(picture), bytes(wholePicture));
 }

@@ -81,10 +81,11 @@ cv::Rect QuarterTurn::stored_rect(const cv::Rect& shown, cv::Size stored) const 
     return mappedRect(inverse().to_shown(shown_size(stored)), shown);
 }
 
-cv::Mat turned_pixels(const cv::Mat& image, QuarterTurn turn) {
+cv::Mat turned_pixels(const cv::Mat& image, QuarterTurn turn,
+                      const std::function<void(double)>& progress) {
     if (turn.identity() || image.empty())
         return image;
-    return turn_layer(image, turn.rotate_code());
+    return turn_layer(image, turn.rotate_code(), progress);
 }
 
 cv::Size TurnedImage::size() const {
@@ -179,7 +180,7 @@ cv::Mat TurnedImage::stored_as(QuarterTurn turn) const {
 
 cv::Mat TurnedImage::image(const std::function<void(double)>& progress) const {
     if (!m_level || m_stored.empty())
-        return turned_pixels(m_stored, m_turn);
+        return turned_pixels(m_stored, m_turn, progress);
     const PendingLevel& l = *m_level;
     // Made as a levelling makes them: the whole source levelled with the
     // crop found for it, blurred whole, then turned.

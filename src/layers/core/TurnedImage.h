@@ -55,7 +55,9 @@ private:
 
 // `image` turned by `turn`: `image` itself for no turn, else a new image
 // made band by band (its reduced levels, when registered, turned with it).
-cv::Mat turned_pixels(const cv::Mat& image, QuarterTurn turn);
+// `progress` (optional) hears the share done, 0 to 1.
+cv::Mat turned_pixels(const cv::Mat& image, QuarterTurn turn,
+                      const std::function<void(double)>& progress = {});
 
 // A levelling waiting to be made: of the stored pixels brought to their turn,
 // then, for a blurred copy, blurred as every layer is, then turned by `after`.
