@@ -5,8 +5,8 @@
 // replay would be timed with it), one fill is made with the fill tool, the
 // layer is turned by 90 degrees and shown, filled again, and its turned
 // pixels are made (as a save would read them); then the second layer (no
-// fill on it) is levelled by 1.5 degrees and shown, and its levelled pixels
-// are made (as a save would read them). Prints the peak
+// fill on it) is levelled by 1.5 degrees and shown, repainted, and its
+// levelled pixels are waited for (made beside the window). Prints the peak
 // resident memory of the window's process (the layers are made by the
 // parent), the time to the first (coarse) view and to full detail, the time
 // of the reopening, the median repaint times, and the time and peak of the
@@ -162,6 +162,7 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     double fillS = 0, beforeFill = 0, fillPeak = 0, turnS = 0, beforeTurn = 0, turnPeak = 0;
     double turnedFillS = 0, turnedFillPeak = 0, madeS = 0, madePeak = 0;
     double levelShownS = 0, levelShownPeak = 0, levelMadeS = 0, levelMadePeak = 0;
+    double levelRepaintMs = 0;
     bool turned = false, levelled = false;
     if (!loadOnly) {
         // A fill on the ground around the metal, at 100 %.
@@ -220,22 +221,23 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
             levelShownS = clock.nsecsElapsed() / 1e9;
             levelShownPeak = statusMiB("VmHWM:");
             levelled = window.viewer->img_list[1].size() != before;
-            resetPeak();
-            clock.restart();
-            window.viewer->layer_image(1);
-            window.viewer->layer_blur(1);
+            levelRepaintMs = repaintMs(viewport, 11);
+            // Its pixels are made beside the window meanwhile: the time from
+            // the levelling until the layer holds them.
+            while (window.viewer->img_list[1].pending())
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
             levelMadeS = clock.nsecsElapsed() / 1e9;
             levelMadePeak = statusMiB("VmHWM:");
         }
     }
 
     std::printf("%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d %.2f %.2f %.0f %.2f "
-                "%.0f %.2f %.0f %.0f %.0f %.0f %.0f %.2f %.0f %.2f %.0f %d\n",
+                "%.0f %.2f %.0f %.0f %.0f %.0f %.0f %.2f %.0f %.2f %.0f %d %.2f\n",
                 firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
                 beforeTurn, turnPeak, turned ? 1 : 0, fullDetail, reopenS, reopenPeak, madeS,
                 madePeak, turnedFillS, turnedFillPeak, loadedRss, touredRss, tourPeak,
                 plyscope::layers::ResidencyBudget::instance().budget() / 1048576.0, levelShownS,
-                levelShownPeak, levelMadeS, levelMadePeak, levelled ? 1 : 0);
+                levelShownPeak, levelMadeS, levelMadePeak, levelled ? 1 : 0, levelRepaintMs);
     return 0;
 }
 
@@ -326,17 +328,17 @@ int main(int argc, char** argv) {
     double firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
         beforeTurn, turnPeak, fullDetail, reopenS, reopenPeak, madeS, madePeak, turnedFillS,
         turnedFillPeak, loadedRss, touredRss, tourPeak, budgetMiB, levelShownS, levelShownPeak,
-        levelMadeS, levelMadePeak;
+        levelMadeS, levelMadePeak, levelRepaintMs = 0;
     int turned = 0, levelled = 0;
     if (n <= 0 ||
         std::sscanf(out,
                     "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf %lf %lf "
-                    "%lf %lf %lf %lf %lf %lf %lf %lf %d",
+                    "%lf %lf %lf %lf %lf %lf %lf %lf %d %lf",
                     &firstView, &loadPeak, &fitMs, &fullMs, &viewPeak, &fillS, &beforeFill,
                     &fillPeak, &turnS, &beforeTurn, &turnPeak, &turned, &fullDetail, &reopenS,
                     &reopenPeak, &madeS, &madePeak, &turnedFillS, &turnedFillPeak, &loadedRss,
                     &touredRss, &tourPeak, &budgetMiB, &levelShownS, &levelShownPeak, &levelMadeS,
-                    &levelMadePeak, &levelled) != 28) {
+                    &levelMadePeak, &levelled, &levelRepaintMs) != 29) {
         std::fprintf(stderr, "the window did not finish (status %d)\n", status);
         return 1;
     }
@@ -387,7 +389,10 @@ int main(int argc, char** argv) {
         std::printf("a 1.5 degree levelling shown %6.2f s, peak %.0f MiB   target < 1 s: %s%s\n",
                     levelShownS, levelShownPeak, verdict(levelShownS < 1.0),
                     levelled ? "" : "  (the layer was not levelled)");
-        std::printf("its pixels made when read  %8.2f s, peak %.0f MiB (image and blurred copy)\n",
+        std::printf("its repaint at 100 %%, median %6.2f ms    target < 16: %s\n", levelRepaintMs,
+                    verdict(levelRepaintMs < 16));
+        std::printf("its pixels made beside it  %8.2f s after the levelling, peak %.0f MiB "
+                    "(image and blurred copy)\n",
                     levelMadeS, levelMadePeak);
     }
     return 0;

@@ -13,6 +13,7 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QImageWriter>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -21,7 +22,12 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -126,6 +132,7 @@ bool ImageViewer::load_data(const QStringList& files, const std::vector<cv::Mat>
     const size_t n = imgs.size();
     if (static_cast<size_t>(files.size()) != n || masks.size() != n || blurs.size() != n)
         return false;
+    stopMaking(); // of the layers that go
     file_list = files;
     mask_list.assign(masks.begin(), masks.end());
     img_list.assign(imgs.begin(), imgs.end());
@@ -167,11 +174,12 @@ const cv::Mat& ImageViewer::materialised(std::vector<plyscope::TurnedImage>& lis
     static const cv::Mat none;
     if (index < 0 || static_cast<size_t>(index) >= list.size())
         return none;
-    plyscope::TurnedImage& entry = list[static_cast<size_t>(index)];
-    if (entry.levelled()) {
+    // A turn after a levelling stays pending on the levelled pixels.
+    if (list[static_cast<size_t>(index)].levelled())
         make_levelled(index);
-        return list[static_cast<size_t>(index)].stored();
-    }
+    if (static_cast<size_t>(index) >= list.size())
+        return none;
+    plyscope::TurnedImage& entry = list[static_cast<size_t>(index)];
     if (!entry.pending())
         return entry.stored();
     const plyscope::TurnedImage pending = entry;
@@ -221,6 +229,8 @@ cv::Mat ImageViewer::layer_mask(int index) {
     if (index < 0 || index >= layerCount())
         return {};
     make_levelled(index);
+    if (index >= layerCount())
+        return {};
     const plyscope::TurnedImage mask = mask_list[static_cast<size_t>(index)];
     return mask.pending() ? making(index, mask) : mask.stored();
 }
@@ -255,63 +265,150 @@ void ImageViewer::level_layer(int index, const plyscope::Levelling& levelling) {
         mask_list[i] = mask_list[i].levelled_by(levelling);
     if (index == m_shown && hasImage())
         chang_image(index);
+    startMaking(index);
 }
 
-void ImageViewer::make_levelled(int index) {
+struct ImageViewer::LevelMaking {
+    int index = -1;
+    plyscope::TurnedImage img, blur, mask; // the entries it makes
+    std::atomic<double> done{0};
+    std::atomic<bool> cancel{false};
+    std::mutex lock;
+    std::condition_variable over;
+    bool finished = false;
+    std::exception_ptr failed;
+    // Before the turns that come after the levelling (which stay pending).
+    cv::Mat img_made, blur_made, mask_made;
+    std::thread thread;
+
+    void wait(const std::function<void(double)>& progress) {
+        std::unique_lock held(lock);
+        while (!finished) {
+            over.wait_for(held, std::chrono::milliseconds(50));
+            if (progress)
+                progress(done);
+        }
+    }
+};
+
+namespace {
+
+struct Stopped {};
+
+// Whether `entry` still shows `from`'s levelling of the same pixels (turned
+// further or not).
+bool levelledAlike(const plyscope::TurnedImage& entry, const plyscope::TurnedImage& from) {
+    return entry.levelled() && from.levelled() && entry.stored().data == from.stored().data &&
+           entry.turn() == from.turn() && entry.level()->levelling == from.level()->levelling &&
+           entry.level()->blurred == from.level()->blurred;
+}
+
+plyscope::TurnedImage unturned(const plyscope::TurnedImage& levelled) {
+    return levelled.turned(levelled.level()->after.inverse());
+}
+
+} // namespace
+
+ImageViewer::~ImageViewer() {
+    stopMaking();
+}
+
+std::shared_ptr<ImageViewer::LevelMaking> ImageViewer::makingOf(int index) const {
     if (index < 0 || index >= layerCount())
-        return;
+        return nullptr;
     const auto i = static_cast<size_t>(index);
-    const plyscope::TurnedImage img = img_list[i], blur = imgBlur_list[i], mask = mask_list[i];
-    if (!img.levelled() && !blur.levelled() && !mask.levelled())
-        return;
-    cv::Mat madeImg, madeBlur, madeMask;
-    const Making work = [&](const std::function<void(double)>& progress) {
-        const auto share = [&](double from, double part) {
-            return [&progress, from, part](double done) {
-                if (progress)
-                    progress(from + part * done);
+    for (const auto& m : m_makings)
+        if (m->index == index && !m->cancel &&
+            (!img_list[i].levelled() || levelledAlike(img_list[i], m->img)) &&
+            (!imgBlur_list[i].levelled() || levelledAlike(imgBlur_list[i], m->blur)) &&
+            (!mask_list[i].levelled() || levelledAlike(mask_list[i], m->mask)))
+            return m;
+    return nullptr;
+}
+
+std::shared_ptr<ImageViewer::LevelMaking> ImageViewer::startMaking(int index) {
+    const auto i = static_cast<size_t>(index);
+    auto making = std::make_shared<LevelMaking>();
+    making->index = index;
+    making->img = img_list[i];
+    making->blur = imgBlur_list[i];
+    making->mask = mask_list[i];
+    m_makings.push_back(making);
+    const std::weak_ptr<int> alive = m_alive;
+    making->thread = std::thread([this, making, alive, context = view] {
+        LevelMaking& m = *making;
+        const auto share = [&m](double from, double part) {
+            return [&m, from, part](double d) {
+                if (m.cancel)
+                    throw Stopped{};
+                m.done = from + part * d;
             };
         };
-        const bool together = img.levelled() && blur.levelled() && blur.level()->blurred &&
-                              blur.stored().data == img.stored().data &&
-                              blur.turn() == img.turn() &&
-                              blur.level()->levelling == img.level()->levelling;
-        if (together) {
-            // One levelling for both: the blurred copy is the blur of the
-            // levelled image, made before either is turned further.
-            const plyscope::PendingLevel& l = *img.level();
-            const cv::Mat levelled =
-                plyscope::level_whole(plyscope::TurnedImage(img.stored(), img.turn()).image(),
-                                      l.levelling.angle, l.levelling.crop, share(0, 0.6))
-                    .image;
-            const cv::Mat blurred = plyscope::prepare_layer(levelled, share(0.6, 0.25));
-            madeImg = plyscope::turned_pixels(levelled, l.after);
-            madeBlur = plyscope::turned_pixels(blurred, blur.level()->after);
-        } else {
-            if (img.levelled())
-                madeImg = img.image(share(0, 0.6));
-            if (blur.levelled())
-                madeBlur = blur.image(share(0.6, 0.25));
+        try {
+            const bool together = m.img.levelled() && m.blur.levelled() &&
+                                  m.blur.level()->blurred && !m.img.level()->blurred &&
+                                  m.blur.stored().data == m.img.stored().data &&
+                                  m.blur.turn() == m.img.turn() &&
+                                  m.blur.level()->levelling == m.img.level()->levelling;
+            if (m.img.levelled())
+                m.img_made = unturned(m.img).image(share(0, 0.6));
+            // The blurred copy of a levelling is the blur of the levelled image.
+            if (together)
+                m.blur_made = plyscope::prepare_layer(m.img_made, share(0.6, 0.25));
+            else if (m.blur.levelled())
+                m.blur_made = unturned(m.blur).image(share(0.6, 0.25));
+            if (m.mask.levelled())
+                m.mask_made = unturned(m.mask).image(share(0.85, 0.15));
+        } catch (const Stopped&) {
+        } catch (...) {
+            m.failed = std::current_exception();
         }
-        if (mask.levelled())
-            madeMask = mask.image(share(0.85, 0.15));
-    };
-    if (run_making)
-        run_making(index, work);
-    else
-        work({});
-    // Only over what was made from (the window answers events meanwhile).
-    if (index >= layerCount())
+        {
+            const std::lock_guard held(m.lock);
+            m.finished = true;
+        }
+        m.over.notify_all();
+        QMetaObject::invokeMethod(
+            context,
+            [this, making, alive] {
+                if (alive.lock())
+                    adopt(making);
+            },
+            Qt::QueuedConnection);
+    });
+    return making;
+}
+
+void ImageViewer::adopt(const std::shared_ptr<LevelMaking>& making) {
+    const auto found = std::find(m_makings.begin(), m_makings.end(), making);
+    if (found == m_makings.end())
+        return; // taken already
+    {
+        const std::lock_guard held(making->lock);
+        if (!making->finished)
+            return;
+    }
+    making->thread.join();
+    m_makings.erase(found);
+    const int index = making->index;
+    if (making->cancel || making->failed || index >= layerCount())
         return;
-    const auto same = [](const plyscope::TurnedImage& a, const plyscope::TurnedImage& b) {
-        return a.stored().data == b.stored().data && a.turn() == b.turn() && a.level() == b.level();
+    const auto i = static_cast<size_t>(index);
+    // Only over what it was made from; a turn since then stays pending on it.
+    bool changed = false;
+    const auto take = [&](plyscope::TurnedImage& entry, const plyscope::TurnedImage& from,
+                          const cv::Mat& made) {
+        if (!from.levelled() || !levelledAlike(entry, from))
+            return;
+        entry = plyscope::TurnedImage(made, entry.level()->after);
+        changed = true;
     };
-    if (img.levelled() && same(img_list[i], img))
-        img_list[i] = madeImg;
-    if (blur.levelled() && same(imgBlur_list[i], blur))
-        imgBlur_list[i] = madeBlur;
-    if (mask.levelled() && same(mask_list[i], mask))
-        mask_list[i] = madeMask;
+    const plyscope::TurnedImage mask = mask_list[i];
+    take(img_list[i], making->img, making->img_made);
+    take(imgBlur_list[i], making->blur, making->blur_made);
+    take(mask_list[i], making->mask, making->mask_made);
+    if (!changed)
+        return;
     if (mask.levelled() && mask_item.levelled() && mask_item.stored().data == mask.stored().data)
         mask_item = mask_list[i];
     // Holders of the stored pixels let go of them.
@@ -319,6 +416,37 @@ void ImageViewer::make_levelled(int index) {
         pixmap_item->set_image(img_list[i], imgBlur_list[i]);
     if (layer_made)
         layer_made(index);
+}
+
+void ImageViewer::stopMaking() {
+    for (const auto& m : m_makings)
+        m->cancel = true;
+    for (const auto& m : m_makings)
+        if (m->thread.joinable())
+            m->thread.join();
+    m_makings.clear();
+}
+
+void ImageViewer::make_levelled(int index) {
+    if (index < 0 || index >= layerCount())
+        return;
+    const auto i = static_cast<size_t>(index);
+    if (!img_list[i].levelled() && !imgBlur_list[i].levelled() && !mask_list[i].levelled())
+        return;
+    std::shared_ptr<LevelMaking> making = makingOf(index);
+    if (!making)
+        making = startMaking(index);
+    const Making wait = [making](const std::function<void(double)>& progress) {
+        making->wait(progress);
+    };
+    if (run_making)
+        run_making(index, wait);
+    else
+        wait({});
+    const std::exception_ptr failed = making->failed;
+    adopt(making);
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 const plyscope::TurnedImage& ImageViewer::shown_blur() {

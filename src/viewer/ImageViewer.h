@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTransform>
 #include <functional>
+#include <memory>
 #include <opencv2/core/mat.hpp>
 #include <opencv2/core/matx.hpp>
 #include <optional>
@@ -57,6 +58,8 @@ public:
     enum Mode { MODE_NORMAL = 0, MODE_OVERLAY = 1, MODE_MEASURE = 2 };
 
     explicit ImageViewer(QGraphicsView* view);
+    // Stops the making of levelled pixels beside it and waits for it.
+    ~ImageViewer();
     ImageViewer(const ImageViewer&) = delete;
     ImageViewer& operator=(const ImageViewer&) = delete;
 
@@ -145,10 +148,16 @@ public:
     // without touching a pixel: the image and the mask are levelled, the
     // blurred copy becomes the blur of the levelled image. A levelling
     // already pending is made first. Shown again when it is shown.
+    //
+    // The levelled pixels are then made on a thread of their own and taken
+    // into the lists (GUI thread, from the event loop) when done, unless the
+    // layer was replaced or levelled again meanwhile; a turn in between
+    // stays pending on them. A new layer set stops the making.
     void level_layer(int index, const plyscope::Levelling& levelling);
     // Makes the pixels of a pending levelling of layer `index` (all three
-    // lists at once, through run_making), and keeps them. Nothing when none
-    // is pending.
+    // lists at once), or waits for their making under way, through
+    // run_making, and keeps them. Nothing when none is pending. What the
+    // making threw is thrown here.
     void make_levelled(int index);
     // The blurred copy of the layer shown, as the canvas item holds it,
     // with a pending levelling made first: what fills grow over.
@@ -204,6 +213,16 @@ private:
 
     void updatePositions(const QPoint& viewPos);
     const cv::Mat& materialised(std::vector<plyscope::TurnedImage>& list, int index);
+    // The making of the levelled pixels of one layer on a thread of its own.
+    struct LevelMaking;
+    std::shared_ptr<LevelMaking> startMaking(int index);
+    std::shared_ptr<LevelMaking> makingOf(int index) const;
+    // Takes what `making` made into the lists (once it is done).
+    void adopt(const std::shared_ptr<LevelMaking>& making);
+    void stopMaking();
+    std::vector<std::shared_ptr<LevelMaking>> m_makings;
+    // Lets the thread's call back know the viewer is still there.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     // The pixels of `entry` (of layer `index`) as shown, made through run_making.
     cv::Mat making(int index, const plyscope::TurnedImage& entry);
 

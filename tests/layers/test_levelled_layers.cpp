@@ -249,3 +249,30 @@ TEST_F(LevelledLayersTest, PackageAndPictureAreThoseOfTheWholeLevelling) {
     ASSERT_TRUE(v().save_image(wholePicture));
     EXPECT_EQ(bytes(picture), bytes(wholePicture));
 }
+
+// The levelled pixels are made beside the window after the levelling shows:
+// taken with a turn made meanwhile still pending on them, dropped with the
+// project they were made for.
+TEST_F(LevelledLayersTest, PixelsMadeBesideAreTakenUnlessTheLayerWentMeanwhile) {
+    const cv::Mat image = framed(57, 41, 2, 6);
+    open(image, false);
+    window->rotate_img_h(7);
+    turn(90);
+    for (int i = 0; i < 500 && v().img_list[0].levelled(); ++i)
+        QTest::qWait(10);
+    ASSERT_FALSE(v().img_list[0].levelled()) << "made beside the window";
+    EXPECT_FALSE(v().imgBlur_list[0].levelled());
+    EXPECT_TRUE(v().img_list[0].pending()) << "the turn is still a view";
+    const cv::Mat levelled = RW::rotate_image_keep_all(image, 7).image;
+    EXPECT_EQ(differs(v().img_list[0].stored(), levelled), 0);
+    EXPECT_EQ(differs(v().imgBlur_list[0].stored(), RW::Gaussian_image(levelled)), 0);
+    EXPECT_EQ(differs(v().layer_image(0), RW::apply_rotation_np(levelled, 90)), 0);
+
+    // Another project while the first one's levelling is made.
+    window->rotate_img_h(-4);
+    const cv::Mat next = framed(39, 31, 0, 4);
+    open(next, false);
+    QTest::qWait(100);
+    EXPECT_FALSE(v().img_list[0].pending());
+    EXPECT_EQ(differs(v().img_list[0].stored(), next), 0);
+}
