@@ -190,12 +190,13 @@ cv::Mat TurnedImage::image(const std::function<void(double)>& progress) const {
                 progress(from + share * done);
         };
     };
-    const double levelShare = l.blurred ? 0.8 : 1.0;
-    cv::Mat levelled =
-        level_whole(source().image(), l.levelling.angle, l.levelling.crop, part(0, levelShare))
-            .image;
+    const double turnShare = m_turn.identity() ? 0.0 : 0.3;
+    const double levelShare = (l.blurred ? 0.8 : 1.0) - turnShare;
+    cv::Mat levelled = level_whole(source().image(part(0, turnShare)), l.levelling.angle,
+                                   l.levelling.crop, part(turnShare, levelShare))
+                           .image;
     if (l.blurred)
-        levelled = prepare_layer(levelled, part(levelShare, 1 - levelShare));
+        levelled = prepare_layer(levelled, part(turnShare + levelShare, 0.2));
     return turned_pixels(levelled, l.after);
 }
 
