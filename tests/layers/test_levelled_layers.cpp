@@ -276,3 +276,19 @@ TEST_F(LevelledLayersTest, PixelsMadeBesideAreTakenUnlessTheLayerWentMeanwhile) 
     EXPECT_FALSE(v().img_list[0].pending());
     EXPECT_EQ(differs(v().img_list[0].stored(), next), 0);
 }
+
+// A fill on a layer whose levelling is still a view grows over the blurred
+// copy of the levelled pixels.
+TEST_F(LevelledLayersTest, AFillGrowsOverTheLevelledBlurredCopy) {
+    const cv::Mat image = framed(51, 43, 3, 2);
+    open(image, false);
+    window->rotate_img_h(-11);
+    ASSERT_TRUE(v().imgBlur_list[0].levelled());
+    const cv::Mat levelled = RW::rotate_image_keep_all(image, -11).image;
+    tool(window->panel1->fill_btn);
+    click({levelled.cols / 2.0, levelled.rows / 2.0});
+    ASSERT_TRUE(window->manager->mask_item);
+    EXPECT_EQ(differs(window->manager->mask_item->base_img, RW::Gaussian_image(levelled)), 0);
+    EXPECT_EQ(window->manager->mask_item->accumulated_mask.size(), levelled.size());
+    EXPECT_FALSE(v().mask_list[0].empty());
+}
