@@ -4,7 +4,9 @@
 // 100 %, the project is opened again from the cache (before any fill, whose
 // replay would be timed with it), one fill is made with the fill tool, the
 // layer is turned by 90 degrees and shown, filled again, and its turned
-// pixels are made (as a save would read them). Prints the peak
+// pixels are made (as a save would read them); then the second layer (no
+// fill on it) is levelled by 1.5 degrees and shown, repainted, and its
+// levelled pixels are waited for (made beside the window). Prints the peak
 // resident memory of the window's process (the layers are made by the
 // parent), the time to the first (coarse) view and to full detail, the time
 // of the reopening, the median repaint times, and the time and peak of the
@@ -171,7 +173,9 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
     const bool loadOnly = qEnvironmentVariableIsSet("BENCH_LAYER_VIEW_LOAD_ONLY");
     double fillS = 0, beforeFill = 0, fillPeak = 0, turnS = 0, beforeTurn = 0, turnPeak = 0;
     double turnedFillS = 0, turnedFillPeak = 0, madeS = 0, madePeak = 0;
-    bool turned = false;
+    double levelShownS = 0, levelShownPeak = 0, levelMadeS = 0, levelMadePeak = 0;
+    double levelRepaintMs = 0;
+    bool turned = false, levelled = false;
     if (!loadOnly) {
         // A fill on the ground around the metal, at 100 %.
         resetPeak();
@@ -215,14 +219,37 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
         madeS = clock.nsecsElapsed() / 1e9;
         madePeak = statusMiB("VmHWM:");
         turned = window.viewer->img_list[0].size().height == static_cast<int>(whole.width());
+
+        // A levelling confirmed on the second layer, shown, then read whole.
+        if (window.viewer->layerCount() > 1) {
+            window.selectimg_ComboBox->setCurrentIndex(1);
+            QApplication::processEvents();
+            const cv::Size before = window.viewer->img_list[1].size();
+            resetPeak();
+            clock.restart();
+            window.rotate_img_h(1.5);
+            QApplication::processEvents();
+            viewport->repaint(); // the levelled layer shown
+            levelShownS = clock.nsecsElapsed() / 1e9;
+            levelShownPeak = statusMiB("VmHWM:");
+            levelled = window.viewer->img_list[1].size() != before;
+            levelRepaintMs = repaintMs(viewport, 11);
+            // Its pixels are made beside the window meanwhile: the time from
+            // the levelling until the layer holds them.
+            while (window.viewer->img_list[1].pending())
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            levelMadeS = clock.nsecsElapsed() / 1e9;
+            levelMadePeak = statusMiB("VmHWM:");
+        }
     }
 
     std::printf("%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d %.2f %.2f %.0f %.2f "
-                "%.0f %.2f %.0f %.0f %.0f %.0f %.0f\n",
+                "%.0f %.2f %.0f %.0f %.0f %.0f %.0f %.2f %.0f %.2f %.0f %d %.2f\n",
                 firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
                 beforeTurn, turnPeak, turned ? 1 : 0, fullDetail, reopenS, reopenPeak, madeS,
                 madePeak, turnedFillS, turnedFillPeak, loadedRss, touredRss, tourPeak,
-                plyscope::layers::ResidencyBudget::instance().budget() / 1048576.0);
+                plyscope::layers::ResidencyBudget::instance().budget() / 1048576.0, levelShownS,
+                levelShownPeak, levelMadeS, levelMadePeak, levelled ? 1 : 0, levelRepaintMs);
     return 0;
 }
 
@@ -305,28 +332,30 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     close(pipeFds[1]);
-    char out[512] = {};
+    char out[1024] = {};
     const ssize_t n = read(pipeFds[0], out, sizeof out - 1);
     close(pipeFds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     double firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
         beforeTurn, turnPeak, fullDetail, reopenS, reopenPeak, madeS, madePeak, turnedFillS,
-        turnedFillPeak, loadedRss, touredRss, tourPeak, budgetMiB;
-    int turned = 0;
+        turnedFillPeak, loadedRss, touredRss, tourPeak, budgetMiB, levelShownS, levelShownPeak,
+        levelMadeS, levelMadePeak, levelRepaintMs = 0;
+    int turned = 0, levelled = 0;
     if (n <= 0 ||
         std::sscanf(out,
                     "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf %lf %lf "
-                    "%lf %lf %lf %lf",
+                    "%lf %lf %lf %lf %lf %lf %lf %lf %d %lf",
                     &firstView, &loadPeak, &fitMs, &fullMs, &viewPeak, &fillS, &beforeFill,
                     &fillPeak, &turnS, &beforeTurn, &turnPeak, &turned, &fullDetail, &reopenS,
                     &reopenPeak, &madeS, &madePeak, &turnedFillS, &turnedFillPeak, &loadedRss,
-                    &touredRss, &tourPeak, &budgetMiB) != 23) {
+                    &touredRss, &tourPeak, &budgetMiB, &levelShownS, &levelShownPeak, &levelMadeS,
+                    &levelMadePeak, &levelled, &levelRepaintMs) != 29) {
         std::fprintf(stderr, "the window did not finish (status %d)\n", status);
         return 1;
     }
-    const double peak = std::max(
-        {loadPeak, viewPeak, tourPeak, fillPeak, turnPeak, turnedFillPeak, madePeak, reopenPeak});
+    const double peak = std::max({loadPeak, viewPeak, tourPeak, fillPeak, turnPeak, turnedFillPeak,
+                                  madePeak, reopenPeak, levelShownPeak, levelMadePeak});
     auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
     std::printf("%d layers of %d x %d JPEG in the main window (offscreen)\n", layers, w, h);
     if (vipsS > 0)
@@ -368,5 +397,15 @@ int main(int argc, char** argv) {
                 turned ? "" : "  (the layer did not turn)");
     std::printf("the fill on the turned one %8.2f s, peak %.0f MiB\n", turnedFillS, turnedFillPeak);
     std::printf("its pixels made when read  %8.2f s, peak %.0f MiB\n", madeS, madePeak);
+    if (layers > 1) {
+        std::printf("a 1.5 degree levelling shown %6.2f s, peak %.0f MiB   target < 1 s: %s%s\n",
+                    levelShownS, levelShownPeak, verdict(levelShownS < 1.0),
+                    levelled ? "" : "  (the layer was not levelled)");
+        std::printf("its repaint at 100 %%, median %6.2f ms    target < 16: %s\n", levelRepaintMs,
+                    verdict(levelRepaintMs < 16));
+        std::printf("its pixels made beside it  %8.2f s after the levelling, peak %.0f MiB "
+                    "(image and blurred copy)\n",
+                    levelMadeS, levelMadePeak);
+    }
     return 0;
 }

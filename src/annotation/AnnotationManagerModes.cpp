@@ -513,7 +513,7 @@ void AnnotationManager::fill_at(const QPointF& pos) {
     if (!viewer->pixmap_item)
         return;
     if (!mask_item) {
-        mask_item = new MaskItem(viewer->pixmap_item->img_blur, viewer->mask_item);
+        mask_item = new MaskItem(viewer->shown_blur(), viewer->mask_item);
         mask_item->layout_name = MaskLayer;
         mask_item->base_img_name = MaskLayer_img;
         if (scene())

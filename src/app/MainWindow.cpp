@@ -14,6 +14,7 @@
 #include "common/I18n.h"
 #include "common/RealFormat.h"
 #include "common/UserPreferences.h"
+#include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
 #include "layers/core/PyramidCache.h"
 #include "layers/core/ResidencyBudget.h"
@@ -57,6 +58,7 @@
 #include <QTextEdit>
 #include <QUndoStack>
 #include <QUrl>
+#include <atomic>
 
 namespace {
 
@@ -83,6 +85,13 @@ MainWindow::MainWindow(const InstallationSettings& installation,
 
     viewer = std::make_unique<ImageViewer>(ui->graphicsView);
     viewer->layer_made = [this](int index) { take_made_layer(index); };
+    // Making the pixels of a levelled layer takes seconds for a large one.
+    viewer->run_making = [this](int index, const ImageViewer::Making& work) {
+        std::atomic<double> done{0};
+        run_beside_measured(
+            this, i18n::t(QStringLiteral("TurningLayer")).arg(layer_names().value(index)),
+            [&] { work([&](double share) { done = share; }); }, [&] { return done.load(); });
+    };
     ui->graphicsView->setInputRouter(this);
     treeView = new AnnotationTreeView(ui->treeView, viewer->scene, this);
     manager = new AnnotationManager(viewer.get(), treeView, initarg, this);

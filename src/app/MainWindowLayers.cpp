@@ -12,6 +12,7 @@
 #include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
 #include "layers/core/LayerLevels.h"
+#include "layers/core/Levelling.h"
 #include "overlay/AlignAllDialog.h"
 #include "overlay/OverlayWindow.h"
 #include "project/core/JournalKeeper.h"
@@ -323,6 +324,7 @@ void MainWindow::refit_fill_masks(const std::vector<int>& layers,
         if (std::find(layers.begin(), layers.end(), layer) == layers.end())
             continue;
         const auto i = static_cast<size_t>(layer);
+        viewer->make_levelled(layer); // fills read whole pixels
         if (turn && mask->base_img_name == mask->layout_name) {
             mask->turn_by(*turn); // its buffers are the layer's, turned alike
         } else {
@@ -435,31 +437,26 @@ void MainWindow::rotate_img_h(double angle) {
     const int current = selectimg_ComboBox->currentIndex();
     if (current < 0 || current >= viewer->layerCount())
         return;
-    const auto i = static_cast<size_t>(current);
-    RotateImageWindow::KeptAll turned;
-    cv::Mat mask, blurred;
-    // A large layer takes a while to level: beside the window. The layer is
-    // read whole, so a pending turn is made first.
-    run_beside(
-        this, i18n::t(QStringLiteral("TurningLayer")).arg(layer_names().value(current)), [&] {
-            const cv::Mat image = viewer->img_list[i].image();
-            const cv::Mat layerMask = viewer->mask_list[i].image();
-            turned = RotateImageWindow::rotate_image_keep_all(image, angle);
-            if (!turned.crop)
-                return;
-            if (!layerMask.empty())
-                mask =
-                    RotateImageWindow::rotate_image_keep_all(layerMask, angle, turned.crop).image;
-            blurred = RotateImageWindow::Gaussian_image(turned.image);
-        });
-    if (!turned.crop)
+    // A levelling of a levelling levels the first one's pixels.
+    viewer->make_levelled(current);
+    const plyscope::TurnedImage image = viewer->img_list[static_cast<size_t>(current)];
+    // The crop box from the borders inwards: no pixel of the layer is made.
+    const std::optional<plyscope::Levelling> levelling = plyscope::find_levelling(
+        [&](const cv::Rect& r) { return image.region(r); }, image.size(), image.type(), angle);
+    if (!levelling)
         return; // nothing but black: the layer stays as it is
-    if (!viewer->mask_list[i].empty())
-        viewer->mask_list[i] = mask;
-    viewer->img_list[i] = turned.image;
-    viewer->imgBlur_list[i] = blurred;
-    refit_fill_masks({current}, [&](int) { return cv::Matx23d(turned.transform); });
     forget_layer_source(current);
+    viewer->level_layer(current, *levelling);
+    // Fills grow over the levelled blurred copy and show the levelled mask:
+    // a layer with fills has its pixels made now.
+    const QString name = layer_names().value(current);
+    for (const MaskItem* mask : fill_masks())
+        if (mask->layout_name == name || mask->base_img_name == name) {
+            viewer->make_levelled(current);
+            break;
+        }
+    refit_fill_masks({current}, [&](int) { return levelling->to_result(); });
+    take_made_layer(current);
     layers_changed = true;
     chang_image(current);
     chang_Mask_layout();

@@ -429,7 +429,7 @@ void MainWindow::chang_Mask_layout() {
         if ((manager->MaskLayer_img != mask->layout_name ||
              mask->base_img_name != mask->layout_name) &&
             viewer->pixmap_item) {
-            mask->set_img(viewer->pixmap_item->img_blur);
+            mask->set_img(viewer->shown_blur());
             mask->base_img_name = manager->MaskLayer_img;
         }
     }

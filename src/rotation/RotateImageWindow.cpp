@@ -3,6 +3,7 @@
 #include "common/I18n.h"
 #include "layers/core/LayerLevels.h"
 #include "layers/core/LayerMemory.h"
+#include "layers/core/Levelling.h"
 #include "ui_RotateImage_ui.h"
 
 #include <QButtonGroup>
@@ -150,59 +151,6 @@ cv::Mat RotateImageWindow::Gaussian_image(const cv::Mat& image) {
 RotateImageWindow::KeptAll RotateImageWindow::rotate_image_keep_all(const cv::Mat& image,
                                                                     double angle,
                                                                     std::optional<cv::Rect> crop) {
-    if (image.empty())
-        return {};
-    const int w = image.cols;
-    const int h = image.rows;
-    cv::Mat M = cv::getRotationMatrix2D(cv::Point2f(w / 2.0f, h / 2.0f), angle, 1.0);
-    const double cos = std::abs(M.at<double>(0, 0));
-    const double sin = std::abs(M.at<double>(0, 1));
-    const int newW = static_cast<int>(h * sin + w * cos);
-    const int newH = static_cast<int>(h * cos + w * sin);
-    M.at<double>(0, 2) += newW / 2.0 - w / 2.0;
-    M.at<double>(1, 2) += newH / 2.0 - h / 2.0;
-    // Band by band, so that of a file-backed layer and its turned copy only
-    // a band is resident at a time; the content's box is found on the way.
-    constexpr int kRows = 512;
-    cv::Mat turned;
-    turned.allocator = plyscope::allocator_for(image);
-    turned.create(newH, newW, image.type());
-    cv::Rect content;
-    for (int y = 0; y < newH; y += kRows) {
-        const int end = std::min(y + kRows, newH);
-        cv::Mat band = turned.rowRange(y, end);
-        cv::Mat toBand = M.clone();
-        toBand.at<double>(1, 2) -= y;
-        cv::warpAffine(image, band, toBand, band.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                       cv::Scalar(0, 0, 0));
-        if (!crop) {
-            cv::Mat grey = band, found;
-            if (band.channels() == 3)
-                cv::cvtColor(band, grey, cv::COLOR_BGR2GRAY);
-            cv::findNonZero(grey, found);
-            if (!found.empty())
-                content |= cv::boundingRect(found) + cv::Point(0, y);
-        }
-        plyscope::page_out_rows(turned, y, end);
-        plyscope::page_out(image);
-    }
-    if (!crop) {
-        if (content.empty())
-            return {turned, std::nullopt, cv::Matx23d::eye()};
-        crop = content;
-    }
-    const cv::Rect box = *crop & cv::Rect(0, 0, turned.cols, turned.rows);
-    cv::Matx23d transform = M;
-    transform(0, 2) -= box.x;
-    transform(1, 2) -= box.y;
-    cv::Mat kept;
-    kept.allocator = plyscope::allocator_for(turned);
-    kept.create(box.size(), turned.type());
-    for (int y = 0; y < box.height; y += kRows) {
-        const int end = std::min(y + kRows, box.height);
-        turned(cv::Rect(box.x, box.y + y, box.width, end - y)).copyTo(kept.rowRange(y, end));
-        plyscope::page_out_rows(kept, y, end);
-        plyscope::page_out_rows(turned, box.y + y, box.y + end);
-    }
-    return {kept, crop, transform};
+    plyscope::LevelledPixels levelled = plyscope::level_whole(image, angle, crop);
+    return {std::move(levelled.image), levelled.crop, levelled.transform};
 }

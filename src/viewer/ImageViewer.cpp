@@ -3,6 +3,7 @@
 #include "PenHolder.h"
 #include "TileImageItem.h"
 #include "common/I18n.h"
+#include "layers/core/LayerLevels.h"
 #include "layers/core/LayerMemory.h"
 
 #include <QAbstractGraphicsShapeItem>
@@ -12,6 +13,7 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QImageWriter>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -20,7 +22,12 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -125,6 +132,7 @@ bool ImageViewer::load_data(const QStringList& files, const std::vector<cv::Mat>
     const size_t n = imgs.size();
     if (static_cast<size_t>(files.size()) != n || masks.size() != n || blurs.size() != n)
         return false;
+    stopMaking(); // of the layers that go
     file_list = files;
     mask_list.assign(masks.begin(), masks.end());
     img_list.assign(imgs.begin(), imgs.end());
@@ -166,11 +174,25 @@ const cv::Mat& ImageViewer::materialised(std::vector<plyscope::TurnedImage>& lis
     static const cv::Mat none;
     if (index < 0 || static_cast<size_t>(index) >= list.size())
         return none;
+    // A turn after a levelling stays pending on the levelled pixels.
+    if (list[static_cast<size_t>(index)].levelled())
+        make_levelled(index);
+    if (static_cast<size_t>(index) >= list.size())
+        return none;
     plyscope::TurnedImage& entry = list[static_cast<size_t>(index)];
     if (!entry.pending())
         return entry.stored();
-    const cv::Mat before = entry.stored();
-    entry.materialise();
+    const plyscope::TurnedImage pending = entry;
+    const cv::Mat before = pending.stored();
+    const cv::Mat made = making(index, pending);
+    // Replaced while it was made (the window answers events meanwhile):
+    // what replaced it stays.
+    if (static_cast<size_t>(index) >= list.size())
+        return none;
+    plyscope::TurnedImage& kept = list[static_cast<size_t>(index)];
+    if (kept.stored().data != before.data || kept.turn() != pending.turn() || kept.levelled())
+        return kept.stored();
+    kept = made;
     // Holders of the stored pixels let go of them: one copy stays alive.
     if (pixmap_item && !m_coarse &&
         (pixmap_item->img.stored().data == before.data ||
@@ -180,7 +202,19 @@ const cv::Mat& ImageViewer::materialised(std::vector<plyscope::TurnedImage>& lis
     }
     if (layer_made)
         layer_made(index);
-    return entry.stored();
+    return kept.stored();
+}
+
+cv::Mat ImageViewer::making(int index, const plyscope::TurnedImage& entry) {
+    cv::Mat made;
+    const Making work = [&](const std::function<void(double)>& progress) {
+        made = entry.image(progress);
+    };
+    if (run_making)
+        run_making(index, work);
+    else
+        work({});
+    return made;
 }
 
 const cv::Mat& ImageViewer::layer_image(int index) {
@@ -191,10 +225,14 @@ const cv::Mat& ImageViewer::layer_blur(int index) {
     return materialised(imgBlur_list, index);
 }
 
-cv::Mat ImageViewer::layer_mask(int index) const {
+cv::Mat ImageViewer::layer_mask(int index) {
     if (index < 0 || index >= layerCount())
         return {};
-    return mask_list[static_cast<size_t>(index)].image();
+    make_levelled(index);
+    if (index >= layerCount())
+        return {};
+    const plyscope::TurnedImage mask = mask_list[static_cast<size_t>(index)];
+    return mask.pending() ? making(index, mask) : mask.stored();
 }
 
 std::vector<cv::Mat> ImageViewer::layer_images() {
@@ -212,6 +250,213 @@ void ImageViewer::turn_layer(int index, plyscope::QuarterTurn turn) {
         (*list)[i] = (*list)[i].turned(turn);
     if (index == m_shown && hasImage())
         chang_image(index);
+}
+
+void ImageViewer::level_layer(int index, const plyscope::Levelling& levelling) {
+    if (index < 0 || index >= layerCount())
+        return;
+    make_levelled(index);
+    const auto i = static_cast<size_t>(index);
+    const plyscope::TurnedImage image = img_list[i];
+    img_list[i] = image.levelled_by(levelling);
+    // The blurred copy of a levelled layer is the blur of its levelled image.
+    imgBlur_list[i] = image.levelled_by(levelling, true);
+    if (!mask_list[i].empty())
+        mask_list[i] = mask_list[i].levelled_by(levelling);
+    if (index == m_shown && hasImage())
+        chang_image(index);
+    startMaking(index);
+}
+
+struct ImageViewer::LevelMaking {
+    int index = -1;
+    plyscope::TurnedImage img, blur, mask; // the entries it makes
+    std::atomic<double> done{0};
+    std::atomic<bool> cancel{false};
+    std::mutex lock;
+    std::condition_variable over;
+    bool finished = false;
+    std::exception_ptr failed;
+    // Before the turns that come after the levelling (which stay pending).
+    cv::Mat img_made, blur_made, mask_made;
+    std::thread thread;
+
+    void wait(const std::function<void(double)>& progress) {
+        std::unique_lock held(lock);
+        while (!finished) {
+            over.wait_for(held, std::chrono::milliseconds(50));
+            if (progress)
+                progress(done);
+        }
+    }
+};
+
+namespace {
+
+struct Stopped {};
+
+// Whether `entry` still shows `from`'s levelling of the same pixels (turned
+// further or not).
+bool levelledAlike(const plyscope::TurnedImage& entry, const plyscope::TurnedImage& from) {
+    return entry.levelled() && from.levelled() && entry.stored().data == from.stored().data &&
+           entry.turn() == from.turn() && entry.level()->levelling == from.level()->levelling &&
+           entry.level()->blurred == from.level()->blurred;
+}
+
+plyscope::TurnedImage unturned(const plyscope::TurnedImage& levelled) {
+    return levelled.turned(levelled.level()->after.inverse());
+}
+
+} // namespace
+
+ImageViewer::~ImageViewer() {
+    stopMaking();
+}
+
+std::shared_ptr<ImageViewer::LevelMaking> ImageViewer::makingOf(int index) const {
+    if (index < 0 || index >= layerCount())
+        return nullptr;
+    const auto i = static_cast<size_t>(index);
+    for (const auto& m : m_makings)
+        if (m->index == index && !m->cancel &&
+            (!img_list[i].levelled() || levelledAlike(img_list[i], m->img)) &&
+            (!imgBlur_list[i].levelled() || levelledAlike(imgBlur_list[i], m->blur)) &&
+            (!mask_list[i].levelled() || levelledAlike(mask_list[i], m->mask)))
+            return m;
+    return nullptr;
+}
+
+std::shared_ptr<ImageViewer::LevelMaking> ImageViewer::startMaking(int index) {
+    const auto i = static_cast<size_t>(index);
+    auto making = std::make_shared<LevelMaking>();
+    making->index = index;
+    making->img = img_list[i];
+    making->blur = imgBlur_list[i];
+    making->mask = mask_list[i];
+    m_makings.push_back(making);
+    const std::weak_ptr<int> alive = m_alive;
+    making->thread = std::thread([this, making, alive, context = view] {
+        LevelMaking& m = *making;
+        const auto share = [&m](double from, double part) {
+            return [&m, from, part](double d) {
+                if (m.cancel)
+                    throw Stopped{};
+                m.done = from + part * d;
+            };
+        };
+        try {
+            const bool together = m.img.levelled() && m.blur.levelled() &&
+                                  m.blur.level()->blurred && !m.img.level()->blurred &&
+                                  m.blur.stored().data == m.img.stored().data &&
+                                  m.blur.turn() == m.img.turn() &&
+                                  m.blur.level()->levelling == m.img.level()->levelling;
+            if (m.img.levelled())
+                m.img_made = unturned(m.img).image(share(0, 0.6));
+            // The blurred copy of a levelling is the blur of the levelled image.
+            if (together)
+                m.blur_made = plyscope::prepare_layer(m.img_made, share(0.6, 0.25));
+            else if (m.blur.levelled())
+                m.blur_made = unturned(m.blur).image(share(0.6, 0.25));
+            if (m.mask.levelled())
+                m.mask_made = unturned(m.mask).image(share(0.85, 0.15));
+        } catch (const Stopped&) {
+        } catch (...) {
+            m.failed = std::current_exception();
+        }
+        {
+            const std::lock_guard held(m.lock);
+            m.finished = true;
+        }
+        m.over.notify_all();
+        QMetaObject::invokeMethod(
+            context,
+            [this, making, alive] {
+                if (alive.lock())
+                    adopt(making);
+            },
+            Qt::QueuedConnection);
+    });
+    return making;
+}
+
+void ImageViewer::adopt(const std::shared_ptr<LevelMaking>& making) {
+    const auto found = std::find(m_makings.begin(), m_makings.end(), making);
+    if (found == m_makings.end())
+        return; // taken already
+    {
+        const std::lock_guard held(making->lock);
+        if (!making->finished)
+            return;
+    }
+    making->thread.join();
+    m_makings.erase(found);
+    const int index = making->index;
+    if (making->cancel || making->failed || index >= layerCount())
+        return;
+    const auto i = static_cast<size_t>(index);
+    // Only over what it was made from; a turn since then stays pending on it.
+    bool changed = false;
+    const auto take = [&](plyscope::TurnedImage& entry, const plyscope::TurnedImage& from,
+                          const cv::Mat& made) {
+        if (!from.levelled() || !levelledAlike(entry, from))
+            return;
+        entry = plyscope::TurnedImage(made, entry.level()->after);
+        changed = true;
+    };
+    const plyscope::TurnedImage mask = mask_list[i];
+    take(img_list[i], making->img, making->img_made);
+    take(imgBlur_list[i], making->blur, making->blur_made);
+    take(mask_list[i], making->mask, making->mask_made);
+    if (!changed)
+        return;
+    if (mask.levelled() && mask_item.levelled() && mask_item.stored().data == mask.stored().data)
+        mask_item = mask_list[i];
+    // Holders of the stored pixels let go of them.
+    if (index == m_shown && pixmap_item && !m_coarse)
+        pixmap_item->set_image(img_list[i], imgBlur_list[i]);
+    if (layer_made)
+        layer_made(index);
+}
+
+void ImageViewer::stopMaking() {
+    for (const auto& m : m_makings)
+        m->cancel = true;
+    for (const auto& m : m_makings)
+        if (m->thread.joinable())
+            m->thread.join();
+    m_makings.clear();
+}
+
+void ImageViewer::make_levelled(int index) {
+    if (index < 0 || index >= layerCount())
+        return;
+    const auto i = static_cast<size_t>(index);
+    if (!img_list[i].levelled() && !imgBlur_list[i].levelled() && !mask_list[i].levelled())
+        return;
+    std::shared_ptr<LevelMaking> making = makingOf(index);
+    if (!making)
+        making = startMaking(index);
+    const Making wait = [making](const std::function<void(double)>& progress) {
+        making->wait(progress);
+    };
+    if (run_making)
+        run_making(index, wait);
+    else
+        wait({});
+    const std::exception_ptr failed = making->failed;
+    adopt(making);
+    if (failed)
+        std::rethrow_exception(failed);
+}
+
+const plyscope::TurnedImage& ImageViewer::shown_blur() {
+    static const plyscope::TurnedImage none;
+    if (!pixmap_item)
+        return none;
+    if (m_shown >= 0 && m_shown < layerCount() &&
+        imgBlur_list[static_cast<size_t>(m_shown)].levelled())
+        make_levelled(m_shown);
+    return pixmap_item->img_blur;
 }
 
 void ImageViewer::show_coarse(const cv::Mat& coarse, cv::Size full) {
@@ -372,6 +617,8 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
     };
     if (!hasImage())
         return fail(i18n::t(QStringLiteral("NoLayerShown")));
+    // The picture holds the layer's own pixels, not a smoothed view of them.
+    make_levelled(m_shown);
 
     const QString suffix = QFileInfo(file_path).suffix().toLower();
     const QByteArray format = suffix.toLatin1();

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTransform>
 #include <functional>
+#include <memory>
 #include <opencv2/core/mat.hpp>
 #include <opencv2/core/matx.hpp>
 #include <optional>
@@ -57,6 +58,8 @@ public:
     enum Mode { MODE_NORMAL = 0, MODE_OVERLAY = 1, MODE_MEASURE = 2 };
 
     explicit ImageViewer(QGraphicsView* view);
+    // Stops the making of levelled pixels beside it and waits for it.
+    ~ImageViewer();
     ImageViewer(const ImageViewer&) = delete;
     ImageViewer& operator=(const ImageViewer&) = delete;
 
@@ -125,25 +128,51 @@ public:
     // pad_to_same_size makes of it (as the resize scales them, plus the margin).
     static cv::Matx23d fit_transform(const Fitted& fitted, cv::Size source);
 
-    // The pixels of layer `index` as shown (its image, blurred copy), turned
-    // now when a turn is pending: the list keeps them, so a layer is turned
-    // once, and an item that showed the stored pixels shows the turned
-    // ones. Empty for an index outside the layer set.
+    // The pixels of layer `index` as shown (its image, blurred copy), made
+    // now (through run_making) when a turn or a levelling is pending: the
+    // list keeps them, so a layer is turned once, and an item that showed
+    // the stored pixels shows the new ones. Empty for an index outside the
+    // layer set.
     const cv::Mat& layer_image(int index);
     const cv::Mat& layer_blur(int index);
     // The fill mask of layer `index` as shown, turned when a turn is pending
     // but not kept: the list's mask stays the one the fill item writes into.
-    cv::Mat layer_mask(int index) const;
+    // A pending levelling is made (and kept) first.
+    cv::Mat layer_mask(int index);
     // Every layer image as shown (layer_image of each).
     std::vector<cv::Mat> layer_images();
     // Turns layer `index` (image, blurred copy and mask) by `turn` without
     // touching a pixel; the layer is shown again when it is shown.
     void turn_layer(int index, plyscope::QuarterTurn turn);
+    // Levels layer `index` by `levelling` (found for its image as shown)
+    // without touching a pixel: the image and the mask are levelled, the
+    // blurred copy becomes the blur of the levelled image. A levelling
+    // already pending is made first. Shown again when it is shown.
+    //
+    // The levelled pixels are then made on a thread of their own and taken
+    // into the lists (GUI thread, from the event loop) when done, unless the
+    // layer was replaced or levelled again meanwhile; a turn in between
+    // stays pending on them. A new layer set stops the making.
+    void level_layer(int index, const plyscope::Levelling& levelling);
+    // Makes the pixels of a pending levelling of layer `index` (all three
+    // lists at once), or waits for their making under way, through
+    // run_making, and keeps them. Nothing when none is pending. What the
+    // making threw is thrown here.
+    void make_levelled(int index);
+    // The blurred copy of the layer shown, as the canvas item holds it,
+    // with a pending levelling made first: what fills grow over.
+    const plyscope::TurnedImage& shown_blur();
+    // Long work on the pixels of layer `index` (making a levelling): `work`
+    // reports the share done, 0 to 1, from whichever thread runs it. Set by
+    // the window to run it beside itself with progress; run here when unset.
+    using Making = std::function<void(const std::function<void(double)>& progress)>;
+    std::function<void(int index, const Making& work)> run_making;
     // Told (GUI thread) after layer_image or layer_blur made the turned
     // pixels of layer `index`, so that holders of its untouched pixels (other
     // windows) take the turned ones and the untouched ones can go.
     std::function<void(int index)> layer_made;
     // The layer last shown by chang_image; -1 before the first.
+    int shown_layer() const { return m_shown; }
 
     int layerCount() const { return static_cast<int>(img_list.size()); }
     // Whether a layer of the layer set is shown (a coarse image is none).
@@ -184,6 +213,18 @@ private:
 
     void updatePositions(const QPoint& viewPos);
     const cv::Mat& materialised(std::vector<plyscope::TurnedImage>& list, int index);
+    // The making of the levelled pixels of one layer on a thread of its own.
+    struct LevelMaking;
+    std::shared_ptr<LevelMaking> startMaking(int index);
+    std::shared_ptr<LevelMaking> makingOf(int index) const;
+    // Takes what `making` made into the lists (once it is done).
+    void adopt(const std::shared_ptr<LevelMaking>& making);
+    void stopMaking();
+    std::vector<std::shared_ptr<LevelMaking>> m_makings;
+    // Lets the thread's call back know the viewer is still there.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    // The pixels of `entry` (of layer `index`) as shown, made through run_making.
+    cv::Mat making(int index, const plyscope::TurnedImage& entry);
 
     int m_shown = -1;
 };

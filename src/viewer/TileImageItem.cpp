@@ -99,6 +99,33 @@ void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
     painter->restore();
 }
 
+void draw_layer_through(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                        const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format,
+                        const QTransform& to_shown, QSize shown) {
+    if (image.empty() || shown.isEmpty())
+        return;
+    QRectF exposed = option ? option->exposedRect : QRectF(QPointF(), QSizeF(shown));
+    if (painter->hasClipping())
+        exposed &= painter->clipBoundingRect();
+    const QRectF part = exposed & QRectF(QPointF(), QSizeF(shown));
+    bool invertible = false;
+    const QTransform to_stored = to_shown.inverted(&invertible);
+    if (part.isEmpty() || !invertible)
+        return;
+    painter->fillRect(part, Qt::black);
+    // The stored pixels under the part, and one more around for the smoothing.
+    const QRect stored = to_stored.mapRect(part).toAlignedRect().adjusted(-1, -1, 1, 1) &
+                         QRect(0, 0, image.cols, image.rows);
+    if (stored.isEmpty())
+        return;
+    painter->save();
+    painter->setClipRect(part, Qt::IntersectClip);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->setTransform(to_shown, true);
+    drawPart(painter, stored, image, levels, format);
+    painter->restore();
+}
+
 TileImageItem::TileImageItem(const plyscope::TurnedImage& image,
                              const plyscope::TurnedImage& blur) {
     adopt(image, blur);
@@ -125,7 +152,7 @@ void TileImageItem::set_coarse(const cv::Mat& coarse, cv::Size full) {
 
 void TileImageItem::adopt(const plyscope::TurnedImage& image, const plyscope::TurnedImage& blur) {
     m_coarse = false;
-    img = plyscope::TurnedImage(asBgr8(image.stored()), image.turn());
+    img = image.with_stored(asBgr8(image.stored()));
     img_blur = blur;
     h = img.size().height;
     w = img.size().width;
@@ -162,6 +189,13 @@ void TileImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     if (!m_levels && plyscope::wants_levels(img.stored().size()) &&
         std::hypot(painter->worldTransform().m11(), painter->worldTransform().m12()) <= 0.5)
         m_levels = plyscope::levels_of(img.stored());
+    if (img.levelled()) {
+        const cv::Matx23d m = img.corners_to_shown();
+        draw_layer_through(painter, option, img.stored(), m_levels.get(), QImage::Format_BGR888,
+                           QTransform(m(0, 0), m(1, 0), m(0, 1), m(1, 1), m(0, 2), m(1, 2)),
+                           QSize(w, h));
+        return;
+    }
     draw_layer_part(painter, option, img.stored(), m_levels.get(), QImage::Format_BGR888,
                     img.turn());
 }

@@ -4,8 +4,8 @@
 // switching layers of large images is immediate; zoomed out, from the
 // layer's reduced levels (made on first need when the loader has not made
 // them). The item holds the Mat, so the shared memory lives as long as the
-// item shows it. A layer with a pending turn is drawn from its stored
-// pixels through the turn, so a turn shows at once.
+// item shows it. A layer with a pending turn or levelling is drawn from its
+// stored pixels through it, so a turn or a levelling shows at once.
 #include "layers/core/LayerLevels.h"
 #include "layers/core/TurnedImage.h"
 
@@ -27,6 +27,13 @@ class QStyleOptionGraphicsItem;
 void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
                      const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format,
                      plyscope::QuarterTurn turn = {});
+
+// draw_layer_part through any map of `image`'s pixel corners to the pixels
+// of an item of `shown` size, smoothed: what the map leaves uncovered of
+// the exposed part is black.
+void draw_layer_through(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                        const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format,
+                        const QTransform& to_shown, QSize shown);
 
 // The painter's map of stored pixels of an image of `stored` size to the
 // pixels shown through `turn`.

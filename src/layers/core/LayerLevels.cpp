@@ -124,7 +124,8 @@ void set_levels(const cv::Mat& image, Levels levels) {
 namespace {
 
 // `image` turned band by band into memory from allocator_for(image).
-cv::Mat turnedInBands(const cv::Mat& image, int rotateCode) {
+cv::Mat turnedInBands(const cv::Mat& image, int rotateCode,
+                      const std::function<void(double)>& progress = {}) {
     const bool quarter = rotateCode != cv::ROTATE_180;
     cv::Mat out;
     out.allocator = allocator_for(image);
@@ -150,14 +151,17 @@ cv::Mat turnedInBands(const cv::Mat& image, int rotateCode) {
             page_out(image); // a band of columns reaches every row
         else
             page_out_rows(image, image.rows - end, image.rows - y);
+        if (progress)
+            progress(static_cast<double>(end) / out.rows);
     }
     return out;
 }
 
 } // namespace
 
-cv::Mat turn_layer(const cv::Mat& image, int rotateCode) {
-    cv::Mat out = turnedInBands(image, rotateCode);
+cv::Mat turn_layer(const cv::Mat& image, int rotateCode,
+                   const std::function<void(double)>& progress) {
+    cv::Mat out = turnedInBands(image, rotateCode, progress);
     if (const auto levels = registered_levels(image)) {
         Levels turned;
         for (const cv::Mat& level : *levels)

@@ -54,8 +54,9 @@ void set_levels(const cv::Mat& image, Levels levels);
 // `image` turned by a quarter or a half turn (cv::RotateFlags), band by
 // band: of a file-backed image and its turned copy (file-backed too) only a
 // band is resident at a time. Its levels, when it has them, are turned with
-// it.
-cv::Mat turn_layer(const cv::Mat& image, int rotateCode);
+// it. `progress` (optional) hears the share done, 0 to 1.
+cv::Mat turn_layer(const cv::Mat& image, int rotateCode,
+                   const std::function<void(double)>& progress = {});
 
 // The blurred copy and the levels of a layer image made from its rows as
 // they come, in order (a decoder handing them over), holding only about a
