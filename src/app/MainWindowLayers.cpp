@@ -11,6 +11,7 @@
 #include "common/I18n.h"
 #include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
+#include "layers/core/LargeWarp.h"
 #include "layers/core/LayerLevels.h"
 #include "layers/core/Levelling.h"
 #include "overlay/AlignAllDialog.h"
@@ -265,7 +266,7 @@ void MainWindow::align_all_layers() {
                     a.image = plyscope::align::aligned_image(images[i], a.moved, size);
                     a.blurred = plyscope::prepare_layer(a.image);
                     if (!masks[i].empty())
-                        cv::warpAffine(masks[i], a.mask, a.moved, size, cv::INTER_CUBIC);
+                        plyscope::warp_affine(masks[i], a.mask, a.moved, size, cv::INTER_CUBIC);
                     made.push_back(std::move(a));
                     progress(static_cast<double>(k + 1) / rows.size());
                 }

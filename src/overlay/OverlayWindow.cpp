@@ -4,6 +4,7 @@
 #include "core/LayerAlignment.h"
 #include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
+#include "layers/core/LargeWarp.h"
 #include "layers/core/LayerLevels.h"
 #include "layers/core/LayerMemory.h"
 #include "ui_Overlay_ui.h"
@@ -168,7 +169,7 @@ void OverlayWindow::setPreviewImage() {
     viewer->img_list[target] = warped;
     if (!state.mask.empty()) {
         cv::Mat mask;
-        cv::warpAffine(state.mask, mask, M, state.ref.size(), cv::INTER_CUBIC);
+        plyscope::warp_affine(state.mask, mask, M, state.ref.size(), cv::INTER_CUBIC);
         viewer->mask_list[target] = mask;
     }
     // The aligned layer beside the project is a convenience copy: a failed

@@ -206,6 +206,11 @@ LevelledPixels level_whole(const cv::Mat& image, double angle, std::optional<cv:
     const int newW = l.canvas.width, newH = l.canvas.height;
     // Band by band, so that of a file-backed layer and its turned copy only
     // a band is resident at a time; the content's box is found on the way.
+    // The library's warp takes neither a source nor a result of 32767
+    // pixels on a side; beyond, the bands are made as parts are, which is
+    // what the library would make.
+    const bool libraryWarps = std::max({image.cols, image.rows, newW, newH}) < SHRT_MAX;
+    const SourceRegion wholeImage = [&](const cv::Rect& r) { return image(r); };
     cv::Mat turned;
     turned.allocator = allocator_for(image);
     turned.create(newH, newW, image.type());
@@ -213,10 +218,15 @@ LevelledPixels level_whole(const cv::Mat& image, double angle, std::optional<cv:
     for (int y = 0; y < newH; y += kLevelBandRows) {
         const int end = std::min(y + kLevelBandRows, newH);
         cv::Mat band = turned.rowRange(y, end);
-        cv::Mat toBand = M.clone();
-        toBand.at<double>(1, 2) -= y;
-        cv::warpAffine(image, band, toBand, band.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                       cv::Scalar(0, 0, 0));
+        if (libraryWarps) {
+            cv::Mat toBand = M.clone();
+            toBand.at<double>(1, 2) -= y;
+            cv::warpAffine(image, band, toBand, band.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                           cv::Scalar(0, 0, 0));
+        } else {
+            levelled_canvas_part(wholeImage, image.type(), l, cv::Rect(0, y, newW, end - y))
+                .copyTo(band);
+        }
         if (!crop)
             content |= contentOf(band, cv::Point(0, y));
         page_out_rows(turned, y, end);

@@ -1,5 +1,6 @@
 #include "LayerAlignment.h"
 
+#include "layers/core/LargeWarp.h"
 #include "layers/core/LayerLevels.h"
 #include "layers/core/LayerMemory.h"
 
@@ -545,7 +546,7 @@ Alignment Aligner::run() {
 cv::Mat aligned_image(const cv::Mat& image, const cv::Matx23d& m, cv::Size size) {
     cv::Mat out;
     out.allocator = layer_allocator(); // it becomes a layer
-    cv::warpAffine(image, out, m, size, cv::INTER_CUBIC, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+    warp_affine(image, out, m, size, cv::INTER_CUBIC, cv::Scalar::all(0));
     return out;
 }
 

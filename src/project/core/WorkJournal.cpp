@@ -6,6 +6,7 @@
 #include "ProjectLoaderWorker.h"
 #include "SafeFiles.h"
 #include "SideFiles.h"
+#include "layers/core/LargeWarp.h"
 #include "layers/core/LayerLevels.h"
 #include "layers/core/LayerMemory.h"
 
@@ -199,8 +200,7 @@ cv::Mat remade(const cv::Mat& image, const cv::Matx23d& layerFromFile, cv::Size 
         cv::Mat band = out.rowRange(y, end);
         cv::Matx23d toBand = layerFromFile;
         toBand(1, 2) -= y;
-        cv::warpAffine(image, band, toBand, band.size(), interpolation, cv::BORDER_CONSTANT,
-                       cv::Scalar::all(0));
+        warp_affine(image, band, toBand, band.size(), interpolation, cv::Scalar::all(0));
         page_out_rows(out, y, end);
     }
     return out;
