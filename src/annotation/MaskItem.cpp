@@ -1,5 +1,6 @@
 #include "MaskItem.h"
 
+#include "annotation/core/TiledFlood.h"
 #include "layers/core/LayerMemory.h"
 #include "viewer/TileImageItem.h"
 
@@ -53,7 +54,6 @@ MaskItem::MaskItem(const plyscope::TurnedImage& image, const plyscope::TurnedIma
     base_img = image.stored();
     m_turn = image.turn();
     adoptSize();
-    m_flood = new_zeroed(base_img.rows + 2, base_img.cols + 2, CV_8UC1, allocator_for(base_img));
     if (!initial_mask.empty()) {
         const cv::Mat mask = initial_mask.stored_as(m_turn);
         if (mask.data == initial_mask.stored().data) {
@@ -108,15 +108,10 @@ MaskItem::Fill MaskItem::grow(int shownX, int shownY, const cv::Vec3b& colour) {
     const cv::Point seed = m_turn.stored_rect(cv::Rect(shownX, shownY, 1, 1), base_img.size()).tl();
     const int x = seed.x, y = seed.y;
 
-    const double d = threshold * 10.0;
-    if (!m_floodDirty.empty())
-        m_flood(m_floodDirty).setTo(0);
-    cv::Rect rect;
-    cv::floodFill(base_img, m_flood, cv::Point(x, y), cv::Scalar(colour[0], colour[1], colour[2]),
-                  &rect, cv::Scalar(d, d, d), cv::Scalar(d, d, d),
-                  cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE);
-    m_floodDirty = cv::Rect(rect.x + 1, rect.y + 1, rect.width, rect.height);
+    const plyscope::FloodRegion region = plyscope::flood_region(base_img, {x, y}, threshold * 10);
+    const cv::Rect& rect = region.rect;
     fill.region = QRect(rect.x, rect.y, rect.width, rect.height);
+    fill.runs.reserve(region.runs.size());
 
     const bool sameSize = accumulated_mask.size() == base_img.size();
     const auto keepOld = [&](const cv::Vec3b& old) {
@@ -127,29 +122,23 @@ MaskItem::Fill MaskItem::grow(int shownX, int shownY, const cv::Vec3b& colour) {
     };
     // A large region goes band by band, each band back to its file when done.
     const bool banded = qint64{rect.width} * rect.height > (1 << 24);
+    auto run = region.runs.begin();
     for (int top = 0; top < rect.height; top += kRefreshRows) {
         const int end = std::min(top + kRefreshRows, rect.height);
-        for (int r = top; r < end; ++r) {
-            const uchar* flood = m_flood.ptr<uchar>(rect.y + 1 + r) + rect.x + 1;
+        for (; run != region.runs.end() && run->row < end; ++run) {
+            const int r = run->row;
             cv::Vec4b* shown = m_display.ptr<cv::Vec4b>(rect.y + r) + rect.x;
             cv::Vec3b* px =
                 sameSize ? accumulated_mask.ptr<cv::Vec3b>(rect.y + r) + rect.x : nullptr;
-            for (int c = 0; c < rect.width; ++c) {
-                if (!flood[c])
-                    continue;
-                const int start = c;
-                for (; c < rect.width && flood[c]; ++c) {
-                    keepOld(px ? px[c] : cv::Vec3b(0, 0, 0));
-                    if (px)
-                        px[c] = colour;
-                    shown[c] = cv::Vec4b(colour[2], colour[1], colour[0], 255);
-                }
-                fill.runs.push_back({r, start, c - start});
+            for (int c = run->col; c < run->col + run->length; ++c) {
+                keepOld(px ? px[c] : cv::Vec3b(0, 0, 0));
+                if (px)
+                    px[c] = colour;
+                shown[c] = cv::Vec4b(colour[2], colour[1], colour[0], 255);
             }
+            fill.runs.push_back({r, run->col, run->length});
         }
         settle(cv::Rect(rect.x, rect.y + top, rect.width, end - top), banded);
-        if (banded)
-            plyscope::page_out_rows(m_flood, rect.y + 1 + top, rect.y + 1 + end);
     }
     if (banded)
         plyscope::page_out(base_img);
@@ -170,8 +159,6 @@ void MaskItem::set_img(const plyscope::TurnedImage& image, const plyscope::Turne
     adoptSize();
     // The mask follows the buffers into the new base's orientation.
     accumulated_mask = (mask.empty() ? kept : mask).stored_as(m_turn);
-    m_flood = new_zeroed(base_img.rows + 2, base_img.cols + 2, CV_8UC1, allocator_for(base_img));
-    m_floodDirty = cv::Rect();
     init_display_buffer();
 }
 

@@ -3,10 +3,10 @@
 // base image under a colour tolerance, keeps the accumulated mask (the last
 // fill colour per pixel) and shows it as a coloured overlay.
 //
-// Buffers: the flood buffer ((h + 2) x (w + 2), allocated once per base
-// image; a fill clears only the part the previous fill touched), the
-// accumulated mask (h x w BGR; may be shared with the viewer's layer set) and
-// the display buffer (h x w RGBA, drawn straight from its memory, so a fill
+// Buffers: a fill marks the pixels it reaches in tiles made as it goes
+// (nothing the size of the layer), then writes them into the accumulated
+// mask (h x w BGR; may be shared with the viewer's layer set) and the
+// display buffer (h x w RGBA, drawn straight from its memory, so a fill
 // repaints only its region) with its reduced levels for drawing zoomed out.
 // With a file-backed base image, all of them are file-backed too, and none
 // is touched where no fill reaches. GUI thread only.
@@ -79,7 +79,7 @@ public:
     // Shares `mask` (or a new empty mask when it is empty); no repaint. A
     // mask stored in another orientation is brought to the item's.
     void set_mask(const plyscope::TurnedImage& mask);
-    // A new base image: its size and turn, a new flood buffer, the display
+    // A new base image: its size and turn, the display
     // rebuilt (from `mask` as the accumulated mask when one is given).
     void set_img(const plyscope::TurnedImage& image, const plyscope::TurnedImage& mask = {});
     // The layer turned further by `by`: shown so at once, no pixel touched.
@@ -118,8 +118,6 @@ private:
     void adoptSize();
 
     plyscope::QuarterTurn m_turn; // stored pixels -> shown
-    cv::Mat m_flood;
-    cv::Rect m_floodDirty; // flood-buffer area the last fill set
-    cv::Mat m_display;     // RGBA
+    cv::Mat m_display;            // RGBA
     plyscope::Levels m_displayLevels;
 };

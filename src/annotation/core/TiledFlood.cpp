@@ -1,0 +1,91 @@
+#include "TiledFlood.h"
+
+#include <cstdlib>
+#include <opencv2/core.hpp>
+
+namespace plyscope {
+
+TileMarks::TileMarks(cv::Size size)
+    : m_size(size), m_tilesX((size.width + kSide - 1) / kSide),
+      m_tiles(size_t(m_tilesX) * size_t((size.height + kSide - 1) / kSide)) {}
+
+void TileMarks::mark(int y, int x0, int x1) {
+    while (x0 < x1) {
+        auto& tile = m_tiles[tileIndex(x0, y)];
+        if (!tile)
+            tile = std::make_unique<uint64_t[]>(size_t(kSide) * kWords); // zeroed
+        const int end = std::min(x1, x0 - x0 % kSide + kSide);
+        for (int x = x0; x < end;) {
+            const int bit = x & 63, n = std::min(64 - bit, end - x);
+            const uint64_t ones = n == 64 ? ~uint64_t{0} : ((uint64_t{1} << n) - 1) << bit;
+            tile[word(x, y)] |= ones;
+            x += n;
+        }
+        x0 = end;
+    }
+}
+
+size_t TileMarks::tiles_made() const {
+    size_t n = 0;
+    for (const auto& tile : m_tiles)
+        n += tile != nullptr;
+    return n;
+}
+
+FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance) {
+    CV_Assert(image.type() == CV_8UC3 && tolerance >= 0);
+    FloodRegion region;
+    if (!cv::Rect(0, 0, image.cols, image.rows).contains(seed))
+        return region;
+    const cv::Vec3b s = image.at<cv::Vec3b>(seed);
+    const int d = tolerance;
+    const auto inside = [&](const uchar* p) {
+        return std::abs(p[0] - s[0]) <= d && std::abs(p[1] - s[1]) <= d &&
+               std::abs(p[2] - s[2]) <= d;
+    };
+    TileMarks marks(image.size());
+    const int cols = image.cols;
+    int left = seed.x, right = seed.x, top = seed.y, bottom = seed.y;
+    // Spans: each popped point grows to the widest unmarked span of its row
+    // inside the region; the rows above and below get one point per run of
+    // unmarked pixels inside the region next to it.
+    std::vector<cv::Point> stack{seed};
+    while (!stack.empty()) {
+        const cv::Point p = stack.back();
+        stack.pop_back();
+        if (marks.marked(p.x, p.y))
+            continue;
+        const uchar* row = image.ptr<uchar>(p.y);
+        int l = p.x, r = p.x;
+        while (l > 0 && inside(row + 3 * (l - 1)) && !marks.marked(l - 1, p.y))
+            --l;
+        while (r + 1 < cols && inside(row + 3 * (r + 1)) && !marks.marked(r + 1, p.y))
+            ++r;
+        marks.mark(p.y, l, r + 1);
+        region.area += r - l + 1;
+        left = std::min(left, l);
+        right = std::max(right, r);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+        for (const int y : {p.y - 1, p.y + 1}) {
+            if (y < 0 || y >= image.rows)
+                continue;
+            const uchar* next = image.ptr<uchar>(y);
+            bool inRun = false;
+            for (int x = l; x <= r; ++x) {
+                const bool open = inside(next + 3 * x) && !marks.marked(x, y);
+                if (open && !inRun)
+                    stack.emplace_back(x, y);
+                inRun = open;
+            }
+        }
+    }
+    region.rect = cv::Rect(left, top, right - left + 1, bottom - top + 1);
+    for (int y = top; y <= bottom; ++y)
+        marks.runs_of_row(y, left, right + 1, [&](int col, int length) {
+            region.runs.push_back({y - top, col - left, length});
+        });
+    return region;
+}
+
+} // namespace plyscope
