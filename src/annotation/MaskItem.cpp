@@ -2,6 +2,7 @@
 
 #include "annotation/core/TiledFlood.h"
 #include "layers/core/LayerMemory.h"
+#include "layers/core/ResidencyBudget.h"
 #include "viewer/TileImageItem.h"
 
 #include <QPainter>
@@ -127,14 +128,12 @@ MaskItem::Fill MaskItem::grow(int shownX, int shownY, const cv::Vec3b& colour) {
         const int end = std::min(top + kRefreshRows, rect.height);
         for (; run != region.runs.end() && run->row < end; ++run) {
             const int r = run->row;
-            cv::Vec4b* shown = m_display.ptr<cv::Vec4b>(rect.y + r) + rect.x;
             cv::Vec3b* px =
                 sameSize ? accumulated_mask.ptr<cv::Vec3b>(rect.y + r) + rect.x : nullptr;
             for (int c = run->col; c < run->col + run->length; ++c) {
                 keepOld(px ? px[c] : cv::Vec3b(0, 0, 0));
                 if (px)
                     px[c] = colour;
-                shown[c] = cv::Vec4b(colour[2], colour[1], colour[0], 255);
             }
             fill.runs.push_back({r, run->col, run->length});
         }
@@ -163,49 +162,84 @@ void MaskItem::set_img(const plyscope::TurnedImage& image, const plyscope::Turne
 }
 
 void MaskItem::init_display_buffer() {
-    const int sw = base_img.cols, sh = base_img.rows;
-    m_display = new_zeroed(sh, sw, CV_8UC4, allocator_for(base_img));
-    m_displayLevels = plyscope::new_levels(m_display, true);
-    if (!accumulated_mask.empty())
-        redraw(
-            QRect(0, 0, std::min(sw, accumulated_mask.cols), std::min(sh, accumulated_mask.rows)),
-            true);
+    m_displayLevels.clear();
+    for (const cv::Size& size : plyscope::level_sizes(base_img.size()))
+        m_displayLevels.push_back(
+            new_zeroed(size.height, size.width, CV_8UC4, allocator_for(base_img)));
+    redraw(QRect(0, 0, base_img.cols, base_img.rows), true);
     update();
 }
 
+cv::Rect MaskItem::shownPart() const {
+    return cv::Rect(0, 0, std::min(base_img.cols, accumulated_mask.cols),
+                    std::min(base_img.rows, accumulated_mask.rows));
+}
+
+cv::Mat MaskItem::displayPixels(const cv::Rect& part) const {
+    cv::Mat out = cv::Mat::zeros(part.size(), CV_8UC4);
+    const cv::Rect r = part & shownPart();
+    for (int y = r.y; y < r.br().y; ++y) {
+        const cv::Vec3b* mask = accumulated_mask.ptr<cv::Vec3b>(y);
+        cv::Vec4b* shown = out.ptr<cv::Vec4b>(y - part.y) - part.x;
+        for (int x = r.x; x < r.br().x; ++x) {
+            const cv::Vec3b& m = mask[x];
+            if (m[0] || m[1] || m[2])
+                shown[x] = cv::Vec4b(m[2], m[1], m[0], 255);
+        }
+    }
+    return out;
+}
+
 void MaskItem::redraw(const QRect& region, bool blank) {
-    const QRect r = region & QRect(0, 0, std::min(base_img.cols, accumulated_mask.cols),
-                                   std::min(base_img.rows, accumulated_mask.rows));
-    if (r.isEmpty())
+    const cv::Rect r = cv::Rect(region.x(), region.y(), region.width(), region.height()) &
+                       cv::Rect(0, 0, base_img.cols, base_img.rows);
+    if (r.empty() || m_displayLevels.empty())
         return;
     // A large region goes band by band, each band back to its file when done.
-    const bool banded = r.height() > kRefreshRows && qint64{r.width()} * r.height() > (1 << 24);
-    for (int top = r.top(); top <= r.bottom(); top += kRefreshRows) {
-        const int end = std::min(top + kRefreshRows, r.bottom() + 1);
-        for (int y = top; y < end; ++y) {
-            const cv::Vec3b* mask = accumulated_mask.ptr<cv::Vec3b>(y);
-            cv::Vec4b* shown = m_display.ptr<cv::Vec4b>(y);
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const cv::Vec3b& m = mask[x];
-                const bool filled = m[0] || m[1] || m[2];
-                // Untouched pixels stay untouched: a file-backed display
-                // stays out of memory where nothing is shown.
-                if (filled || (!blank && shown[x][3]))
-                    shown[x] = cv::Vec4b(m[2], m[1], m[0], filled ? 255 : 0);
-            }
-        }
-        settle(cv::Rect(r.left(), top, r.width(), end - top), banded);
+    const bool banded = r.height > kRefreshRows && qint64{r.width} * r.height > (1 << 24);
+    for (int top = r.y; top < r.br().y; top += kRefreshRows) {
+        const cv::Rect band(r.x, top, r.width, std::min(kRefreshRows, r.br().y - top));
+        // Levels known to be empty stay untouched where the mask is: a
+        // file-backed level stays out of memory where nothing is shown.
+        const cv::Rect filled = band & shownPart();
+        if (blank && (filled.empty() || cv::countNonZero(accumulated_mask(filled).reshape(1)) == 0))
+            continue;
+        settle(band, banded);
     }
 }
 
 void MaskItem::settle(const cv::Rect& band, bool pageOut) {
-    plyscope::reduce_into(m_displayLevels, m_display, band, pageOut);
-    if (pageOut) {
+    // The half level from the display's pixels of the band (made for the
+    // band alone), the smaller ones from the half.
+    if (pageOut)
         plyscope::page_out_rows(accumulated_mask, band.y, band.br().y);
-        plyscope::page_out_rows(m_display, band.y, band.br().y);
+    if (m_displayLevels.empty())
+        return;
+    cv::Mat& half = m_displayLevels[0];
+    const cv::Rect h = cv::Rect(cv::Point(band.x / 2, band.y / 2),
+                                cv::Point((band.br().x + 1) / 2, (band.br().y + 1) / 2)) &
+                       cv::Rect(0, 0, half.cols, half.rows);
+    if (!h.empty()) {
+        const cv::Mat shown = displayPixels(cv::Rect(h.x * 2, h.y * 2, h.width * 2, h.height * 2));
+        cv::resize(shown, half(h), h.size(), 0, 0, cv::INTER_AREA);
+        plyscope::Levels smaller(m_displayLevels.begin() + 1, m_displayLevels.end());
+        plyscope::reduce_into(smaller, half, h, pageOut);
+        if (pageOut)
+            plyscope::page_out_rows(half, h.y, h.br().y);
     }
 }
 
 void MaskItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
-    draw_layer_part(painter, option, m_display, &m_displayLevels, QImage::Format_RGBA8888, m_turn);
+    // Full detail is made from the mask where it is drawn.
+    const auto full = [this](const QRect& part) {
+        const cv::Rect r(part.x(), part.y(), part.width(), part.height());
+        if (!(r & shownPart()).empty())
+            plyscope::layers::ResidencyBudget::instance().touch(accumulated_mask, r.y, r.br().y);
+        cv::Mat pixels = displayPixels(r);
+        QImage image(pixels.data, pixels.cols, pixels.rows, static_cast<qsizetype>(pixels.step),
+                     QImage::Format_RGBA8888);
+        return image.copy(); // owns its pixels past this call
+    };
+    draw_layer_part(painter, option, base_img.size(), full, &m_displayLevels,
+                    QImage::Format_RGBA8888, m_turn);
 }

@@ -5,11 +5,11 @@
 //
 // Buffers: a fill marks the pixels it reaches in tiles made as it goes
 // (nothing the size of the layer), then writes them into the accumulated
-// mask (h x w BGR; may be shared with the viewer's layer set) and the
-// display buffer (h x w RGBA, drawn straight from its memory, so a fill
-// repaints only its region) with its reduced levels for drawing zoomed out.
-// With a file-backed base image, all of them are file-backed too, and none
-// is touched where no fill reaches. GUI thread only.
+// mask (h x w BGR; may be shared with the viewer's layer set). What is shown
+// at full detail is made from the mask where it is drawn; for drawing zoomed
+// out, reduced levels of the display (RGBA) follow each change of the mask.
+// With a file-backed base image, mask and levels are file-backed too, and
+// none is touched where no fill reaches. GUI thread only.
 //
 // The buffers are kept in the orientation of the base image's stored pixels
 // and shown through its pending turn: a turn of the layer turns the item
@@ -107,17 +107,20 @@ public:
     std::vector<FillEntry> mask_list;
 
 private:
-    // Redraws `region` of the display; with `blank`, the display is known to
-    // be empty there and only filled pixels are touched.
+    // Redraws the levels over `region` of the mask; with `blank`, they are
+    // known to be empty there and only where the mask is filled are they touched.
     void redraw(const QRect& region, bool blank);
-    // After `band` of the display was drawn: its levels follow; with
-    // `pageOut`, the band's rows of the mask and the display (and of the
-    // levels) go back to their cache files.
+    // The levels over `band` of the mask made again; with `pageOut`, the
+    // band's rows of the mask and of the levels go back to their cache files.
     void settle(const cv::Rect& band, bool pageOut);
+    // The mask's part the display shows: where mask and base image overlap.
+    cv::Rect shownPart() const;
+    // The display's pixels of `part` (stored): the mask's colour (red,
+    // green, blue) with alpha 255 where it is filled, 0 elsewhere.
+    cv::Mat displayPixels(const cv::Rect& part) const;
 
     void adoptSize();
 
     plyscope::QuarterTurn m_turn; // stored pixels -> shown
-    cv::Mat m_display;            // RGBA
     plyscope::Levels m_displayLevels;
 };

@@ -37,7 +37,7 @@ QTransform turn_transform(plyscope::QuarterTurn turn, cv::Size stored) {
 namespace {
 
 // draw_layer_part on `part`, a rectangle of the image's own pixels.
-void drawPart(QPainter* painter, const QRect& part, const cv::Mat& image,
+void drawPart(QPainter* painter, const QRect& part, const MakePixels& full,
               const plyscope::Levels* levels, QImage::Format format) {
     // Level k is 1/2^k of the image: the deepest one at least as large as
     // the drawing scale.
@@ -48,12 +48,8 @@ void drawPart(QPainter* painter, const QRect& part, const cv::Mat& image,
         while (k < static_cast<int>(levels->size()) && scale > 0 &&
                std::ldexp(1.0, -(k + 1)) >= scale)
             ++k;
-    auto& budget = plyscope::layers::ResidencyBudget::instance();
     if (k == 0) {
-        budget.touch(image, part.top(), part.bottom() + 1);
-        const QImage full(image.data, image.cols, image.rows, static_cast<qsizetype>(image.step),
-                          format);
-        painter->drawImage(QRectF(part), full, QRectF(part));
+        painter->drawImage(QRectF(part), full(part));
         return;
     }
     const cv::Mat& level = (*levels)[static_cast<size_t>(k - 1)];
@@ -63,7 +59,7 @@ void drawPart(QPainter* painter, const QRect& part, const cv::Mat& image,
                        QRect(0, 0, level.cols, level.rows);
     if (from.isEmpty())
         return;
-    budget.touch(level, from.top(), from.bottom() + 1);
+    plyscope::layers::ResidencyBudget::instance().touch(level, from.top(), from.bottom() + 1);
     const QImage reduced(level.data, level.cols, level.rows, static_cast<qsizetype>(level.step),
                          format);
     painter->drawImage(QRectF(from.x() * f, from.y() * f, from.width() * f, from.height() * f),
@@ -72,12 +68,12 @@ void drawPart(QPainter* painter, const QRect& part, const cv::Mat& image,
 
 } // namespace
 
-void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
-                     const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format,
+void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
+                     const MakePixels& full, const plyscope::Levels* levels, QImage::Format format,
                      plyscope::QuarterTurn turn) {
-    if (image.empty())
+    if (stored.empty())
         return;
-    const cv::Size shown = turn.shown_size(image.size());
+    const cv::Size shown = turn.shown_size(stored);
     const QRect whole(0, 0, shown.width, shown.height);
     QRectF exposed = option ? option->exposedRect : QRectF(whole);
     // Only the part the painter can actually reach is worth sampling.
@@ -87,16 +83,29 @@ void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
     if (part.isEmpty())
         return;
     if (turn.identity()) {
-        drawPart(painter, part, image, levels, format);
+        drawPart(painter, part, full, levels, format);
         return;
     }
-    const cv::Rect stored =
-        turn.stored_rect(cv::Rect(part.x(), part.y(), part.width(), part.height()), image.size());
+    const cv::Rect r =
+        turn.stored_rect(cv::Rect(part.x(), part.y(), part.width(), part.height()), stored);
     painter->save();
-    painter->setTransform(turn_transform(turn, image.size()), true);
-    drawPart(painter, QRect(stored.x, stored.y, stored.width, stored.height), image, levels,
-             format);
+    painter->setTransform(turn_transform(turn, stored), true);
+    drawPart(painter, QRect(r.x, r.y, r.width, r.height), full, levels, format);
     painter->restore();
+}
+
+void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                     const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format,
+                     plyscope::QuarterTurn turn) {
+    if (image.empty())
+        return;
+    const auto full = [&](const QRect& part) {
+        plyscope::layers::ResidencyBudget::instance().touch(image, part.top(), part.bottom() + 1);
+        // A view of the image's memory: nothing is copied.
+        return QImage(image.ptr(part.top(), part.left()), part.width(), part.height(),
+                      static_cast<qsizetype>(image.step), format);
+    };
+    draw_layer_part(painter, option, image.size(), full, levels, format, turn);
 }
 
 TileImageItem::TileImageItem(const plyscope::TurnedImage& image,

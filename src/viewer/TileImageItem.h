@@ -12,6 +12,7 @@
 #include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QTransform>
+#include <functional>
 #include <memory>
 #include <opencv2/core/mat.hpp>
 
@@ -26,6 +27,14 @@ class QStyleOptionGraphicsItem;
 // its levels) are stored pixels and item pixels are those shown through it.
 void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
                      const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format,
+                     plyscope::QuarterTurn turn = {});
+
+// draw_layer_part for an image of `stored` size whose full-resolution pixels
+// are made when drawn: `full(part)` gives the pixels of `part` (a rectangle
+// of stored pixels within the image) as an image of part's size.
+using MakePixels = std::function<QImage(const QRect& part)>;
+void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
+                     const MakePixels& full, const plyscope::Levels* levels, QImage::Format format,
                      plyscope::QuarterTurn turn = {});
 
 // The painter's map of stored pixels of an image of `stored` size to the
