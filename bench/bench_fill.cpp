@@ -5,6 +5,7 @@
 // Usage: bench_fill [SIDE] [FILLS]   (default 10000 x 10000, 41 fills)
 #include "BenchTiming.h"
 #include "annotation/MaskItem.h"
+#include "annotation/core/TiledFlood.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -78,9 +79,15 @@ int main(int argc, char** argv) {
                                    cv::Scalar(30, 30, 30), cv::Scalar(30, 30, 30),
                                    cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE);
     const double bigPlain = millis(start);
+    start = std::chrono::steady_clock::now();
+    const plyscope::FloodRegion tiled = plyscope::flood_region(die, {20, 20}, 30);
+    const double bigTiled = millis(start);
     std::printf("one fill of %.1f MP (a quarter of the layer's ground and wires' gaps)\n",
                 area / 1e6);
     std::printf("  fill: %8.1f ms   flood fill alone: %8.1f ms   ratio %.2f\n", bigOurs, bigPlain,
                 bigOurs / bigPlain);
+    std::printf(
+        "  its region grown in tiles alone: %8.1f ms (%zu runs)   ratio to flood fill %.2f\n",
+        bigTiled, tiled.runs.size(), bigTiled / bigPlain);
     return 0;
 }

@@ -39,12 +39,16 @@ FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance) {
         return region;
     const cv::Vec3b s = image.at<cv::Vec3b>(seed);
     const int d = tolerance;
+    // Within [seed - d, seed + d] per channel, as one unsigned comparison.
+    const int lo0 = s[0] - d, lo1 = s[1] - d, lo2 = s[2] - d;
+    const unsigned span = unsigned(2 * d);
     const auto inside = [&](const uchar* p) {
-        return std::abs(p[0] - s[0]) <= d && std::abs(p[1] - s[1]) <= d &&
-               std::abs(p[2] - s[2]) <= d;
+        return unsigned(p[0] - lo0) <= span && unsigned(p[1] - lo1) <= span &&
+               unsigned(p[2] - lo2) <= span;
     };
     TileMarks marks(image.size());
     const int cols = image.cols;
+    const auto marked = [&](int x, int y) { return marks.word_at(x & ~63, y) >> (x & 63) & 1; };
     int left = seed.x, right = seed.x, top = seed.y, bottom = seed.y;
     // Spans: each popped point grows to the widest unmarked span of its row
     // inside the region; the rows above and below get one point per run of
@@ -53,13 +57,13 @@ FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance) {
     while (!stack.empty()) {
         const cv::Point p = stack.back();
         stack.pop_back();
-        if (marks.marked(p.x, p.y))
+        if (marked(p.x, p.y))
             continue;
         const uchar* row = image.ptr<uchar>(p.y);
         int l = p.x, r = p.x;
-        while (l > 0 && inside(row + 3 * (l - 1)) && !marks.marked(l - 1, p.y))
+        while (l > 0 && inside(row + 3 * (l - 1)) && !marked(l - 1, p.y))
             --l;
-        while (r + 1 < cols && inside(row + 3 * (r + 1)) && !marks.marked(r + 1, p.y))
+        while (r + 1 < cols && inside(row + 3 * (r + 1)) && !marked(r + 1, p.y))
             ++r;
         marks.mark(p.y, l, r + 1);
         region.area += r - l + 1;
@@ -71,12 +75,26 @@ FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance) {
             if (y < 0 || y >= image.rows)
                 continue;
             const uchar* next = image.ptr<uchar>(y);
+            // 64 pixels at a time: their marks in one word, so that rows
+            // already filled cost a word each.
             bool inRun = false;
-            for (int x = l; x <= r; ++x) {
-                const bool open = inside(next + 3 * x) && !marks.marked(x, y);
-                if (open && !inRun)
-                    stack.emplace_back(x, y);
-                inRun = open;
+            for (int base = l & ~63; base <= r; base += 64) {
+                const uint64_t m = marks.word_at(base, y);
+                const int from = std::max(base, l), to = std::min(base + 64, r + 1);
+                if (m == ~uint64_t{0}) {
+                    inRun = false;
+                    continue;
+                }
+                uint64_t open = 0;
+                for (int x = from; x < to; ++x)
+                    if (!(m >> (x - base) & 1) && inside(next + 3 * x))
+                        open |= uint64_t{1} << (x - base);
+                uint64_t starts = open & ~((open << 1) | uint64_t{inRun});
+                while (starts) {
+                    stack.emplace_back(base + __builtin_ctzll(starts), y);
+                    starts &= starts - 1;
+                }
+                inRun = open >> (to - 1 - base) & 1;
             }
         }
     }

@@ -28,6 +28,12 @@ public:
         const uint64_t* tile = m_tiles[tileIndex(x, y)].get();
         return tile && (tile[word(x, y)] >> (x & 63) & 1);
     }
+    // The marks of pixels [x, x + 64) of row y, pixel x in bit 0; x is a
+    // multiple of 64.
+    uint64_t word_at(int x, int y) const {
+        const uint64_t* tile = m_tiles[tileIndex(x, y)].get();
+        return tile ? tile[word(x, y)] : 0;
+    }
     // Marks pixels [x0, x1) of row y.
     void mark(int y, int x0, int x1);
     // How many tiles exist.
@@ -70,33 +76,25 @@ struct FloodRegion {
 FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance);
 
 template <class Run> void TileMarks::runs_of_row(int y, int x0, int x1, Run&& run) const {
-    int start = -1;
-    for (int tx = x0 - x0 % kSide; tx < x1; tx += kSide) {
-        const uint64_t* tile = m_tiles[tileIndex(tx, y)].get();
-        const int from = std::max(tx, x0), to = std::min(tx + kSide, x1);
-        if (!tile) {
-            if (start >= 0)
-                run(start, from - start), start = -1;
-            continue;
-        }
-        for (int x = from; x < to;) {
-            const uint64_t bits = tile[word(x, y)] >> (x & 63);
-            const int inWord = std::min(64 - (x & 63), to - x);
-            if (start < 0 && bits == 0) { // nothing marked in the rest of this word
-                x += inWord;
-                continue;
+    int start = -1; // of the run under way
+    for (int x = x0; x < x1;) {
+        const int n = std::min(64 - (x & 63), x1 - x);
+        const uint64_t within = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+        const uint64_t bits = word_at(x & ~63, y) >> (x & 63) & within;
+        for (int pos = 0; pos < n;) {
+            // The next change from unmarked to marked or back.
+            const uint64_t rest = (start < 0 ? bits : ~bits & within) >> pos;
+            if (!rest)
+                break;
+            pos += __builtin_ctzll(rest);
+            if (start < 0) {
+                start = x + pos;
+            } else {
+                run(start, x + pos - start);
+                start = -1;
             }
-            if (start >= 0 && inWord == 64 && bits == ~uint64_t{0}) {
-                x += 64;
-                continue;
-            }
-            const bool on = bits & 1;
-            if (on && start < 0)
-                start = x;
-            else if (!on && start >= 0)
-                run(start, x - start), start = -1;
-            ++x;
         }
+        x += n;
     }
     if (start >= 0)
         run(start, x1 - start);
