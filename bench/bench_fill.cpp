@@ -4,6 +4,7 @@
 //
 // Usage: bench_fill [SIDE] [FILLS]   (default 10000 x 10000, 41 fills)
 #include "BenchTiming.h"
+#include "LayerBench.h"
 #include "annotation/MaskItem.h"
 #include "annotation/core/TiledFlood.h"
 
@@ -67,11 +68,14 @@ int main(int argc, char** argv) {
     cv::rectangle(die, cv::Rect(0, 0, side / 2, side / 2), cv::Scalar(200, 200, 200), 6);
     for (int y = 40; y < side / 2; y += 300) // bridges keep the ground one region
         die(cv::Rect(0, y, side / 2, 1)).setTo(cv::Scalar(30, 30, 30));
+    resetPeak();
+    const double before = statusMiB("VmRSS:");
     MaskItem big(die);
     big.threshold = 3;
     auto start = std::chrono::steady_clock::now();
     big.add_mask_at(20, 20, cv::Vec3b(0, 0, 255));
     const double bigOurs = millis(start);
+    const double bigPeak = statusMiB("VmHWM:") - before;
     cv::Mat bigFlood = cv::Mat::zeros(side + 2, side + 2, CV_8UC1);
     start = std::chrono::steady_clock::now();
     cv::Rect rect;
@@ -86,6 +90,7 @@ int main(int argc, char** argv) {
                 area / 1e6);
     std::printf("  fill: %8.1f ms   flood fill alone: %8.1f ms   ratio %.2f\n", bigOurs, bigPlain,
                 bigOurs / bigPlain);
+    std::printf("  the fill's peak: %.0f MiB above the %.0f MiB before it\n", bigPeak, before);
     std::printf(
         "  its region grown in tiles alone: %8.1f ms (%zu runs)   ratio to flood fill %.2f\n",
         bigTiled, tiled.runs.size(), bigTiled / bigPlain);

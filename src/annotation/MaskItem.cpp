@@ -202,8 +202,12 @@ void MaskItem::redraw(const QRect& region, bool blank) {
         // Levels known to be empty stay untouched where the mask is: a
         // file-backed level stays out of memory where nothing is shown.
         const cv::Rect filled = band & shownPart();
-        if (blank && (filled.empty() || cv::countNonZero(accumulated_mask(filled).reshape(1)) == 0))
+        if (blank &&
+            (filled.empty() || cv::countNonZero(accumulated_mask(filled).reshape(1)) == 0)) {
+            if (banded && !filled.empty())
+                plyscope::page_out_rows(accumulated_mask, filled.y, filled.br().y);
             continue;
+        }
         settle(band, banded);
     }
 }
@@ -235,10 +239,11 @@ void MaskItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
         const cv::Rect r(part.x(), part.y(), part.width(), part.height());
         if (!(r & shownPart()).empty())
             plyscope::layers::ResidencyBudget::instance().touch(accumulated_mask, r.y, r.br().y);
-        cv::Mat pixels = displayPixels(r);
-        QImage image(pixels.data, pixels.cols, pixels.rows, static_cast<qsizetype>(pixels.step),
-                     QImage::Format_RGBA8888);
-        return image.copy(); // owns its pixels past this call
+        // The image keeps the pixels alive as long as the painter needs them.
+        auto* pixels = new cv::Mat(displayPixels(r));
+        return QImage(
+            pixels->data, pixels->cols, pixels->rows, static_cast<qsizetype>(pixels->step),
+            QImage::Format_RGBA8888, [](void* m) { delete static_cast<cv::Mat*>(m); }, pixels);
     };
     draw_layer_part(painter, option, base_img.size(), full, &m_displayLevels,
                     QImage::Format_RGBA8888, m_turn);

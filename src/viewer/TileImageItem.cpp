@@ -76,9 +76,14 @@ void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option, 
     const cv::Size shown = turn.shown_size(stored);
     const QRect whole(0, 0, shown.width, shown.height);
     QRectF exposed = option ? option->exposedRect : QRectF(whole);
-    // Only the part the painter can actually reach is worth sampling.
+    // Only the part the painter can actually reach is worth sampling (and,
+    // for pixels made when drawn, making).
     if (painter->hasClipping())
         exposed &= painter->clipBoundingRect();
+    if (const QPaintDevice* device = painter->device();
+        device && painter->worldTransform().isInvertible())
+        exposed &= painter->worldTransform().inverted().mapRect(
+            QRectF(0, 0, device->width(), device->height()));
     const QRect part = exposed.toAlignedRect() & whole;
     if (part.isEmpty())
         return;
