@@ -109,7 +109,12 @@ MaskItem::Fill MaskItem::grow(int shownX, int shownY, const cv::Vec3b& colour) {
     const cv::Point seed = m_turn.stored_rect(cv::Rect(shownX, shownY, 1, 1), base_img.size()).tl();
     const int x = seed.x, y = seed.y;
 
-    const plyscope::FloodRegion region = plyscope::flood_region(base_img, {x, y}, threshold * 10);
+    // The base image's rows are counted as the growth reads them, so that a
+    // file-backed one stays within the residency budget.
+    auto& budget = plyscope::layers::ResidencyBudget::instance();
+    const plyscope::FloodRegion region =
+        plyscope::flood_region(base_img, {x, y}, threshold * 10,
+                               [&](int first, int end) { budget.touch(base_img, first, end); });
     const cv::Rect& rect = region.rect;
     fill.region = QRect(rect.x, rect.y, rect.width, rect.height);
     fill.runs.reserve(region.runs.size());
@@ -215,22 +220,23 @@ void MaskItem::redraw(const QRect& region, bool blank) {
 void MaskItem::settle(const cv::Rect& band, bool pageOut) {
     // The half level from the display's pixels of the band (made for the
     // band alone), the smaller ones from the half.
-    if (pageOut)
-        plyscope::page_out_rows(accumulated_mask, band.y, band.br().y);
-    if (m_displayLevels.empty())
-        return;
-    cv::Mat& half = m_displayLevels[0];
-    const cv::Rect h = cv::Rect(cv::Point(band.x / 2, band.y / 2),
-                                cv::Point((band.br().x + 1) / 2, (band.br().y + 1) / 2)) &
-                       cv::Rect(0, 0, half.cols, half.rows);
-    if (!h.empty()) {
-        const cv::Mat shown = displayPixels(cv::Rect(h.x * 2, h.y * 2, h.width * 2, h.height * 2));
-        cv::resize(shown, half(h), h.size(), 0, 0, cv::INTER_AREA);
-        plyscope::Levels smaller(m_displayLevels.begin() + 1, m_displayLevels.end());
-        plyscope::reduce_into(smaller, half, h, pageOut);
-        if (pageOut)
-            plyscope::page_out_rows(half, h.y, h.br().y);
+    if (!m_displayLevels.empty()) {
+        cv::Mat& half = m_displayLevels[0];
+        const cv::Rect h = cv::Rect(cv::Point(band.x / 2, band.y / 2),
+                                    cv::Point((band.br().x + 1) / 2, (band.br().y + 1) / 2)) &
+                           cv::Rect(0, 0, half.cols, half.rows);
+        if (!h.empty()) {
+            const cv::Mat shown =
+                displayPixels(cv::Rect(h.x * 2, h.y * 2, h.width * 2, h.height * 2));
+            cv::resize(shown, half(h), h.size(), 0, 0, cv::INTER_AREA);
+            plyscope::Levels smaller(m_displayLevels.begin() + 1, m_displayLevels.end());
+            plyscope::reduce_into(smaller, half, h, pageOut);
+            if (pageOut)
+                plyscope::page_out_rows(half, h.y, h.br().y);
+        }
     }
+    if (pageOut) // after the levels, which read it
+        plyscope::page_out_rows(accumulated_mask, band.y, band.br().y + 1);
 }
 
 void MaskItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {

@@ -32,7 +32,8 @@ size_t TileMarks::tiles_made() const {
     return n;
 }
 
-FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance) {
+FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance,
+                         const RowsRead& reading) {
     CV_Assert(image.type() == CV_8UC3 && tolerance >= 0);
     FloodRegion region;
     if (!cv::Rect(0, 0, image.cols, image.rows).contains(seed))
@@ -54,9 +55,15 @@ FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance) {
     // inside the region; the rows above and below get one point per run of
     // unmarked pixels inside the region next to it.
     std::vector<cv::Point> stack{seed};
+    constexpr int kBand = 32; // rows told to `reading` at a time
+    int band = -1;
     while (!stack.empty()) {
         const cv::Point p = stack.back();
         stack.pop_back();
+        if (reading && p.y / kBand != band) { // with a row either side
+            band = p.y / kBand;
+            reading(std::max(0, band * kBand - 1), std::min(image.rows, band * kBand + kBand + 1));
+        }
         if (marked(p.x, p.y))
             continue;
         const uchar* row = image.ptr<uchar>(p.y);

@@ -9,6 +9,7 @@
 // any thread, as long as the image is not changed while it is read.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <opencv2/core/mat.hpp>
 #include <vector>
@@ -73,7 +74,12 @@ struct FloodRegion {
 // `tolerance` (>= 0; each channel within +-tolerance of the seed pixel's).
 // A seed outside the image gives an empty region. Throws cv::Exception for
 // an image of another type.
-FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance);
+// `reading(first, end)`, when given, hears of rows [first, end) of the
+// image before they are read (not for each row: once per band of rows the
+// growth enters), so that an owner of paged memory can count them.
+using RowsRead = std::function<void(int first, int end)>;
+FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance,
+                         const RowsRead& reading = {});
 
 template <class Run> void TileMarks::runs_of_row(int y, int x0, int x1, Run&& run) const {
     int start = -1; // of the run under way
