@@ -120,25 +120,36 @@ MaskItem::Fill MaskItem::grow(int shownX, int shownY, const cv::Vec3b& colour) {
     fill.runs.reserve(region.runs.size());
 
     const bool sameSize = accumulated_mask.size() == base_img.size();
-    const auto keepOld = [&](const cv::Vec3b& old) {
+    const auto keepOld = [&](const cv::Vec3b& old, int count) {
         if (!fill.old_colours.empty() && fill.old_colours.back().second == old)
-            ++fill.old_colours.back().first;
+            fill.old_colours.back().first += count;
         else
-            fill.old_colours.emplace_back(1, old);
+            fill.old_colours.emplace_back(count, old);
     };
     // A large region goes band by band, each band back to its file when done.
     const bool banded = qint64{rect.width} * rect.height > (1 << 24);
     auto run = region.runs.begin();
     for (int top = 0; top < rect.height; top += kRefreshRows) {
         const int end = std::min(top + kRefreshRows, rect.height);
+        if (banded && sameSize) // in one call, and counted by the budget
+            plyscope::page_in_rows(accumulated_mask, rect.y + top, rect.y + end, true);
         for (; run != region.runs.end() && run->row < end; ++run) {
             const int r = run->row;
             cv::Vec3b* px =
                 sameSize ? accumulated_mask.ptr<cv::Vec3b>(rect.y + r) + rect.x : nullptr;
-            for (int c = run->col; c < run->col + run->length; ++c) {
-                keepOld(px ? px[c] : cv::Vec3b(0, 0, 0));
-                if (px)
-                    px[c] = colour;
+            const int endCol = run->col + run->length;
+            if (!px) {
+                keepOld(cv::Vec3b(0, 0, 0), run->length);
+            } else {
+                for (int c = run->col; c < endCol;) { // a stretch of one previous colour
+                    const cv::Vec3b old = px[c];
+                    int next = c + 1;
+                    while (next < endCol && px[next] == old)
+                        ++next;
+                    keepOld(old, next - c);
+                    std::fill(px + c, px + next, colour);
+                    c = next;
+                }
             }
             fill.runs.push_back({r, run->col, run->length});
         }
@@ -217,6 +228,42 @@ void MaskItem::redraw(const QRect& region, bool blank) {
     }
 }
 
+void MaskItem::halve(const cv::Rect& h) {
+    // 2 x 2 blocks of the display averaged as an area resize of it would
+    // (rounded half up), made straight from the mask.
+    cv::Mat& half = m_displayLevels[0];
+    const cv::Rect mask = shownPart();
+    if (h.width == half.cols) // whole rows: their pages in one call
+        plyscope::page_in_rows(half, h.y, h.br().y, true);
+    for (int y = h.y; y < h.br().y; ++y) {
+        cv::Vec4b* out = half.ptr<cv::Vec4b>(y);
+        const bool rows = 2 * y + 1 < mask.br().y;
+        const cv::Vec3b* a = rows ? accumulated_mask.ptr<cv::Vec3b>(2 * y) : nullptr;
+        const cv::Vec3b* b = rows ? accumulated_mask.ptr<cv::Vec3b>(2 * y + 1) : nullptr;
+        for (int x = h.x; x < h.br().x; ++x) {
+            if (!rows || 2 * x + 1 >= mask.br().x) { // partly beyond the mask
+                const cv::Mat four = displayPixels(cv::Rect(2 * x, 2 * y, 2, 2));
+                cv::resize(four, half(cv::Rect(x, y, 1, 1)), cv::Size(1, 1), 0, 0, cv::INTER_AREA);
+                continue;
+            }
+            const cv::Vec3b p[4] = {a[2 * x], a[2 * x + 1], b[2 * x], b[2 * x + 1]};
+            const cv::Vec3b zero(0, 0, 0);
+            if (p[0] == zero && p[1] == zero && p[2] == zero && p[3] == zero) {
+                out[x] = cv::Vec4b(0, 0, 0, 0);
+                continue;
+            }
+            int r = 0, g = 0, bl = 0, alpha = 0;
+            for (const cv::Vec3b& q : p)
+                if (q != zero) {
+                    r += q[2], g += q[1], bl += q[0];
+                    alpha += 255;
+                }
+            out[x] = cv::Vec4b(uchar((r + 2) >> 2), uchar((g + 2) >> 2), uchar((bl + 2) >> 2),
+                               uchar((alpha + 2) >> 2));
+        }
+    }
+}
+
 void MaskItem::settle(const cv::Rect& band, bool pageOut) {
     // The half level from the display's pixels of the band (made for the
     // band alone), the smaller ones from the half.
@@ -226,9 +273,7 @@ void MaskItem::settle(const cv::Rect& band, bool pageOut) {
                                     cv::Point((band.br().x + 1) / 2, (band.br().y + 1) / 2)) &
                            cv::Rect(0, 0, half.cols, half.rows);
         if (!h.empty()) {
-            const cv::Mat shown =
-                displayPixels(cv::Rect(h.x * 2, h.y * 2, h.width * 2, h.height * 2));
-            cv::resize(shown, half(h), h.size(), 0, 0, cv::INTER_AREA);
+            halve(h);
             plyscope::Levels smaller(m_displayLevels.begin() + 1, m_displayLevels.end());
             plyscope::reduce_into(smaller, half, h, pageOut);
             if (pageOut)
