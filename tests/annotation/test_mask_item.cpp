@@ -416,7 +416,7 @@ TEST(MaskItem, WhatIsDrawnIsTheMaskAtEveryZoom) {
             cv::absdiff(got, reduced, diff);
             double worst = 0;
             cv::minMaxLoc(diff.reshape(1), nullptr, &worst);
-            EXPECT_LE(worst, 1) << "turn " << quarters << ", level " << k;
+            EXPECT_EQ(worst, 0) << "turn " << quarters << ", level " << k;
         }
     }
     stack.clear();
