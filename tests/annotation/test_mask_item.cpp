@@ -421,3 +421,67 @@ TEST(MaskItem, WhatIsDrawnIsTheMaskAtEveryZoom) {
     }
     stack.clear();
 }
+
+// Fills on a layer larger than a tile, odd-sized and shown through each
+// quarter turn: after every fill, and after undoing and redoing them all,
+// the mask is what plain flood fills of the layer as shown give, the later
+// colour winning where regions overlap.
+TEST(MaskItem, FillsOnTurnedLayersMatchPlainFloodFillsThroughUndoAndRedo) {
+    cv::Mat stored(411, 613, CV_8UC3);
+    cv::Mat coarse(13, 17, CV_8UC3);
+    cv::randu(coarse, 0, 4);
+    coarse *= 60;
+    cv::resize(coarse, stored, stored.size(), 0, 0, cv::INTER_NEAREST);
+    cv::Mat noise(stored.size(), CV_8UC3);
+    cv::randu(noise, 0, 12);
+    stored += noise;
+    struct Seed {
+        int x, y, threshold;
+        cv::Vec3b colour;
+    };
+    const std::vector<Seed> seeds{{5, 5, 3, kRed},
+                                  {200, 100, 2, kBlue},
+                                  {300, 300, 6, cv::Vec3b(0, 200, 0)},
+                                  {10, 400, 1, kRed},
+                                  {612, 400, 3, kBlue}, // outside the layer turned by a quarter
+                                  {100, 250, 9, cv::Vec3b(9, 9, 9)}};
+    for (int quarters = 0; quarters < 4; ++quarters) {
+        const auto turn = plyscope::QuarterTurn::clockwise(quarters);
+        const cv::Mat shown = plyscope::turned_pixels(stored, turn);
+        auto* mask = new MaskItem(plyscope::TurnedImage(stored, turn));
+        QUndoStack stack;
+        cv::Mat expected(shown.size(), CV_8UC3, cv::Scalar::all(0));
+        std::vector<cv::Mat> steps{expected.clone()};
+        for (const Seed& s : seeds) {
+            mask->threshold = s.threshold;
+            auto fill = mask->add_mask_at(s.x, s.y, s.colour);
+            if (!cv::Rect(0, 0, shown.cols, shown.rows).contains({s.x, s.y})) {
+                EXPECT_FALSE(fill) << quarters;
+                continue;
+            }
+            ASSERT_TRUE(fill);
+            stack.push(new MaskRoiCommand(mask, std::move(*fill), nullptr));
+            cv::Mat flood = cv::Mat::zeros(shown.rows + 2, shown.cols + 2, CV_8UC1);
+            const double d = s.threshold * 10;
+            cv::floodFill(shown, flood, {s.x, s.y}, cv::Scalar(), nullptr, cv::Scalar::all(d),
+                          cv::Scalar::all(d), cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE);
+            expected.setTo(s.colour, flood(cv::Rect(1, 1, shown.cols, shown.rows)));
+            steps.push_back(expected.clone());
+            const cv::Mat got = mask->get_final_mask().image();
+            EXPECT_EQ(cv::norm(got, expected, cv::NORM_INF), 0)
+                << "turn " << quarters << ", seed " << s.x << "," << s.y;
+        }
+        const auto same = [&](const cv::Mat& want) {
+            return cv::norm(mask->get_final_mask().image(), want, cv::NORM_INF) == 0;
+        };
+        for (int i = stack.count() - 1; i >= 0; --i) {
+            stack.undo();
+            EXPECT_TRUE(same(steps[size_t(i)])) << "turn " << quarters << ", undone to " << i;
+        }
+        for (int i = 1; i <= stack.count(); ++i) {
+            stack.redo();
+            EXPECT_TRUE(same(steps[size_t(i)])) << "turn " << quarters << ", redone to " << i;
+        }
+        stack.clear();
+    }
+}
