@@ -49,28 +49,31 @@ FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance,
     };
     TileMarks marks(image.size());
     const int cols = image.cols;
-    const auto marked = [&](int x, int y) { return marks.word_at(x & ~63, y) >> (x & 63) & 1; };
     int left = seed.x, right = seed.x, top = seed.y, bottom = seed.y;
-    // Spans: each popped point grows to the widest unmarked span of its row
-    // inside the region; the rows above and below get one point per run of
-    // unmarked pixels inside the region next to it.
-    std::vector<cv::Point> stack{seed};
+    // Spans. The first span to reach a run of pixels inside the region in a
+    // row grows over all of it, so a run is either wholly marked or not at
+    // all: a span popped unmarked needs no marks looked at as it grows, and
+    // only beyond the stretch already known to be inside.
+    struct Span {
+        int y, from, to; // pixels [from, to] of row y, inside the region
+    };
+    std::vector<Span> stack{{seed.y, seed.x, seed.x}};
     constexpr int kBand = 32; // rows told to `reading` at a time
     int band = -1;
     while (!stack.empty()) {
-        const cv::Point p = stack.back();
+        const Span p = stack.back();
         stack.pop_back();
         if (reading && p.y / kBand != band) { // with a row either side
             band = p.y / kBand;
             reading(std::max(0, band * kBand - 1), std::min(image.rows, band * kBand + kBand + 1));
         }
-        if (marked(p.x, p.y))
+        if (marks.word_at(p.from & ~63, p.y) >> (p.from & 63) & 1)
             continue;
         const uchar* row = image.ptr<uchar>(p.y);
-        int l = p.x, r = p.x;
-        while (l > 0 && inside(row + 3 * (l - 1)) && !marked(l - 1, p.y))
+        int l = p.from, r = p.to;
+        while (l > 0 && inside(row + 3 * (l - 1)))
             --l;
-        while (r + 1 < cols && inside(row + 3 * (r + 1)) && !marked(r + 1, p.y))
+        while (r + 1 < cols && inside(row + 3 * (r + 1)))
             ++r;
         marks.mark(p.y, l, r + 1);
         region.area += r - l + 1;
@@ -84,25 +87,25 @@ FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance,
             const uchar* next = image.ptr<uchar>(y);
             // 64 pixels at a time: their marks in one word, so that rows
             // already filled cost a word each.
-            bool inRun = false;
+            int start = -1; // of the open run under way
             for (int base = l & ~63; base <= r; base += 64) {
                 const uint64_t m = marks.word_at(base, y);
                 const int from = std::max(base, l), to = std::min(base + 64, r + 1);
                 if (m == ~uint64_t{0}) {
-                    inRun = false;
+                    if (start >= 0)
+                        stack.push_back({y, start, base - 1}), start = -1;
                     continue;
                 }
-                uint64_t open = 0;
-                for (int x = from; x < to; ++x)
-                    if (!(m >> (x - base) & 1) && inside(next + 3 * x))
-                        open |= uint64_t{1} << (x - base);
-                uint64_t starts = open & ~((open << 1) | uint64_t{inRun});
-                while (starts) {
-                    stack.emplace_back(base + __builtin_ctzll(starts), y);
-                    starts &= starts - 1;
+                for (int x = from; x < to; ++x) {
+                    const bool open = !(m >> (x - base) & 1) && inside(next + 3 * x);
+                    if (open && start < 0)
+                        start = x;
+                    else if (!open && start >= 0)
+                        stack.push_back({y, start, x - 1}), start = -1;
                 }
-                inRun = open >> (to - 1 - base) & 1;
             }
+            if (start >= 0)
+                stack.push_back({y, start, r});
         }
     }
     region.rect = cv::Rect(left, top, right - left + 1, bottom - top + 1);
