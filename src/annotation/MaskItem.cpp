@@ -58,16 +58,20 @@ MaskItem::MaskItem(const plyscope::TurnedImage& image, const plyscope::TurnedIma
     if (!initial_mask.empty()) {
         const cv::Mat mask = initial_mask.stored_as(m_turn);
         if (mask.data == initial_mask.stored().data) {
-            accumulated_mask.allocator = allocator_for(base_img);
-            mask.copyTo(accumulated_mask);
+            accumulated_mask =
+                new_zeroed(mask.rows, mask.cols, mask.type(), allocator_for(base_img));
+            plyscope::copy_in_bands(mask, accumulated_mask);
         } else {
             accumulated_mask = mask; // turned into a new image already
         }
+        init_display_buffer();
     } else {
+        // An empty mask shows nothing: its levels are zero as they come.
         accumulated_mask =
             new_zeroed(base_img.rows, base_img.cols, CV_8UC3, allocator_for(base_img));
+        newLevels();
+        update();
     }
-    init_display_buffer();
 }
 
 void MaskItem::adoptSize() {
@@ -177,11 +181,15 @@ void MaskItem::set_img(const plyscope::TurnedImage& image, const plyscope::Turne
     init_display_buffer();
 }
 
-void MaskItem::init_display_buffer() {
+void MaskItem::newLevels() {
     m_displayLevels.clear();
     for (const cv::Size& size : plyscope::level_sizes(base_img.size()))
         m_displayLevels.push_back(
             new_zeroed(size.height, size.width, CV_8UC4, allocator_for(base_img)));
+}
+
+void MaskItem::init_display_buffer() {
+    newLevels();
     redraw(QRect(0, 0, base_img.cols, base_img.rows), true);
     update();
 }

@@ -113,6 +113,8 @@ private:
     // The levels over `band` of the mask made again; with `pageOut`, the
     // band's rows of the mask and of the levels go back to their cache files.
     void settle(const cv::Rect& band, bool pageOut);
+    // Levels of zeros for the base image's size.
+    void newLevels();
     // Rectangle `h` of the display's half level made from the mask.
     void halve(const cv::Rect& h);
     // The mask's part the display shows: where mask and base image overlap.
