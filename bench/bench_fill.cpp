@@ -1,6 +1,9 @@
-// Cost of one small fill on a large layer: our fill, which clears only the
-// part of the flood buffer the previous fill touched, against the plain form
-// that clears the whole flood buffer before every fill.
+// Cost of fills on a large layer. Small fills: ours, which marks only the
+// tiles its region reaches, against the plain form that clears a flood
+// buffer the size of the layer before every fill. One fill over a quarter of
+// the layer: ours (mask, undo record and display levels included) and its
+// growth in tiles alone, against a bare cv::floodFill, with the fill's peak
+// resident memory.
 //
 // Usage: bench_fill [SIDE] [FILLS]   (default 10000 x 10000, 41 fills)
 #include "BenchTiming.h"
@@ -56,7 +59,7 @@ int main(int argc, char** argv) {
 
     const double a = median(ours), b = median(plain);
     std::printf("layer %d x %d, %d small fills (median)\n", side, side, fills);
-    std::printf("  fill, clearing what the last fill touched: %8.3f ms\n", a);
+    std::printf("  fill, marking the tiles it reaches:          %8.3f ms\n", a);
     std::printf("  flood fill alone, clearing the whole buffer: %8.3f ms\n", b);
     std::printf("  ratio ours / plain: %.4f\n", a / b);
 

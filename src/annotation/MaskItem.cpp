@@ -1,6 +1,5 @@
 #include "MaskItem.h"
 
-#include "annotation/core/TiledFlood.h"
 #include "layers/core/LayerMemory.h"
 #include "layers/core/ResidencyBudget.h"
 #include "viewer/TileImageItem.h"
@@ -116,12 +115,11 @@ MaskItem::Fill MaskItem::grow(int shownX, int shownY, const cv::Vec3b& colour) {
     // The base image's rows are counted as the growth reads them, so that a
     // file-backed one stays within the residency budget.
     auto& budget = plyscope::layers::ResidencyBudget::instance();
-    const plyscope::FloodRegion region =
+    plyscope::FloodRegion region =
         plyscope::flood_region(base_img, {x, y}, threshold * 10,
                                [&](int first, int end) { budget.touch(base_img, first, end); });
     const cv::Rect& rect = region.rect;
     fill.region = QRect(rect.x, rect.y, rect.width, rect.height);
-    fill.runs.reserve(region.runs.size());
 
     const bool sameSize = accumulated_mask.size() == base_img.size();
     const auto keepOld = [&](const cv::Vec3b& old, int count) {
@@ -155,12 +153,12 @@ MaskItem::Fill MaskItem::grow(int shownX, int shownY, const cv::Vec3b& colour) {
                     c = next;
                 }
             }
-            fill.runs.push_back({r, run->col, run->length});
         }
         settle(cv::Rect(rect.x, rect.y + top, rect.width, end - top), banded);
     }
     if (banded)
         plyscope::page_out(base_img);
+    fill.runs = std::move(region.runs);
     return fill;
 }
 

@@ -18,6 +18,7 @@
 // the regions of fills are in stored pixels; seeds and the item's own
 // coordinates are the layer's as shown.
 #include "AnnotationItem.h"
+#include "annotation/core/TiledFlood.h"
 #include "layers/core/LayerLevels.h"
 #include "layers/core/TurnedImage.h"
 #include "project/core/SideFiles.h"
@@ -38,11 +39,9 @@ public:
     // millions of pixels is a few runs per row: the changed pixels are kept
     // as runs, and their previous colours as runs of equal colours.
     struct Fill {
-        struct Run {
-            int row, col, length; // relative to the region
-        };
-        QRect region;          // bounding rectangle of the region (stored pixels)
-        std::vector<Run> runs; // the changed pixels, row by row
+        using Run = plyscope::FloodRegion::Run; // relative to the region
+        QRect region;                           // bounding rectangle of the region (stored pixels)
+        std::vector<Run> runs;                  // the changed pixels, row by row
         std::vector<std::pair<int, cv::Vec3b>> old_colours; // counts and previous colours, in
                                                             // the order of the runs' pixels
         cv::Vec3b colour;                                   // blue, green, red
