@@ -273,6 +273,7 @@ void MaskItem::halve(const cv::Rect& h) {
 void MaskItem::settle(const cv::Rect& band, bool pageOut) {
     // The half level from the display's pixels of the band (made for the
     // band alone), the smaller ones from the half.
+    int first = band.y, end = band.br().y; // rows of the mask read
     if (!m_displayLevels.empty()) {
         cv::Mat& half = m_displayLevels[0];
         const cv::Rect h = cv::Rect(cv::Point(band.x / 2, band.y / 2),
@@ -280,6 +281,8 @@ void MaskItem::settle(const cv::Rect& band, bool pageOut) {
                            cv::Rect(0, 0, half.cols, half.rows);
         if (!h.empty()) {
             halve(h);
+            first = std::min(first, 2 * h.y);
+            end = std::max(end, 2 * h.br().y);
             plyscope::Levels smaller(m_displayLevels.begin() + 1, m_displayLevels.end());
             plyscope::reduce_into(smaller, half, h, pageOut);
             if (pageOut)
@@ -287,7 +290,7 @@ void MaskItem::settle(const cv::Rect& band, bool pageOut) {
         }
     }
     if (pageOut) // after the levels, which read it
-        plyscope::page_out_rows(accumulated_mask, band.y, band.br().y + 1);
+        plyscope::page_out_rows(accumulated_mask, first, end);
 }
 
 void MaskItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
