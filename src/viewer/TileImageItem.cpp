@@ -36,8 +36,12 @@ QTransform turn_transform(plyscope::QuarterTurn turn, cv::Size stored) {
 
 namespace {
 
+// Full-resolution pixels for `part`: an image and the rectangle of it that
+// holds them.
+using FullPart = std::function<std::pair<QImage, QRectF>(const QRect& part)>;
+
 // draw_layer_part on `part`, a rectangle of the image's own pixels.
-void drawPart(QPainter* painter, const QRect& part, const MakePixels& full,
+void drawPart(QPainter* painter, const QRect& part, const FullPart& full,
               const plyscope::Levels* levels, QImage::Format format) {
     // Level k is 1/2^k of the image: the deepest one at least as large as
     // the drawing scale.
@@ -49,7 +53,8 @@ void drawPart(QPainter* painter, const QRect& part, const MakePixels& full,
                std::ldexp(1.0, -(k + 1)) >= scale)
             ++k;
     if (k == 0) {
-        painter->drawImage(QRectF(part), full(part));
+        const auto [image, source] = full(part);
+        painter->drawImage(QRectF(part), image, source);
         return;
     }
     const cv::Mat& level = (*levels)[static_cast<size_t>(k - 1)];
@@ -66,22 +71,21 @@ void drawPart(QPainter* painter, const QRect& part, const MakePixels& full,
                        reduced, QRectF(from));
 }
 
-} // namespace
-
-void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
-                     const MakePixels& full, const plyscope::Levels* levels, QImage::Format format,
-                     plyscope::QuarterTurn turn) {
+// draw_layer_part; with `toDevice`, only what lies on the painter's device
+// is drawn (pixels made when drawn are made for that part alone).
+void drawLayer(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
+               const FullPart& full, const plyscope::Levels* levels, QImage::Format format,
+               plyscope::QuarterTurn turn, bool toDevice) {
     if (stored.empty())
         return;
     const cv::Size shown = turn.shown_size(stored);
     const QRect whole(0, 0, shown.width, shown.height);
     QRectF exposed = option ? option->exposedRect : QRectF(whole);
-    // Only the part the painter can actually reach is worth sampling (and,
-    // for pixels made when drawn, making).
+    // Only the part the painter can actually reach is worth sampling.
     if (painter->hasClipping())
         exposed &= painter->clipBoundingRect();
     if (const QPaintDevice* device = painter->device();
-        device && painter->worldTransform().isInvertible())
+        toDevice && device && painter->worldTransform().isInvertible())
         exposed &= painter->worldTransform().inverted().mapRect(
             QRectF(0, 0, device->width(), device->height()));
     const QRect part = exposed.toAlignedRect() & whole;
@@ -99,6 +103,19 @@ void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option, 
     painter->restore();
 }
 
+} // namespace
+
+void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
+                     const MakePixels& full, const plyscope::Levels* levels, QImage::Format format,
+                     plyscope::QuarterTurn turn) {
+    const auto made = [&](const QRect& part) {
+        QImage image = full(part);
+        const QRectF source(image.rect());
+        return std::pair{std::move(image), source};
+    };
+    drawLayer(painter, option, stored, made, levels, format, turn, true);
+}
+
 void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
                      const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format,
                      plyscope::QuarterTurn turn) {
@@ -106,11 +123,12 @@ void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
         return;
     const auto full = [&](const QRect& part) {
         plyscope::layers::ResidencyBudget::instance().touch(image, part.top(), part.bottom() + 1);
-        // A view of the image's memory: nothing is copied.
-        return QImage(image.ptr(part.top(), part.left()), part.width(), part.height(),
-                      static_cast<qsizetype>(image.step), format);
+        // The whole image over its memory: nothing is copied.
+        return std::pair{
+            QImage(image.data, image.cols, image.rows, static_cast<qsizetype>(image.step), format),
+            QRectF(part)};
     };
-    draw_layer_part(painter, option, image.size(), full, levels, format, turn);
+    drawLayer(painter, option, image.size(), full, levels, format, turn, false);
 }
 
 TileImageItem::TileImageItem(const plyscope::TurnedImage& image,

@@ -31,7 +31,8 @@ void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
 
 // draw_layer_part for an image of `stored` size whose full-resolution pixels
 // are made when drawn: `full(part)` gives the pixels of `part` (a rectangle
-// of stored pixels within the image) as an image of part's size.
+// of stored pixels within the image) as an image of part's size. Only the
+// part that lies on the painter's device is asked for.
 using MakePixels = std::function<QImage(const QRect& part)>;
 void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
                      const MakePixels& full, const plyscope::Levels* levels, QImage::Format format,
