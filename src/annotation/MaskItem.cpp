@@ -252,16 +252,22 @@ void MaskItem::halve(const cv::Rect& h) {
                 cv::resize(four, half(cv::Rect(x, y, 1, 1)), cv::Size(1, 1), 0, 0, cv::INTER_AREA);
                 continue;
             }
-            const cv::Vec3b p[4] = {a[2 * x], a[2 * x + 1], b[2 * x], b[2 * x + 1]};
-            const cv::Vec3b zero(0, 0, 0);
-            if (p[0] == zero && p[1] == zero && p[2] == zero && p[3] == zero) {
-                out[x] = cv::Vec4b(0, 0, 0, 0);
+            // Blue, green, red packed in one word; most blocks are of one colour.
+            const auto packed = [](const cv::Vec3b& v) {
+                return uint32_t(v[0]) | uint32_t(v[1]) << 8 | uint32_t(v[2]) << 16;
+            };
+            const uint32_t p[4] = {packed(a[2 * x]), packed(a[2 * x + 1]), packed(b[2 * x]),
+                                   packed(b[2 * x + 1])};
+            if (p[0] == p[1] && p[0] == p[2] && p[0] == p[3]) {
+                const uint32_t v = p[0];
+                out[x] = v ? cv::Vec4b(uchar(v >> 16), uchar(v >> 8), uchar(v), 255)
+                           : cv::Vec4b(0, 0, 0, 0);
                 continue;
             }
             int r = 0, g = 0, bl = 0, alpha = 0;
-            for (const cv::Vec3b& q : p)
-                if (q != zero) {
-                    r += q[2], g += q[1], bl += q[0];
+            for (const uint32_t q : p)
+                if (q) {
+                    r += int(q >> 16), g += int(q >> 8 & 255), bl += int(q & 255);
                     alpha += 255;
                 }
             out[x] = cv::Vec4b(uchar((r + 2) >> 2), uchar((g + 2) >> 2), uchar((bl + 2) >> 2),
