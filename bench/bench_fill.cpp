@@ -12,6 +12,9 @@
 #include "annotation/core/TiledFlood.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -97,5 +100,29 @@ int main(int argc, char** argv) {
     std::printf(
         "  its region grown in tiles alone: %8.1f ms (%zu runs)   ratio to flood fill %.2f\n",
         bigTiled, tiled.runs.size(), bigTiled / bigPlain);
+
+    // The filled mask drawn at 100 % over a view of 1600 x 1000, moved a
+    // little each time as a scroll would, against drawing an image of the
+    // view's size that is already made.
+    QImage view(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> drawn, copied;
+    const QImage made(1600, 1000, QImage::Format_RGBA8888);
+    for (int i = 0; i < 20; ++i) {
+        view.fill(Qt::transparent);
+        QPainter p(&view);
+        p.translate(-(100 + 13 * i), -(100 + 7 * i));
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = QRectF(100 + 13 * i, 100 + 7 * i, 1600, 1000);
+        start = std::chrono::steady_clock::now();
+        big.paint(&p, &option);
+        drawn.push_back(millis(start));
+        p.resetTransform();
+        start = std::chrono::steady_clock::now();
+        p.drawImage(0, 0, made);
+        copied.push_back(millis(start));
+    }
+    std::printf("the filled mask drawn at 100 %% (1600 x 1000, median): %.2f ms, "
+                "a made image of that size %.2f ms, ratio %.2f\n",
+                median(drawn), median(copied), median(drawn) / median(copied));
     return 0;
 }
