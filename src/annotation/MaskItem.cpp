@@ -158,6 +158,7 @@ MaskItem::Fill MaskItem::grow(int shownX, int shownY, const cv::Vec3b& colour) {
     }
     if (banded)
         plyscope::page_out(base_img);
+    forgetShown(rect);
     fill.runs = std::move(region.runs);
     return fill;
 }
@@ -166,6 +167,7 @@ void MaskItem::set_mask(const plyscope::TurnedImage& mask) {
     accumulated_mask =
         mask.empty() ? new_zeroed(base_img.rows, base_img.cols, CV_8UC3, allocator_for(base_img))
                      : mask.stored_as(m_turn);
+    forgetShown(cv::Rect(0, 0, base_img.cols, base_img.rows));
 }
 
 void MaskItem::set_img(const plyscope::TurnedImage& image, const plyscope::TurnedImage& mask) {
@@ -187,6 +189,7 @@ void MaskItem::newLevels() {
 }
 
 void MaskItem::init_display_buffer() {
+    forgetShown(cv::Rect(0, 0, base_img.cols, base_img.rows));
     newLevels();
     redraw(QRect(0, 0, base_img.cols, base_img.rows), true);
     update();
@@ -232,6 +235,7 @@ void MaskItem::redraw(const QRect& region, bool blank) {
         }
         settle(band, banded);
     }
+    forgetShown(r);
 }
 
 void MaskItem::halve(const cv::Rect& h) {
@@ -299,17 +303,63 @@ void MaskItem::settle(const cv::Rect& band, bool pageOut) {
         plyscope::page_out_rows(accumulated_mask, first, end);
 }
 
+QImage MaskItem::shownTile(int tx, int ty) {
+    const cv::Rect tile = cv::Rect(tx * kShownSide, ty * kShownSide, kShownSide, kShownSide) &
+                          cv::Rect(0, 0, base_img.cols, base_img.rows);
+    uint64_t generation = 0;
+    {
+        const std::lock_guard lock(m_shownLock);
+        const auto it = m_shown.find({tx, ty});
+        if (it != m_shown.end()) {
+            it->second.used = ++m_shownClock;
+            return it->second.image;
+        }
+        generation = m_shownGeneration;
+    }
+    // Kept premultiplied, as the painter blends it: converted once, not
+    // at every paint.
+    const cv::Mat pixels = displayPixels(tile);
+    const QImage image = QImage(pixels.data, pixels.cols, pixels.rows,
+                                static_cast<qsizetype>(pixels.step), QImage::Format_RGBA8888)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const std::lock_guard lock(m_shownLock);
+    if (generation != m_shownGeneration) // the mask changed meanwhile: not kept
+        return image;
+    if (m_shown.size() >= kShownTiles) {
+        auto oldest = m_shown.begin();
+        for (auto it = m_shown.begin(); it != m_shown.end(); ++it)
+            if (it->second.used < oldest->second.used)
+                oldest = it;
+        m_shown.erase(oldest);
+    }
+    m_shown[{tx, ty}] = {image, ++m_shownClock};
+    return image;
+}
+
+void MaskItem::forgetShown(const cv::Rect& region) {
+    const std::lock_guard lock(m_shownLock);
+    ++m_shownGeneration;
+    for (auto it = m_shown.begin(); it != m_shown.end();) {
+        const cv::Rect tile(it->first.first * kShownSide, it->first.second * kShownSide, kShownSide,
+                            kShownSide);
+        it = (tile & region).empty() ? std::next(it) : m_shown.erase(it);
+    }
+}
+
 void MaskItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
-    // Full detail is made from the mask where it is drawn.
-    const auto full = [this](const QRect& part) {
+    // Full detail is made from the mask where it is drawn, a tile at a time,
+    // the tiles drawn last kept for the next paint.
+    const auto full = [this](QPainter* p, const QRect& part) {
         const cv::Rect r(part.x(), part.y(), part.width(), part.height());
         if (!(r & shownPart()).empty())
             plyscope::layers::ResidencyBudget::instance().touch(accumulated_mask, r.y, r.br().y);
-        // The image keeps the pixels alive as long as the painter needs them.
-        auto* pixels = new cv::Mat(displayPixels(r));
-        return QImage(
-            pixels->data, pixels->cols, pixels->rows, static_cast<qsizetype>(pixels->step),
-            QImage::Format_RGBA8888, [](void* m) { delete static_cast<cv::Mat*>(m); }, pixels);
+        for (int ty = part.top() / kShownSide; ty <= part.bottom() / kShownSide; ++ty)
+            for (int tx = part.left() / kShownSide; tx <= part.right() / kShownSide; ++tx) {
+                const QRect tile(tx * kShownSide, ty * kShownSide, kShownSide, kShownSide);
+                const QRect drawn = tile & part;
+                p->drawImage(QRectF(drawn), shownTile(tx, ty),
+                             QRectF(drawn.translated(-tile.topLeft())));
+            }
     };
     draw_layer_part(painter, option, base_img.size(), full, &m_displayLevels,
                     QImage::Format_RGBA8888, m_turn);

@@ -26,6 +26,8 @@
 #include <QGraphicsItem>
 #include <QImage>
 #include <QRect>
+#include <map>
+#include <mutex>
 #include <opencv2/core/mat.hpp>
 #include <optional>
 #include <utility>
@@ -112,6 +114,12 @@ private:
     // The levels over `band` of the mask made again; with `pageOut`, the
     // band's rows of the mask and of the levels go back to their cache files.
     void settle(const cv::Rect& band, bool pageOut);
+    // The display's pixels of full detail in tile (tx, ty) of kShownSide
+    // (stored), made from the mask or kept from an earlier paint.
+    QImage shownTile(int tx, int ty);
+    // Tiles kept that meet `region` (stored) are made again when next drawn.
+    // Any thread.
+    void forgetShown(const cv::Rect& region);
     // Levels of zeros for the base image's size.
     void newLevels();
     // Rectangle `h` of the display's half level made from the mask.
@@ -124,6 +132,20 @@ private:
 
     void adoptSize();
 
-    plyscope::QuarterTurn m_turn; // stored pixels -> shown
-    plyscope::Levels m_displayLevels;
+    plyscope::QuarterTurn m_turn;     // stored pixels -> shown
+    plyscope::Levels m_displayLevels; // of the display (RGBA)
+
+    // Tiles of full detail drawn last (at most kShownTiles, the least
+    // recently drawn go first); guarded, since a fill beside the window
+    // forgets them while the GUI thread draws.
+    static constexpr int kShownSide = 256;
+    static constexpr size_t kShownTiles = 96;
+    struct ShownTile {
+        QImage image;
+        uint64_t used = 0;
+    };
+    std::mutex m_shownLock;
+    std::map<std::pair<int, int>, ShownTile> m_shown;
+    uint64_t m_shownClock = 0;
+    uint64_t m_shownGeneration = 0; // counts forgetShown calls
 };

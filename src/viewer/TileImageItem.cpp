@@ -36,12 +36,8 @@ QTransform turn_transform(plyscope::QuarterTurn turn, cv::Size stored) {
 
 namespace {
 
-// Full-resolution pixels for `part`: an image and the rectangle of it that
-// holds them.
-using FullPart = std::function<std::pair<QImage, QRectF>(const QRect& part)>;
-
 // draw_layer_part on `part`, a rectangle of the image's own pixels.
-void drawPart(QPainter* painter, const QRect& part, const FullPart& full,
+void drawPart(QPainter* painter, const QRect& part, const DrawFull& full,
               const plyscope::Levels* levels, QImage::Format format) {
     // Level k is 1/2^k of the image: the deepest one at least as large as
     // the drawing scale.
@@ -53,8 +49,7 @@ void drawPart(QPainter* painter, const QRect& part, const FullPart& full,
                std::ldexp(1.0, -(k + 1)) >= scale)
             ++k;
     if (k == 0) {
-        const auto [image, source] = full(part);
-        painter->drawImage(QRectF(part), image, source);
+        full(painter, part);
         return;
     }
     const cv::Mat& level = (*levels)[static_cast<size_t>(k - 1)];
@@ -74,7 +69,7 @@ void drawPart(QPainter* painter, const QRect& part, const FullPart& full,
 // draw_layer_part; with `toDevice`, only what lies on the painter's device
 // is drawn (pixels made when drawn are made for that part alone).
 void drawLayer(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
-               const FullPart& full, const plyscope::Levels* levels, QImage::Format format,
+               const DrawFull& full, const plyscope::Levels* levels, QImage::Format format,
                plyscope::QuarterTurn turn, bool toDevice) {
     if (stored.empty())
         return;
@@ -106,14 +101,9 @@ void drawLayer(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Si
 } // namespace
 
 void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
-                     const MakePixels& full, const plyscope::Levels* levels, QImage::Format format,
+                     const DrawFull& full, const plyscope::Levels* levels, QImage::Format format,
                      plyscope::QuarterTurn turn) {
-    const auto made = [&](const QRect& part) {
-        QImage image = full(part);
-        const QRectF source(image.rect());
-        return std::pair{std::move(image), source};
-    };
-    drawLayer(painter, option, stored, made, levels, format, turn, true);
+    drawLayer(painter, option, stored, full, levels, format, turn, true);
 }
 
 void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
@@ -121,12 +111,12 @@ void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
                      plyscope::QuarterTurn turn) {
     if (image.empty())
         return;
-    const auto full = [&](const QRect& part) {
+    const auto full = [&](QPainter* p, const QRect& part) {
         plyscope::layers::ResidencyBudget::instance().touch(image, part.top(), part.bottom() + 1);
         // The whole image over its memory: nothing is copied.
-        return std::pair{
-            QImage(image.data, image.cols, image.rows, static_cast<qsizetype>(image.step), format),
-            QRectF(part)};
+        const QImage whole(image.data, image.cols, image.rows, static_cast<qsizetype>(image.step),
+                           format);
+        p->drawImage(QRectF(part), whole, QRectF(part));
     };
     drawLayer(painter, option, image.size(), full, levels, format, turn, false);
 }

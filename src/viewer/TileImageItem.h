@@ -30,12 +30,12 @@ void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
                      plyscope::QuarterTurn turn = {});
 
 // draw_layer_part for an image of `stored` size whose full-resolution pixels
-// are made when drawn: `full(part)` gives the pixels of `part` (a rectangle
-// of stored pixels within the image) as an image of part's size. Only the
-// part that lies on the painter's device is asked for.
-using MakePixels = std::function<QImage(const QRect& part)>;
+// are made when drawn: `full(painter, part)` draws the pixels of `part` (a
+// rectangle of stored pixels within the image; the painter maps stored
+// pixels). Only the part that lies on the painter's device is asked for.
+using DrawFull = std::function<void(QPainter* painter, const QRect& part)>;
 void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
-                     const MakePixels& full, const plyscope::Levels* levels, QImage::Format format,
+                     const DrawFull& full, const plyscope::Levels* levels, QImage::Format format,
                      plyscope::QuarterTurn turn = {});
 
 // The painter's map of stored pixels of an image of `stored` size to the
