@@ -6,8 +6,10 @@
 // Buffers: a fill marks the pixels it reaches in tiles made as it goes
 // (nothing the size of the layer), then writes them into the accumulated
 // mask (h x w BGR; may be shared with the viewer's layer set). What is shown
-// at full detail is made from the mask where it is drawn; for drawing zoomed
-// out, reduced levels of the display (RGBA) follow each change of the mask.
+// at full detail is made from the mask where it is drawn, in tiles, the few
+// drawn last kept; for drawing zoomed out, reduced levels of the display
+// (RGBA) follow each change of the mask. Whoever changes the mask's pixels
+// in place redraws their region (redraw_region), as the undo steps do.
 // With a file-backed base image, mask and levels are file-backed too, and
 // none is touched where no fill reaches. GUI thread only.
 //
