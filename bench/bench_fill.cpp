@@ -1,12 +1,20 @@
-// Cost of one small fill on a large layer: our fill, which clears only the
-// part of the flood buffer the previous fill touched, against the plain form
-// that clears the whole flood buffer before every fill.
+// Cost of fills on a large layer. Small fills: ours, which marks only the
+// tiles its region reaches, against the plain form that clears a flood
+// buffer the size of the layer before every fill. One fill over a quarter of
+// the layer: ours (mask, undo record and display levels included) and its
+// growth in tiles alone, against a bare cv::floodFill, with the fill's peak
+// resident memory.
 //
 // Usage: bench_fill [SIDE] [FILLS]   (default 10000 x 10000, 41 fills)
 #include "BenchTiming.h"
+#include "LayerBench.h"
 #include "annotation/MaskItem.h"
+#include "annotation/core/TiledFlood.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -54,7 +62,7 @@ int main(int argc, char** argv) {
 
     const double a = median(ours), b = median(plain);
     std::printf("layer %d x %d, %d small fills (median)\n", side, side, fills);
-    std::printf("  fill, clearing what the last fill touched: %8.3f ms\n", a);
+    std::printf("  fill, marking the tiles it reaches:          %8.3f ms\n", a);
     std::printf("  flood fill alone, clearing the whole buffer: %8.3f ms\n", b);
     std::printf("  ratio ours / plain: %.4f\n", a / b);
 
@@ -66,11 +74,14 @@ int main(int argc, char** argv) {
     cv::rectangle(die, cv::Rect(0, 0, side / 2, side / 2), cv::Scalar(200, 200, 200), 6);
     for (int y = 40; y < side / 2; y += 300) // bridges keep the ground one region
         die(cv::Rect(0, y, side / 2, 1)).setTo(cv::Scalar(30, 30, 30));
+    resetPeak();
+    const double before = statusMiB("VmRSS:");
     MaskItem big(die);
     big.threshold = 3;
     auto start = std::chrono::steady_clock::now();
     big.add_mask_at(20, 20, cv::Vec3b(0, 0, 255));
     const double bigOurs = millis(start);
+    const double bigPeak = statusMiB("VmHWM:") - before;
     cv::Mat bigFlood = cv::Mat::zeros(side + 2, side + 2, CV_8UC1);
     start = std::chrono::steady_clock::now();
     cv::Rect rect;
@@ -78,9 +89,40 @@ int main(int argc, char** argv) {
                                    cv::Scalar(30, 30, 30), cv::Scalar(30, 30, 30),
                                    cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE);
     const double bigPlain = millis(start);
+    start = std::chrono::steady_clock::now();
+    const plyscope::FloodRegion tiled = plyscope::flood_region(die, {20, 20}, 30);
+    const double bigTiled = millis(start);
     std::printf("one fill of %.1f MP (a quarter of the layer's ground and wires' gaps)\n",
                 area / 1e6);
     std::printf("  fill: %8.1f ms   flood fill alone: %8.1f ms   ratio %.2f\n", bigOurs, bigPlain,
                 bigOurs / bigPlain);
+    std::printf("  the fill's peak: %.0f MiB above the %.0f MiB before it\n", bigPeak, before);
+    std::printf(
+        "  its region grown in tiles alone: %8.1f ms (%zu runs)   ratio to flood fill %.2f\n",
+        bigTiled, tiled.runs.size(), bigTiled / bigPlain);
+
+    // The filled mask drawn at 100 % over a view of 1600 x 1000, moved a
+    // little each time as a scroll would, against drawing an image of the
+    // view's size that is already made.
+    QImage view(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> drawn, copied;
+    const QImage made(1600, 1000, QImage::Format_RGBA8888);
+    for (int i = 0; i < 20; ++i) {
+        view.fill(Qt::transparent);
+        QPainter p(&view);
+        p.translate(-(100 + 13 * i), -(100 + 7 * i));
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = QRectF(100 + 13 * i, 100 + 7 * i, 1600, 1000);
+        start = std::chrono::steady_clock::now();
+        big.paint(&p, &option);
+        drawn.push_back(millis(start));
+        p.resetTransform();
+        start = std::chrono::steady_clock::now();
+        p.drawImage(0, 0, made);
+        copied.push_back(millis(start));
+    }
+    std::printf("the filled mask drawn at 100 %% (1600 x 1000, median): %.2f ms, "
+                "a made image of that size %.2f ms, ratio %.2f\n",
+                median(drawn), median(copied), median(drawn) / median(copied));
     return 0;
 }

@@ -69,8 +69,17 @@ FillReplayOutcome replay_fills(MaskItem& mask,
         floods.push_back({mask.base_img_name, e.threshold, colour, value});
         Flood& made = floods.back();
         const int label = int(floods.size());
+        // Rows of labels go back to their file as the runs leave them (the
+        // runs go row by row): a large region's labels are never all resident.
+        constexpr int kBandRows = 256;
+        int band = fill.region.y();
         for (const MaskItem::Fill::Run& run : fill.runs) {
-            int* px = labels.ptr<int>(fill.region.y() + run.row) + fill.region.x() + run.col;
+            const int y = fill.region.y() + run.row;
+            if (y >= band + kBandRows) {
+                plyscope::page_out_rows(labels, band, y);
+                band = y;
+            }
+            int* px = labels.ptr<int>(y) + fill.region.x() + run.col;
             for (int c = 0; c < run.length; ++c) {
                 if (px[c] > 0)
                     --floods[size_t(px[c] - 1)].shown;
@@ -78,6 +87,7 @@ FillReplayOutcome replay_fills(MaskItem& mask,
             }
             made.size += run.length;
         }
+        plyscope::page_out_rows(labels, band, fill.region.y() + fill.region.height());
         made.shown = made.size;
     }
     return outcome;

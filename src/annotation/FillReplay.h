@@ -26,7 +26,8 @@ struct FillReplayOutcome {
 // later fill has touched, would grow that region again: it is recorded
 // without flooding. So the time grows with the pixels filled, not with the
 // number of seeds times the pixels of the layer. Keeps one label per pixel
-// of the mask while it runs (from the mask's own allocator).
+// of the mask while it runs (from the mask's own allocator; file-backed for
+// a large mask, and then resident only a band at a time).
 //
 // `cancel` is looked at between seeds; once set, the replay stops and says
 // so, and `mask` holds what was replayed so far (the caller throws it away).

@@ -1,6 +1,7 @@
 #include "MaskItem.h"
 
 #include "layers/core/LayerMemory.h"
+#include "layers/core/ResidencyBudget.h"
 #include "viewer/TileImageItem.h"
 
 #include <QPainter>
@@ -53,20 +54,23 @@ MaskItem::MaskItem(const plyscope::TurnedImage& image, const plyscope::TurnedIma
     base_img = image.stored();
     m_turn = image.turn();
     adoptSize();
-    m_flood = new_zeroed(base_img.rows + 2, base_img.cols + 2, CV_8UC1, allocator_for(base_img));
     if (!initial_mask.empty()) {
         const cv::Mat mask = initial_mask.stored_as(m_turn);
         if (mask.data == initial_mask.stored().data) {
-            accumulated_mask.allocator = allocator_for(base_img);
-            mask.copyTo(accumulated_mask);
+            accumulated_mask =
+                new_zeroed(mask.rows, mask.cols, mask.type(), allocator_for(base_img));
+            plyscope::copy_in_bands(mask, accumulated_mask);
         } else {
             accumulated_mask = mask; // turned into a new image already
         }
+        init_display_buffer();
     } else {
+        // An empty mask shows nothing: its levels are zero as they come.
         accumulated_mask =
             new_zeroed(base_img.rows, base_img.cols, CV_8UC3, allocator_for(base_img));
+        newLevels();
+        update();
     }
-    init_display_buffer();
 }
 
 void MaskItem::adoptSize() {
@@ -108,51 +112,54 @@ MaskItem::Fill MaskItem::grow(int shownX, int shownY, const cv::Vec3b& colour) {
     const cv::Point seed = m_turn.stored_rect(cv::Rect(shownX, shownY, 1, 1), base_img.size()).tl();
     const int x = seed.x, y = seed.y;
 
-    const double d = threshold * 10.0;
-    if (!m_floodDirty.empty())
-        m_flood(m_floodDirty).setTo(0);
-    cv::Rect rect;
-    cv::floodFill(base_img, m_flood, cv::Point(x, y), cv::Scalar(colour[0], colour[1], colour[2]),
-                  &rect, cv::Scalar(d, d, d), cv::Scalar(d, d, d),
-                  cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE);
-    m_floodDirty = cv::Rect(rect.x + 1, rect.y + 1, rect.width, rect.height);
+    // The base image's rows are counted as the growth reads them, so that a
+    // file-backed one stays within the residency budget.
+    auto& budget = plyscope::layers::ResidencyBudget::instance();
+    plyscope::FloodRegion region =
+        plyscope::flood_region(base_img, {x, y}, threshold * 10,
+                               [&](int first, int end) { budget.touch(base_img, first, end); });
+    const cv::Rect& rect = region.rect;
     fill.region = QRect(rect.x, rect.y, rect.width, rect.height);
 
     const bool sameSize = accumulated_mask.size() == base_img.size();
-    const auto keepOld = [&](const cv::Vec3b& old) {
+    const auto keepOld = [&](const cv::Vec3b& old, int count) {
         if (!fill.old_colours.empty() && fill.old_colours.back().second == old)
-            ++fill.old_colours.back().first;
+            fill.old_colours.back().first += count;
         else
-            fill.old_colours.emplace_back(1, old);
+            fill.old_colours.emplace_back(count, old);
     };
     // A large region goes band by band, each band back to its file when done.
     const bool banded = qint64{rect.width} * rect.height > (1 << 24);
+    auto run = region.runs.begin();
     for (int top = 0; top < rect.height; top += kRefreshRows) {
         const int end = std::min(top + kRefreshRows, rect.height);
-        for (int r = top; r < end; ++r) {
-            const uchar* flood = m_flood.ptr<uchar>(rect.y + 1 + r) + rect.x + 1;
-            cv::Vec4b* shown = m_display.ptr<cv::Vec4b>(rect.y + r) + rect.x;
+        if (banded && sameSize) // in one call, and counted by the budget
+            plyscope::page_in_rows(accumulated_mask, rect.y + top, rect.y + end, true);
+        for (; run != region.runs.end() && run->row < end; ++run) {
+            const int r = run->row;
             cv::Vec3b* px =
                 sameSize ? accumulated_mask.ptr<cv::Vec3b>(rect.y + r) + rect.x : nullptr;
-            for (int c = 0; c < rect.width; ++c) {
-                if (!flood[c])
-                    continue;
-                const int start = c;
-                for (; c < rect.width && flood[c]; ++c) {
-                    keepOld(px ? px[c] : cv::Vec3b(0, 0, 0));
-                    if (px)
-                        px[c] = colour;
-                    shown[c] = cv::Vec4b(colour[2], colour[1], colour[0], 255);
+            const int endCol = run->col + run->length;
+            if (!px) {
+                keepOld(cv::Vec3b(0, 0, 0), run->length);
+            } else {
+                for (int c = run->col; c < endCol;) { // a stretch of one previous colour
+                    const cv::Vec3b old = px[c];
+                    int next = c + 1;
+                    while (next < endCol && px[next] == old)
+                        ++next;
+                    keepOld(old, next - c);
+                    std::fill(px + c, px + next, colour);
+                    c = next;
                 }
-                fill.runs.push_back({r, start, c - start});
             }
         }
         settle(cv::Rect(rect.x, rect.y + top, rect.width, end - top), banded);
-        if (banded)
-            plyscope::page_out_rows(m_flood, rect.y + 1 + top, rect.y + 1 + end);
     }
     if (banded)
         plyscope::page_out(base_img);
+    forgetShown(rect);
+    fill.runs = std::move(region.runs);
     return fill;
 }
 
@@ -160,6 +167,7 @@ void MaskItem::set_mask(const plyscope::TurnedImage& mask) {
     accumulated_mask =
         mask.empty() ? new_zeroed(base_img.rows, base_img.cols, CV_8UC3, allocator_for(base_img))
                      : mask.stored_as(m_turn);
+    forgetShown(cv::Rect(0, 0, base_img.cols, base_img.rows));
 }
 
 void MaskItem::set_img(const plyscope::TurnedImage& image, const plyscope::TurnedImage& mask) {
@@ -170,55 +178,189 @@ void MaskItem::set_img(const plyscope::TurnedImage& image, const plyscope::Turne
     adoptSize();
     // The mask follows the buffers into the new base's orientation.
     accumulated_mask = (mask.empty() ? kept : mask).stored_as(m_turn);
-    m_flood = new_zeroed(base_img.rows + 2, base_img.cols + 2, CV_8UC1, allocator_for(base_img));
-    m_floodDirty = cv::Rect();
     init_display_buffer();
 }
 
+void MaskItem::newLevels() {
+    m_displayLevels.clear();
+    for (const cv::Size& size : plyscope::level_sizes(base_img.size()))
+        m_displayLevels.push_back(
+            new_zeroed(size.height, size.width, CV_8UC4, allocator_for(base_img)));
+}
+
 void MaskItem::init_display_buffer() {
-    const int sw = base_img.cols, sh = base_img.rows;
-    m_display = new_zeroed(sh, sw, CV_8UC4, allocator_for(base_img));
-    m_displayLevels = plyscope::new_levels(m_display, true);
-    if (!accumulated_mask.empty())
-        redraw(
-            QRect(0, 0, std::min(sw, accumulated_mask.cols), std::min(sh, accumulated_mask.rows)),
-            true);
+    forgetShown(cv::Rect(0, 0, base_img.cols, base_img.rows));
+    newLevels();
+    redraw(QRect(0, 0, base_img.cols, base_img.rows), true);
     update();
 }
 
+cv::Rect MaskItem::shownPart() const {
+    return cv::Rect(0, 0, std::min(base_img.cols, accumulated_mask.cols),
+                    std::min(base_img.rows, accumulated_mask.rows));
+}
+
+cv::Mat MaskItem::displayPixels(const cv::Rect& part) const {
+    cv::Mat out = cv::Mat::zeros(part.size(), CV_8UC4);
+    const cv::Rect r = part & shownPart();
+    for (int y = r.y; y < r.br().y; ++y) {
+        const cv::Vec3b* mask = accumulated_mask.ptr<cv::Vec3b>(y);
+        cv::Vec4b* shown = out.ptr<cv::Vec4b>(y - part.y) - part.x;
+        for (int x = r.x; x < r.br().x; ++x) {
+            const cv::Vec3b& m = mask[x];
+            if (m[0] || m[1] || m[2])
+                shown[x] = cv::Vec4b(m[2], m[1], m[0], 255);
+        }
+    }
+    return out;
+}
+
 void MaskItem::redraw(const QRect& region, bool blank) {
-    const QRect r = region & QRect(0, 0, std::min(base_img.cols, accumulated_mask.cols),
-                                   std::min(base_img.rows, accumulated_mask.rows));
-    if (r.isEmpty())
+    const cv::Rect r = cv::Rect(region.x(), region.y(), region.width(), region.height()) &
+                       cv::Rect(0, 0, base_img.cols, base_img.rows);
+    if (r.empty() || m_displayLevels.empty())
         return;
     // A large region goes band by band, each band back to its file when done.
-    const bool banded = r.height() > kRefreshRows && qint64{r.width()} * r.height() > (1 << 24);
-    for (int top = r.top(); top <= r.bottom(); top += kRefreshRows) {
-        const int end = std::min(top + kRefreshRows, r.bottom() + 1);
-        for (int y = top; y < end; ++y) {
-            const cv::Vec3b* mask = accumulated_mask.ptr<cv::Vec3b>(y);
-            cv::Vec4b* shown = m_display.ptr<cv::Vec4b>(y);
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const cv::Vec3b& m = mask[x];
-                const bool filled = m[0] || m[1] || m[2];
-                // Untouched pixels stay untouched: a file-backed display
-                // stays out of memory where nothing is shown.
-                if (filled || (!blank && shown[x][3]))
-                    shown[x] = cv::Vec4b(m[2], m[1], m[0], filled ? 255 : 0);
-            }
+    const bool banded = r.height > kRefreshRows && qint64{r.width} * r.height > (1 << 24);
+    for (int top = r.y; top < r.br().y; top += kRefreshRows) {
+        const cv::Rect band(r.x, top, r.width, std::min(kRefreshRows, r.br().y - top));
+        // Levels known to be empty stay untouched where the mask is: a
+        // file-backed level stays out of memory where nothing is shown.
+        const cv::Rect filled = band & shownPart();
+        if (blank &&
+            (filled.empty() || cv::countNonZero(accumulated_mask(filled).reshape(1)) == 0)) {
+            if (banded && !filled.empty())
+                plyscope::page_out_rows(accumulated_mask, filled.y, filled.br().y);
+            continue;
         }
-        settle(cv::Rect(r.left(), top, r.width(), end - top), banded);
+        settle(band, banded);
+    }
+    forgetShown(r);
+}
+
+void MaskItem::halve(const cv::Rect& h) {
+    // 2 x 2 blocks of the display averaged as an area resize of it would
+    // (rounded half up), made straight from the mask.
+    cv::Mat& half = m_displayLevels[0];
+    const cv::Rect mask = shownPart();
+    if (h.width == half.cols) // whole rows: their pages in one call
+        plyscope::page_in_rows(half, h.y, h.br().y, true);
+    for (int y = h.y; y < h.br().y; ++y) {
+        cv::Vec4b* out = half.ptr<cv::Vec4b>(y);
+        const bool rows = 2 * y + 1 < mask.br().y;
+        const cv::Vec3b* a = rows ? accumulated_mask.ptr<cv::Vec3b>(2 * y) : nullptr;
+        const cv::Vec3b* b = rows ? accumulated_mask.ptr<cv::Vec3b>(2 * y + 1) : nullptr;
+        for (int x = h.x; x < h.br().x; ++x) {
+            if (!rows || 2 * x + 1 >= mask.br().x) { // partly beyond the mask
+                const cv::Mat four = displayPixels(cv::Rect(2 * x, 2 * y, 2, 2));
+                cv::resize(four, half(cv::Rect(x, y, 1, 1)), cv::Size(1, 1), 0, 0, cv::INTER_AREA);
+                continue;
+            }
+            // Blue, green, red packed in one word; most blocks are of one colour.
+            const auto packed = [](const cv::Vec3b& v) {
+                return uint32_t(v[0]) | uint32_t(v[1]) << 8 | uint32_t(v[2]) << 16;
+            };
+            const uint32_t p[4] = {packed(a[2 * x]), packed(a[2 * x + 1]), packed(b[2 * x]),
+                                   packed(b[2 * x + 1])};
+            if (p[0] == p[1] && p[0] == p[2] && p[0] == p[3]) {
+                const uint32_t v = p[0];
+                out[x] = v ? cv::Vec4b(uchar(v >> 16), uchar(v >> 8), uchar(v), 255)
+                           : cv::Vec4b(0, 0, 0, 0);
+                continue;
+            }
+            int r = 0, g = 0, bl = 0, alpha = 0;
+            for (const uint32_t q : p)
+                if (q) {
+                    r += int(q >> 16), g += int(q >> 8 & 255), bl += int(q & 255);
+                    alpha += 255;
+                }
+            out[x] = cv::Vec4b(uchar((r + 2) >> 2), uchar((g + 2) >> 2), uchar((bl + 2) >> 2),
+                               uchar((alpha + 2) >> 2));
+        }
     }
 }
 
 void MaskItem::settle(const cv::Rect& band, bool pageOut) {
-    plyscope::reduce_into(m_displayLevels, m_display, band, pageOut);
-    if (pageOut) {
-        plyscope::page_out_rows(accumulated_mask, band.y, band.br().y);
-        plyscope::page_out_rows(m_display, band.y, band.br().y);
+    // The half level from the display's pixels of the band (made for the
+    // band alone), the smaller ones from the half.
+    int first = band.y, end = band.br().y; // rows of the mask read
+    if (!m_displayLevels.empty()) {
+        cv::Mat& half = m_displayLevels[0];
+        const cv::Rect h = cv::Rect(cv::Point(band.x / 2, band.y / 2),
+                                    cv::Point((band.br().x + 1) / 2, (band.br().y + 1) / 2)) &
+                           cv::Rect(0, 0, half.cols, half.rows);
+        if (!h.empty()) {
+            halve(h);
+            first = std::min(first, 2 * h.y);
+            end = std::max(end, 2 * h.br().y);
+            plyscope::Levels smaller(m_displayLevels.begin() + 1, m_displayLevels.end());
+            plyscope::reduce_into(smaller, half, h, pageOut);
+            if (pageOut)
+                plyscope::page_out_rows(half, h.y, h.br().y);
+        }
+    }
+    if (pageOut) // after the levels, which read it
+        plyscope::page_out_rows(accumulated_mask, first, end);
+}
+
+QImage MaskItem::shownTile(int tx, int ty) {
+    const cv::Rect tile = cv::Rect(tx * kShownSide, ty * kShownSide, kShownSide, kShownSide) &
+                          cv::Rect(0, 0, base_img.cols, base_img.rows);
+    uint64_t generation = 0;
+    {
+        const std::lock_guard lock(m_shownLock);
+        const auto it = m_shown.find({tx, ty});
+        if (it != m_shown.end()) {
+            it->second.used = ++m_shownClock;
+            return it->second.image;
+        }
+        generation = m_shownGeneration;
+    }
+    // Kept premultiplied, as the painter blends it: converted once, not
+    // at every paint.
+    const cv::Mat pixels = displayPixels(tile);
+    const QImage image = QImage(pixels.data, pixels.cols, pixels.rows,
+                                static_cast<qsizetype>(pixels.step), QImage::Format_RGBA8888)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const std::lock_guard lock(m_shownLock);
+    if (generation != m_shownGeneration) // the mask changed meanwhile: not kept
+        return image;
+    if (m_shown.size() >= kShownTiles) {
+        auto oldest = m_shown.begin();
+        for (auto it = m_shown.begin(); it != m_shown.end(); ++it)
+            if (it->second.used < oldest->second.used)
+                oldest = it;
+        m_shown.erase(oldest);
+    }
+    m_shown[{tx, ty}] = {image, ++m_shownClock};
+    return image;
+}
+
+void MaskItem::forgetShown(const cv::Rect& region) {
+    const std::lock_guard lock(m_shownLock);
+    ++m_shownGeneration;
+    for (auto it = m_shown.begin(); it != m_shown.end();) {
+        const cv::Rect tile(it->first.first * kShownSide, it->first.second * kShownSide, kShownSide,
+                            kShownSide);
+        it = (tile & region).empty() ? std::next(it) : m_shown.erase(it);
     }
 }
 
 void MaskItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
-    draw_layer_part(painter, option, m_display, &m_displayLevels, QImage::Format_RGBA8888, m_turn);
+    // Full detail is made from the mask where it is drawn, a tile at a time,
+    // the tiles drawn last kept for the next paint.
+    const auto full = [this](QPainter* p, const QRect& part) {
+        const cv::Rect r(part.x(), part.y(), part.width(), part.height());
+        if (!(r & shownPart()).empty())
+            plyscope::layers::ResidencyBudget::instance().touch(accumulated_mask, r.y, r.br().y);
+        for (int ty = part.top() / kShownSide; ty <= part.bottom() / kShownSide; ++ty)
+            for (int tx = part.left() / kShownSide; tx <= part.right() / kShownSide; ++tx) {
+                const QRect tile(tx * kShownSide, ty * kShownSide, kShownSide, kShownSide);
+                const QRect drawn = tile & part;
+                p->drawImage(QRectF(drawn), shownTile(tx, ty),
+                             QRectF(drawn.translated(-tile.topLeft())));
+            }
+    };
+    draw_layer_part(painter, option, base_img.size(), full, &m_displayLevels,
+                    QImage::Format_RGBA8888, m_turn);
 }

@@ -3,13 +3,15 @@
 // base image under a colour tolerance, keeps the accumulated mask (the last
 // fill colour per pixel) and shows it as a coloured overlay.
 //
-// Buffers: the flood buffer ((h + 2) x (w + 2), allocated once per base
-// image; a fill clears only the part the previous fill touched), the
-// accumulated mask (h x w BGR; may be shared with the viewer's layer set) and
-// the display buffer (h x w RGBA, drawn straight from its memory, so a fill
-// repaints only its region) with its reduced levels for drawing zoomed out.
-// With a file-backed base image, all of them are file-backed too, and none
-// is touched where no fill reaches. GUI thread only.
+// Buffers: a fill marks the pixels it reaches in tiles made as it goes
+// (nothing the size of the layer), then writes them into the accumulated
+// mask (h x w BGR; may be shared with the viewer's layer set). What is shown
+// at full detail is made from the mask where it is drawn, in tiles, the few
+// drawn last kept; for drawing zoomed out, reduced levels of the display
+// (RGBA) follow each change of the mask. Whoever changes the mask's pixels
+// in place redraws their region (redraw_region), as the undo steps do.
+// With a file-backed base image, mask and levels are file-backed too, and
+// none is touched where no fill reaches. GUI thread only.
 //
 // The buffers are kept in the orientation of the base image's stored pixels
 // and shown through its pending turn: a turn of the layer turns the item
@@ -18,6 +20,7 @@
 // the regions of fills are in stored pixels; seeds and the item's own
 // coordinates are the layer's as shown.
 #include "AnnotationItem.h"
+#include "annotation/core/TiledFlood.h"
 #include "layers/core/LayerLevels.h"
 #include "layers/core/TurnedImage.h"
 #include "project/core/SideFiles.h"
@@ -25,6 +28,8 @@
 #include <QGraphicsItem>
 #include <QImage>
 #include <QRect>
+#include <map>
+#include <mutex>
 #include <opencv2/core/mat.hpp>
 #include <optional>
 #include <utility>
@@ -38,11 +43,9 @@ public:
     // millions of pixels is a few runs per row: the changed pixels are kept
     // as runs, and their previous colours as runs of equal colours.
     struct Fill {
-        struct Run {
-            int row, col, length; // relative to the region
-        };
-        QRect region;          // bounding rectangle of the region (stored pixels)
-        std::vector<Run> runs; // the changed pixels, row by row
+        using Run = plyscope::FloodRegion::Run; // relative to the region
+        QRect region;                           // bounding rectangle of the region (stored pixels)
+        std::vector<Run> runs;                  // the changed pixels, row by row
         std::vector<std::pair<int, cv::Vec3b>> old_colours; // counts and previous colours, in
                                                             // the order of the runs' pixels
         cv::Vec3b colour;                                   // blue, green, red
@@ -79,7 +82,7 @@ public:
     // Shares `mask` (or a new empty mask when it is empty); no repaint. A
     // mask stored in another orientation is brought to the item's.
     void set_mask(const plyscope::TurnedImage& mask);
-    // A new base image: its size and turn, a new flood buffer, the display
+    // A new base image: its size and turn, the display
     // rebuilt (from `mask` as the accumulated mask when one is given).
     void set_img(const plyscope::TurnedImage& image, const plyscope::TurnedImage& mask = {});
     // The layer turned further by `by`: shown so at once, no pixel touched.
@@ -107,19 +110,44 @@ public:
     std::vector<FillEntry> mask_list;
 
 private:
-    // Redraws `region` of the display; with `blank`, the display is known to
-    // be empty there and only filled pixels are touched.
+    // Redraws the levels over `region` of the mask; with `blank`, they are
+    // known to be empty there and only where the mask is filled are they touched.
     void redraw(const QRect& region, bool blank);
-    // After `band` of the display was drawn: its levels follow; with
-    // `pageOut`, the band's rows of the mask and the display (and of the
-    // levels) go back to their cache files.
+    // The levels over `band` of the mask made again; with `pageOut`, the
+    // band's rows of the mask and of the levels go back to their cache files.
     void settle(const cv::Rect& band, bool pageOut);
+    // The display's pixels of full detail in tile (tx, ty) of kShownSide
+    // (stored), made from the mask or kept from an earlier paint.
+    QImage shownTile(int tx, int ty);
+    // Tiles kept that meet `region` (stored) are made again when next drawn.
+    // Any thread.
+    void forgetShown(const cv::Rect& region);
+    // Levels of zeros for the base image's size.
+    void newLevels();
+    // Rectangle `h` of the display's half level made from the mask.
+    void halve(const cv::Rect& h);
+    // The mask's part the display shows: where mask and base image overlap.
+    cv::Rect shownPart() const;
+    // The display's pixels of `part` (stored): the mask's colour (red,
+    // green, blue) with alpha 255 where it is filled, 0 elsewhere.
+    cv::Mat displayPixels(const cv::Rect& part) const;
 
     void adoptSize();
 
-    plyscope::QuarterTurn m_turn; // stored pixels -> shown
-    cv::Mat m_flood;
-    cv::Rect m_floodDirty; // flood-buffer area the last fill set
-    cv::Mat m_display;     // RGBA
-    plyscope::Levels m_displayLevels;
+    plyscope::QuarterTurn m_turn;     // stored pixels -> shown
+    plyscope::Levels m_displayLevels; // of the display (RGBA)
+
+    // Tiles of full detail drawn last (at most kShownTiles, the least
+    // recently drawn go first); guarded, since a fill beside the window
+    // forgets them while the GUI thread draws.
+    static constexpr int kShownSide = 256;
+    static constexpr size_t kShownTiles = 96;
+    struct ShownTile {
+        QImage image;
+        uint64_t used = 0;
+    };
+    std::mutex m_shownLock;
+    std::map<std::pair<int, int>, ShownTile> m_shown;
+    uint64_t m_shownClock = 0;
+    uint64_t m_shownGeneration = 0; // counts forgetShown calls
 };

@@ -37,7 +37,7 @@ QTransform turn_transform(plyscope::QuarterTurn turn, cv::Size stored) {
 namespace {
 
 // draw_layer_part on `part`, a rectangle of the image's own pixels.
-void drawPart(QPainter* painter, const QRect& part, const cv::Mat& image,
+void drawPart(QPainter* painter, const QRect& part, const DrawFull& full,
               const plyscope::Levels* levels, QImage::Format format) {
     // Level k is 1/2^k of the image: the deepest one at least as large as
     // the drawing scale.
@@ -48,12 +48,8 @@ void drawPart(QPainter* painter, const QRect& part, const cv::Mat& image,
         while (k < static_cast<int>(levels->size()) && scale > 0 &&
                std::ldexp(1.0, -(k + 1)) >= scale)
             ++k;
-    auto& budget = plyscope::layers::ResidencyBudget::instance();
     if (k == 0) {
-        budget.touch(image, part.top(), part.bottom() + 1);
-        const QImage full(image.data, image.cols, image.rows, static_cast<qsizetype>(image.step),
-                          format);
-        painter->drawImage(QRectF(part), full, QRectF(part));
+        full(painter, part);
         return;
     }
     const cv::Mat& level = (*levels)[static_cast<size_t>(k - 1)];
@@ -63,40 +59,69 @@ void drawPart(QPainter* painter, const QRect& part, const cv::Mat& image,
                        QRect(0, 0, level.cols, level.rows);
     if (from.isEmpty())
         return;
-    budget.touch(level, from.top(), from.bottom() + 1);
+    plyscope::layers::ResidencyBudget::instance().touch(level, from.top(), from.bottom() + 1);
     const QImage reduced(level.data, level.cols, level.rows, static_cast<qsizetype>(level.step),
                          format);
     painter->drawImage(QRectF(from.x() * f, from.y() * f, from.width() * f, from.height() * f),
                        reduced, QRectF(from));
 }
 
+// Full detail drawn straight from `image`'s memory: nothing is copied.
+DrawFull drawnFrom(const cv::Mat& image, QImage::Format format) {
+    return [&image, format](QPainter* p, const QRect& part) {
+        plyscope::layers::ResidencyBudget::instance().touch(image, part.top(), part.bottom() + 1);
+        const QImage whole(image.data, image.cols, image.rows, static_cast<qsizetype>(image.step),
+                           format);
+        p->drawImage(QRectF(part), whole, QRectF(part));
+    };
+}
+
+// draw_layer_part; with `toDevice`, only what lies on the painter's device
+// is drawn (pixels made when drawn are made for that part alone).
+void drawLayer(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
+               const DrawFull& full, const plyscope::Levels* levels, QImage::Format format,
+               plyscope::QuarterTurn turn, bool toDevice) {
+    if (stored.empty())
+        return;
+    const cv::Size shown = turn.shown_size(stored);
+    const QRect whole(0, 0, shown.width, shown.height);
+    QRectF exposed = option ? option->exposedRect : QRectF(whole);
+    // Only the part the painter can actually reach is worth sampling.
+    if (painter->hasClipping())
+        exposed &= painter->clipBoundingRect();
+    if (const QPaintDevice* device = painter->device();
+        toDevice && device && painter->worldTransform().isInvertible())
+        exposed &= painter->worldTransform().inverted().mapRect(
+            QRectF(0, 0, device->width(), device->height()));
+    const QRect part = exposed.toAlignedRect() & whole;
+    if (part.isEmpty())
+        return;
+    if (turn.identity()) {
+        drawPart(painter, part, full, levels, format);
+        return;
+    }
+    const cv::Rect r =
+        turn.stored_rect(cv::Rect(part.x(), part.y(), part.width(), part.height()), stored);
+    painter->save();
+    painter->setTransform(turn_transform(turn, stored), true);
+    drawPart(painter, QRect(r.x, r.y, r.width, r.height), full, levels, format);
+    painter->restore();
+}
+
 } // namespace
+
+void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
+                     const DrawFull& full, const plyscope::Levels* levels, QImage::Format format,
+                     plyscope::QuarterTurn turn) {
+    drawLayer(painter, option, stored, full, levels, format, turn, true);
+}
 
 void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
                      const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format,
                      plyscope::QuarterTurn turn) {
     if (image.empty())
         return;
-    const cv::Size shown = turn.shown_size(image.size());
-    const QRect whole(0, 0, shown.width, shown.height);
-    QRectF exposed = option ? option->exposedRect : QRectF(whole);
-    // Only the part the painter can actually reach is worth sampling.
-    if (painter->hasClipping())
-        exposed &= painter->clipBoundingRect();
-    const QRect part = exposed.toAlignedRect() & whole;
-    if (part.isEmpty())
-        return;
-    if (turn.identity()) {
-        drawPart(painter, part, image, levels, format);
-        return;
-    }
-    const cv::Rect stored =
-        turn.stored_rect(cv::Rect(part.x(), part.y(), part.width(), part.height()), image.size());
-    painter->save();
-    painter->setTransform(turn_transform(turn, image.size()), true);
-    drawPart(painter, QRect(stored.x, stored.y, stored.width, stored.height), image, levels,
-             format);
-    painter->restore();
+    drawLayer(painter, option, image.size(), drawnFrom(image, format), levels, format, turn, false);
 }
 
 void draw_layer_through(QPainter* painter, const QStyleOptionGraphicsItem* option,
@@ -122,7 +147,7 @@ void draw_layer_through(QPainter* painter, const QStyleOptionGraphicsItem* optio
     painter->setClipRect(part, Qt::IntersectClip);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->setTransform(to_shown, true);
-    drawPart(painter, stored, image, levels, format);
+    drawPart(painter, stored, drawnFrom(image, format), levels, format);
     painter->restore();
 }
 

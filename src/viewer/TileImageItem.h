@@ -12,6 +12,7 @@
 #include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QTransform>
+#include <functional>
 #include <memory>
 #include <opencv2/core/mat.hpp>
 
@@ -34,6 +35,15 @@ void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
 void draw_layer_through(QPainter* painter, const QStyleOptionGraphicsItem* option,
                         const cv::Mat& image, const plyscope::Levels* levels, QImage::Format format,
                         const QTransform& to_shown, QSize shown);
+
+// draw_layer_part for an image of `stored` size whose full-resolution pixels
+// are made when drawn: `full(painter, part)` draws the pixels of `part` (a
+// rectangle of stored pixels within the image; the painter maps stored
+// pixels). Only the part that lies on the painter's device is asked for.
+using DrawFull = std::function<void(QPainter* painter, const QRect& part)>;
+void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
+                     const DrawFull& full, const plyscope::Levels* levels, QImage::Format format,
+                     plyscope::QuarterTurn turn = {});
 
 // The painter's map of stored pixels of an image of `stored` size to the
 // pixels shown through `turn`.

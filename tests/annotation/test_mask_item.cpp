@@ -359,3 +359,129 @@ TEST(MaskFiles, AFailedWriteIsToldAndKeepsThePreviousFile) {
     EXPECT_EQ(folder.seeds("metal1"), two);
     EXPECT_EQ(failed.size(), 1);
 }
+
+// What is drawn, at full detail and from each reduced level, is the mask's
+// colour (opaque where filled, clear elsewhere) reduced as a whole: after
+// overlapping fills, an undo and a quarter turn, on a layer whose side is
+// not a multiple of a band or a tile (but of the levels' reduction, so
+// that turned levels meet the layer's edges).
+TEST(MaskItem, WhatIsDrawnIsTheMaskAtEveryZoom) {
+    cv::Mat img(296, 4504, CV_8UC3, cv::Scalar(40, 40, 40));
+    for (int x = 0; x < img.cols; x += 700) // walls between rooms
+        img.col(x).setTo(cv::Scalar(220, 220, 220));
+    img(cv::Rect(2000, 100, 2000, 7)).setTo(cv::Scalar(45, 40, 40)); // a corridor, in tolerance
+    auto* mask = new MaskItem(img);
+    mask->threshold = 1;
+    QUndoStack stack;
+    stack.push(new MaskRoiCommand(mask, *mask->add_mask_at(1200, 20, kRed), nullptr));
+    stack.push(new MaskRoiCommand(mask, *mask->add_mask_at(3000, 150, kBlue), nullptr));
+    stack.push(new MaskRoiCommand(mask, *mask->add_mask_at(10, 10, cv::Vec3b(0, 200, 0)), nullptr));
+    stack.undo(); // the green room clear again
+    const auto drawn = [&](int k, cv::Size shown) {
+        const int f = 1 << k;
+        QImage out(shown.width / f, shown.height / f, QImage::Format_RGBA8888);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.scale(1.0 / f, 1.0 / f);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = QRectF(0, 0, shown.width, shown.height);
+        mask->paint(&p, &option);
+        p.end();
+        return cv::Mat(out.height(), out.width(), CV_8UC4, out.bits(), out.bytesPerLine()).clone();
+    };
+    for (const int quarters : {0, 1}) {
+        if (quarters)
+            mask->turn_by(plyscope::QuarterTurn::clockwise(1));
+        const plyscope::TurnedImage final = mask->get_final_mask();
+        const cv::Mat m = final.image();
+        ASSERT_EQ(m.size(), cv::Size(mask->w, mask->h));
+        cv::Mat expected(m.size(), CV_8UC4, cv::Scalar::all(0));
+        for (int y = 0; y < m.rows; ++y)
+            for (int x = 0; x < m.cols; ++x)
+                if (const cv::Vec3b c = m.at<cv::Vec3b>(y, x); c != cv::Vec3b(0, 0, 0))
+                    expected.at<cv::Vec4b>(y, x) = cv::Vec4b(c[2], c[1], c[0], 255);
+        EXPECT_GT(cv::countNonZero(m.reshape(1)), 0);
+        EXPECT_EQ(at(m, quarters ? 296 - 1 - 20 : 1200, quarters ? 1200 : 20), kRed);
+        EXPECT_EQ(at(m, quarters ? 296 - 1 - 150 : 3000, quarters ? 3000 : 150), kBlue);
+        EXPECT_EQ(at(m, quarters ? 296 - 1 - 10 : 10, quarters ? 10 : 10), cv::Vec3b(0, 0, 0));
+        for (int k = 0; k <= 3; ++k) {
+            cv::Mat reduced = expected;
+            for (int i = 0; i < k; ++i)
+                cv::resize(reduced(cv::Rect(0, 0, reduced.cols / 2 * 2, reduced.rows / 2 * 2)),
+                           reduced, reduced.size() / 2, 0, 0, cv::INTER_AREA); // 2 x 2 blocks
+            const cv::Mat got = drawn(k, m.size());
+            ASSERT_EQ(got.size(), reduced.size()) << k;
+            cv::Mat diff;
+            cv::absdiff(got, reduced, diff);
+            double worst = 0;
+            cv::minMaxLoc(diff.reshape(1), nullptr, &worst);
+            EXPECT_EQ(worst, 0) << "turn " << quarters << ", level " << k;
+        }
+    }
+    stack.clear();
+}
+
+// Fills on a layer larger than a tile, odd-sized and shown through each
+// quarter turn: after every fill, and after undoing and redoing them all,
+// the mask is what plain flood fills of the layer as shown give, the later
+// colour winning where regions overlap.
+TEST(MaskItem, FillsOnTurnedLayersMatchPlainFloodFillsThroughUndoAndRedo) {
+    cv::Mat stored(411, 613, CV_8UC3);
+    cv::Mat coarse(13, 17, CV_8UC3);
+    cv::randu(coarse, 0, 4);
+    coarse *= 60;
+    cv::resize(coarse, stored, stored.size(), 0, 0, cv::INTER_NEAREST);
+    cv::Mat noise(stored.size(), CV_8UC3);
+    cv::randu(noise, 0, 12);
+    stored += noise;
+    struct Seed {
+        int x, y, threshold;
+        cv::Vec3b colour;
+    };
+    const std::vector<Seed> seeds{{5, 5, 3, kRed},
+                                  {200, 100, 2, kBlue},
+                                  {300, 300, 6, cv::Vec3b(0, 200, 0)},
+                                  {10, 400, 1, kRed},
+                                  {612, 400, 3, kBlue}, // outside the layer turned by a quarter
+                                  {100, 250, 9, cv::Vec3b(9, 9, 9)}};
+    for (int quarters = 0; quarters < 4; ++quarters) {
+        const auto turn = plyscope::QuarterTurn::clockwise(quarters);
+        const cv::Mat shown = plyscope::turned_pixels(stored, turn);
+        auto* mask = new MaskItem(plyscope::TurnedImage(stored, turn));
+        QUndoStack stack;
+        cv::Mat expected(shown.size(), CV_8UC3, cv::Scalar::all(0));
+        std::vector<cv::Mat> steps{expected.clone()};
+        for (const Seed& s : seeds) {
+            mask->threshold = s.threshold;
+            auto fill = mask->add_mask_at(s.x, s.y, s.colour);
+            if (!cv::Rect(0, 0, shown.cols, shown.rows).contains({s.x, s.y})) {
+                EXPECT_FALSE(fill) << quarters;
+                continue;
+            }
+            ASSERT_TRUE(fill);
+            stack.push(new MaskRoiCommand(mask, std::move(*fill), nullptr));
+            cv::Mat flood = cv::Mat::zeros(shown.rows + 2, shown.cols + 2, CV_8UC1);
+            const double d = s.threshold * 10;
+            cv::floodFill(shown, flood, {s.x, s.y}, cv::Scalar(), nullptr, cv::Scalar::all(d),
+                          cv::Scalar::all(d), cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE);
+            expected.setTo(s.colour, flood(cv::Rect(1, 1, shown.cols, shown.rows)));
+            steps.push_back(expected.clone());
+            const cv::Mat got = mask->get_final_mask().image();
+            EXPECT_EQ(cv::norm(got, expected, cv::NORM_INF), 0)
+                << "turn " << quarters << ", seed " << s.x << "," << s.y;
+        }
+        const auto same = [&](const cv::Mat& want) {
+            return cv::norm(mask->get_final_mask().image(), want, cv::NORM_INF) == 0;
+        };
+        for (int i = stack.count() - 1; i >= 0; --i) {
+            stack.undo();
+            EXPECT_TRUE(same(steps[size_t(i)])) << "turn " << quarters << ", undone to " << i;
+        }
+        for (int i = 1; i <= stack.count(); ++i) {
+            stack.redo();
+            EXPECT_TRUE(same(steps[size_t(i)])) << "turn " << quarters << ", redone to " << i;
+        }
+        stack.clear();
+    }
+}
