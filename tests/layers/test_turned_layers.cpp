@@ -92,34 +92,37 @@ const std::vector<std::vector<int>> kSequences = {
 
 } // namespace
 
-// Odd sizes, so that a swapped or shifted axis shows.
+// Odd sizes, so that a swapped or shifted axis shows; the larger one is
+// turned in several bands of columns, each read in several chunks of rows.
 TEST(TurnedImage, ReadersGetTheWholeTurnAfterAnySequenceOfTurns) {
-    const cv::Mat stored = numbered({7, 5});
-    for (const auto& angles : kSequences) {
-        SCOPED_TRACE(::testing::PrintToString(angles));
-        const cv::Mat expected = rotatedWhole(stored, angles);
-        const TurnedImage t = turnedBy(stored, angles);
-        EXPECT_EQ(t.stored().data, stored.data) << "a turn touches no pixel";
-        ASSERT_EQ(t.size(), expected.size());
-        EXPECT_EQ(cv::norm(t.image(), expected, cv::NORM_INF), 0);
-        // Regions, cut to the image where they reach out of it.
-        for (const cv::Rect r : {cv::Rect(0, 0, 1, 1), cv::Rect(1, 2, 3, 2), cv::Rect(-2, 3, 4, 9),
-                                 cv::Rect(expected.cols - 1, 0, 5, 2)}) {
-            const cv::Rect inside = r & cv::Rect(cv::Point(), expected.size());
-            EXPECT_EQ(cv::norm(t.region(r), expected(inside), cv::NORM_INF), 0) << r;
+    for (const cv::Size size : {cv::Size(7, 5), cv::Size(2101, 613)})
+        for (const auto& angles : kSequences) {
+            SCOPED_TRACE(::testing::PrintToString(angles) + " " + std::to_string(size.width));
+            const cv::Mat stored = numbered(size);
+            const cv::Mat expected = rotatedWhole(stored, angles);
+            const TurnedImage t = turnedBy(stored, angles);
+            EXPECT_EQ(t.stored().data, stored.data) << "a turn touches no pixel";
+            ASSERT_EQ(t.size(), expected.size());
+            EXPECT_EQ(cv::norm(t.image(), expected, cv::NORM_INF), 0);
+            // Regions, cut to the image where they reach out of it.
+            for (const cv::Rect r : {cv::Rect(0, 0, 1, 1), cv::Rect(1, 2, 3, 2),
+                                     cv::Rect(-2, 3, 4, 9), cv::Rect(expected.cols - 1, 0, 5, 2)}) {
+                const cv::Rect inside = r & cv::Rect(cv::Point(), expected.size());
+                EXPECT_EQ(cv::norm(t.region(r), expected(inside), cv::NORM_INF), 0) << r;
+            }
+            // Stored in any other orientation, it shows the same.
+            for (int q = 0; q < 4; ++q) {
+                const QuarterTurn to = QuarterTurn::clockwise(q);
+                EXPECT_EQ(
+                    cv::norm(TurnedImage(t.stored_as(to), to).image(), expected, cv::NORM_INF), 0)
+                    << q;
+            }
+            TurnedImage kept = t;
+            const cv::Mat& made = kept.materialise();
+            EXPECT_FALSE(kept.pending());
+            EXPECT_EQ(kept.materialise().data, made.data) << "made once";
+            EXPECT_EQ(cv::norm(made, expected, cv::NORM_INF), 0);
         }
-        // Stored in any other orientation, it shows the same.
-        for (int q = 0; q < 4; ++q) {
-            const QuarterTurn to = QuarterTurn::clockwise(q);
-            EXPECT_EQ(cv::norm(TurnedImage(t.stored_as(to), to).image(), expected, cv::NORM_INF), 0)
-                << q;
-        }
-        TurnedImage kept = t;
-        const cv::Mat& made = kept.materialise();
-        EXPECT_FALSE(kept.pending());
-        EXPECT_EQ(kept.materialise().data, made.data) << "made once";
-        EXPECT_EQ(cv::norm(made, expected, cv::NORM_INF), 0);
-    }
 }
 
 // A layer with reduced levels: its turned pixels bring their levels along,

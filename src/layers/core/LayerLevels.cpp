@@ -145,12 +145,27 @@ cv::Mat turnedInBands(const cv::Mat& image, int rotateCode,
             from = image.rowRange(image.rows - end, image.rows - y);
         cv::Mat to = out.rowRange(y, end);
         page_in_rows(out, y, end, true);
-        cv::rotate(from, to, rotateCode);
-        page_out_rows(out, y, end);
-        if (quarter)
-            page_out(image); // a band of columns reaches every row
-        else
+        if (quarter) {
+            // A band of columns reaches every row, a few pages of each; the
+            // system reads ahead around each page it brings in, so a whole
+            // band read at once would bring in much of the image. The rows
+            // go in chunks, each let go before the next.
+            constexpr int kChunkRows = 256;
+            for (int r = 0; r < image.rows; r += kChunkRows) {
+                const int rEnd = std::min(r + kChunkRows, image.rows);
+                // Rows [r, rEnd) of the image are columns of the result:
+                // from the right for a clockwise turn, else from the left.
+                cv::Mat into = rotateCode == cv::ROTATE_90_CLOCKWISE
+                                   ? to.colRange(image.rows - rEnd, image.rows - r)
+                                   : to.colRange(r, rEnd);
+                cv::rotate(from.rowRange(r, rEnd), into, rotateCode);
+                page_out_rows(image, r, rEnd);
+            }
+        } else {
+            cv::rotate(from, to, rotateCode);
             page_out_rows(image, image.rows - end, image.rows - y);
+        }
+        page_out_rows(out, y, end);
         if (progress)
             progress(static_cast<double>(end) / out.rows);
     }
