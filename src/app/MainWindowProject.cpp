@@ -529,7 +529,7 @@ void MainWindow::open_loaded(const plyscope::project::ProjectLoadResult& result,
                 break; // a record that cannot be built: keep the ones before it
             continue;
         }
-        viewer->scene->addItem(item);
+        viewer->scene->add_annotation(item);
         if (label)
             viewer->scene->addItem(label);
         rebuilt.append(item);

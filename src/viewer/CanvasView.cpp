@@ -1,10 +1,39 @@
 #include "CanvasView.h"
 
+#include "CanvasScene.h"
+#include "ShapeCells.h"
+
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include <optional>
+
+namespace {
+CanvasScene* canvasOf(QGraphicsView* view) {
+    auto* canvas = qobject_cast<CanvasScene*>(view->scene());
+    if (canvas)
+        canvas->sync_cells();
+    return canvas;
+}
+
+// Wakes the cells while the left button selects: a press hits a small shape
+// in a far cell as it would in a near one, and a rubber band (which the view
+// runs within its own mouse handling) selects there too.
+std::optional<ShapeCells::Awake> awakeFor(QGraphicsView* view, const QMouseEvent* event) {
+    CanvasScene* canvas = canvasOf(view);
+    if (!canvas || view->dragMode() != QGraphicsView::RubberBandDrag ||
+        !(event->buttons() & Qt::LeftButton || event->button() == Qt::LeftButton))
+        return std::nullopt;
+    return std::optional<ShapeCells::Awake>(std::in_place, &canvas->cells());
+}
+} // namespace
 
 CanvasView::CanvasView(QWidget* parent) : QGraphicsView(parent) {}
+
+void CanvasView::paintEvent(QPaintEvent* event) {
+    canvasOf(this);
+    QGraphicsView::paintEvent(event);
+}
 
 void CanvasView::wheelEvent(QWheelEvent* event) {
     if (m_router)
@@ -15,24 +44,28 @@ void CanvasView::wheelEvent(QWheelEvent* event) {
 void CanvasView::mousePressEvent(QMouseEvent* event) {
     if (m_router)
         m_router->canvasPress(event);
+    const auto awake = awakeFor(this, event);
     QGraphicsView::mousePressEvent(event);
 }
 
 void CanvasView::mouseMoveEvent(QMouseEvent* event) {
     if (m_router)
         m_router->canvasMove(event);
+    const auto awake = awakeFor(this, event);
     QGraphicsView::mouseMoveEvent(event);
 }
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
     if (m_router)
         m_router->canvasRelease(event);
+    const auto awake = awakeFor(this, event);
     QGraphicsView::mouseReleaseEvent(event);
 }
 
 void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (m_router)
         m_router->canvasDoubleClick(event);
+    const auto awake = awakeFor(this, event);
     QGraphicsView::mouseDoubleClickEvent(event);
 }
 
