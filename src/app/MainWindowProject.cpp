@@ -448,6 +448,7 @@ void MainWindow::open_loaded(const plyscope::project::ProjectLoadResult& result,
     if (coarseView) {
         const auto& [transform, zoom, x, y] = *coarseView;
         viewer->view->setTransform(transform);
+        viewer->scene->follow_view_scale(transform.m11());
         viewer->zoom = zoom;
         viewer->update_alignment();
         viewer->view->horizontalScrollBar()->setValue(x);

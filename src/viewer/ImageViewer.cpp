@@ -245,6 +245,7 @@ void ImageViewer::show_coarse(const cv::Mat& coarse, cv::Size full) {
     pixmap_item->set_coarse(coarse, full);
     scene->setSceneRect(pixmap_item->boundingRect());
     view->resetTransform();
+    scene->follow_view_scale(1.0);
     zoom = 1.0;
     update_alignment();
 }
@@ -267,6 +268,7 @@ void ImageViewer::end_coarse() {
     // Without a layer, the scene's area follows its items again.
     scene->setSceneRect(before.hadLayer ? before.sceneRect : QRectF());
     view->setTransform(before.transform);
+    scene->follow_view_scale(view->transform().m11());
     zoom = before.zoom;
     update_alignment();
 }

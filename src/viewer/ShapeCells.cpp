@@ -31,13 +31,18 @@ constexpr int kBoxType = QGraphicsItem::UserType + 0x5043;
 constexpr int kHolderType = kBoxType + 1;
 constexpr int kFarPainterType = kBoxType + 2;
 
+// An empty rectangle far from anything: the bounds of what is never found.
+QRectF nowhere() {
+    return QRectF(-1e12, -1e12, 0, 0);
+}
+
 quint64 cellKey(qint64 gx, qint64 gy) {
     return (quint64(quint32(qint32(gx))) << 32) | quint32(qint32(gy));
 }
 
-// The geometry of a shape without its screen-sized margins, in scene units:
-// its longer side says how big it is on screen.
-double coreSide(const QGraphicsItem* item) {
+// The geometry of a shape without its screen-sized margins, in scene units
+// (known also out of a scene, where margins are not).
+QRectF coreRect(const QGraphicsItem* item) {
     QRectF r;
     if (const auto* rect = dynamic_cast<const QGraphicsRectItem*>(item))
         r = rect->rect();
@@ -51,7 +56,12 @@ double coreSide(const QGraphicsItem* item) {
         r = path->path().boundingRect();
     else
         r = item->boundingRect();
-    r = item->sceneTransform().mapRect(r);
+    return item->sceneTransform().mapRect(r);
+}
+
+// Its longer side says how big a shape is on screen.
+double coreSide(const QGraphicsItem* item) {
+    const QRectF r = coreRect(item);
     return std::max(r.width(), r.height());
 }
 } // namespace
@@ -111,7 +121,7 @@ public:
     explicit CellHolder(CellBox* b) : QGraphicsItem(b), box(b) {
         setFlags(ItemHasNoContents | ItemIgnoresParentOpacity);
     }
-    QRectF boundingRect() const override { return QRectF(-1e12, -1e12, 0, 0); }
+    QRectF boundingRect() const override { return nowhere(); }
     QPainterPath shape() const override { return {}; }
     bool contains(const QPointF&) const override { return false; }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
@@ -141,7 +151,7 @@ CellBox::CellBox(ShapeCells* o, double z) : owner(o) {
 // found by item searches: it has no shape.
 class FarPainter final : public QGraphicsItem {
 public:
-    FarPainter(ShapeCells* o, double z) : owner(o), m_z(z) {
+    FarPainter(ShapeCells* o, double z) : owner(o), bounds(nowhere()), m_z(z) {
         setFlag(ItemUsesExtendedStyleOption);
         setZValue(z);
     }
@@ -153,6 +163,12 @@ public:
     QRectF boundingRect() const override { return bounds; }
     QPainterPath shape() const override { return {}; }
     bool contains(const QPointF&) const override { return false; }
+    bool collidesWithPath(const QPainterPath&, Qt::ItemSelectionMode) const override {
+        return false;
+    }
+    bool collidesWithItem(const QGraphicsItem*, Qt::ItemSelectionMode) const override {
+        return false;
+    }
     int type() const override { return kFarPainterType; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override;
 
@@ -161,6 +177,13 @@ public:
             return;
         prepareGeometryChange();
         bounds = r;
+    }
+
+    void grow(const QRectF& r) {
+        if (bounds.isNull())
+            setBounds(r);
+        else if (!bounds.contains(r))
+            setBounds(bounds.united(r));
     }
 
     ShapeCells* owner;
@@ -270,13 +293,14 @@ CellBox* ShapeCells::cell_for(double z, const QRectF& r) {
 void ShapeCells::add(QGraphicsItem* item) {
     if (!item || (item->scene() && item->scene() != m_scene))
         return;
-    const QRectF r = item->sceneBoundingRect();
-    CellBox* box = cell_for(item->zValue(), r);
+    const QRectF core = coreRect(item);
+    CellBox* box = cell_for(item->zValue(), core);
     if (item->parentItem() == box->holder)
         return;
-    box->grow(r);
-    box->maxSide = std::max(box->maxSide, coreSide(item));
+    box->maxSide = std::max(box->maxSide, std::max(core.width(), core.height()));
     item->setParentItem(box->holder);
+    // Only in a scene do shapes know the room their handles take.
+    box->grow(item->sceneBoundingRect());
     if (box->far && !should_be_far(box))
         set_far(box, false);
 }
@@ -309,8 +333,7 @@ void ShapeCells::box_changed(CellBox* box) {
     }
     Level& level = m_levels[box->zValue()];
     if (level.painter) {
-        if (!level.painter->bounds.contains(box->bounds))
-            level.painter->setBounds(level.painter->bounds.united(box->bounds));
+        level.painter->grow(box->bounds);
         level.painter->update(box->bounds);
     }
 }
@@ -345,8 +368,8 @@ void ShapeCells::set_far(CellBox* box, bool far, bool repaint) {
         box->raster = QImage();
     }
     Level& level = m_levels[box->zValue()];
-    if (far && level.painter && !level.painter->bounds.contains(box->bounds))
-        level.painter->setBounds(level.painter->bounds.united(box->bounds));
+    if (far && level.painter)
+        level.painter->grow(box->bounds);
     if (repaint)
         m_scene->update(box->bounds);
 }
@@ -358,7 +381,8 @@ void ShapeCells::update_far_bounds(Level& level) {
     for (CellBox* box : std::as_const(level.cells))
         if (box->far)
             all |= box->bounds;
-    level.painter->setBounds(all);
+    // Empty bounds at the origin would still meet searches there.
+    level.painter->setBounds(all.isNull() ? nowhere() : all);
 }
 
 void ShapeCells::drop_rasters() {

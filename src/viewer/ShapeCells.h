@@ -17,7 +17,8 @@
 //
 // Level of detail: a cell of many shapes that are all tiny at the current
 // view scale is "far". Its shapes are then neither painted nor found by item
-// searches; one item per stacking value paints far cells from rasters of
+// searches; one item per stacking value (found by no search by shape, only
+// by those by bounding rectangle) paints far cells from rasters of
 // their shapes, made when first painted at the scene's item scale and kept
 // within a byte budget. A raster is dropped, and its region repainted, when
 // a shape of the cell is added, removed or reported by changed(): callers
