@@ -392,8 +392,9 @@ QVariant AnnotationMixin<Base>::itemChange(QGraphicsItem::GraphicsItemChange cha
     if (change == QGraphicsItem::ItemPositionHasChanged)
         refresh_label();
     if (change == QGraphicsItem::ItemSelectedHasChanged ||
-        change == QGraphicsItem::ItemVisibleHasChanged ||
-        change == QGraphicsItem::ItemPositionHasChanged ||
+        change == QGraphicsItem::ItemVisibleHasChanged)
+        CanvasScene::shape_look_changed(this);
+    if (change == QGraphicsItem::ItemPositionHasChanged ||
         change == QGraphicsItem::ItemTransformHasChanged)
         CanvasScene::shape_changed(this);
     return Base::itemChange(change, value);

@@ -161,8 +161,9 @@ QVariant DiameterCircleItem::itemChange(GraphicsItemChange change, const QVarian
         manager->update_measurement_label(this, 0, 1, QStringLiteral("All"));
     if (change == ItemSceneHasChanged && scene())
         scene()->update();
-    if (change == ItemSelectedHasChanged || change == ItemVisibleHasChanged ||
-        change == ItemPositionHasChanged || change == ItemTransformHasChanged)
+    if (change == ItemSelectedHasChanged || change == ItemVisibleHasChanged)
+        CanvasScene::shape_look_changed(this);
+    if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
         CanvasScene::shape_changed(this);
     return QGraphicsItem::itemChange(change, value);
 }

@@ -27,8 +27,9 @@ void MeasurePathItem::set_points(const QList<QPointF>& points) {
 }
 
 QVariant MeasurePathItem::itemChange(GraphicsItemChange change, const QVariant& value) {
-    if (change == ItemSelectedHasChanged || change == ItemVisibleHasChanged ||
-        change == ItemPositionHasChanged || change == ItemTransformHasChanged)
+    if (change == ItemSelectedHasChanged || change == ItemVisibleHasChanged)
+        CanvasScene::shape_look_changed(this);
+    if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
         CanvasScene::shape_changed(this);
     return QGraphicsPathItem::itemChange(change, value);
 }

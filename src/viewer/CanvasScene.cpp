@@ -60,6 +60,10 @@ void CanvasScene::shape_changed(QGraphicsItem* item) {
     ShapeCells::changed(item);
 }
 
+void CanvasScene::shape_look_changed(QGraphicsItem* item) {
+    ShapeCells::look_changed(item);
+}
+
 void CanvasScene::sync_cells() {
     m_cells->sync();
 }

@@ -17,6 +17,8 @@
 // Shapes join the scene through add_annotation(), which keeps them in cells
 // (see ShapeCells.h); a shape's look changed outside the toolkit's own
 // notifications (pen, brush, geometry) is reported through shape_changed().
+// Shapes in far cells are found by the scene's own searches only while
+// ShapeCells::Awake lives; the canvas view wakes them for the left button.
 //
 // GUI thread only.
 #include <QGraphicsScene>
@@ -39,6 +41,8 @@ public:
     // Reports a change of `item`'s look or geometry to its cell; null-safe,
     // nothing for items outside cells.
     static void shape_changed(QGraphicsItem* item);
+    // The same for a change of look only (selection, visibility).
+    static void shape_look_changed(QGraphicsItem* item);
     // The cells of this scene.
     ShapeCells& cells() { return *m_cells; }
     // Brings every cell's bounds up to the shapes' bounds; O(cells) when

@@ -17,8 +17,9 @@ CanvasScene* canvasOf(QGraphicsView* view) {
 }
 
 // Wakes the cells while the left button selects: a press hits a small shape
-// in a far cell as it would in a near one, and a rubber band (which the view
-// runs within its own mouse handling) selects there too.
+// in a far cell as it would in a near one (for the router's searches too),
+// and a rubber band (which the view runs within its own mouse handling)
+// selects there too.
 std::optional<ShapeCells::Awake> awakeFor(QGraphicsView* view, const QMouseEvent* event) {
     CanvasScene* canvas = canvasOf(view);
     if (!canvas || view->dragMode() != QGraphicsView::RubberBandDrag ||
@@ -42,30 +43,30 @@ void CanvasView::wheelEvent(QWheelEvent* event) {
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
+    const auto awake = awakeFor(this, event);
     if (m_router)
         m_router->canvasPress(event);
-    const auto awake = awakeFor(this, event);
     QGraphicsView::mousePressEvent(event);
 }
 
 void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+    const auto awake = awakeFor(this, event);
     if (m_router)
         m_router->canvasMove(event);
-    const auto awake = awakeFor(this, event);
     QGraphicsView::mouseMoveEvent(event);
 }
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+    const auto awake = awakeFor(this, event);
     if (m_router)
         m_router->canvasRelease(event);
-    const auto awake = awakeFor(this, event);
     QGraphicsView::mouseReleaseEvent(event);
 }
 
 void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const auto awake = awakeFor(this, event);
     if (m_router)
         m_router->canvasDoubleClick(event);
-    const auto awake = awakeFor(this, event);
     QGraphicsView::mouseDoubleClickEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #include "ImageViewer.h"
 
+#include "ShapeCells.h"
+
 #include "PenHolder.h"
 #include "TileImageItem.h"
 #include "common/I18n.h"
@@ -380,6 +382,8 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
         return fail(i18n::t(QStringLiteral("PictureType")).arg(suffix));
 
+    // The picture is drawn at the layer's own scale: every shape drawn itself.
+    const ShapeCells::Awake near(&scene->cells());
     ExportGeometry geometry(scene, view->transform().m11());
 
     const QRectF area = pixmap_item->sceneBoundingRect();

@@ -301,8 +301,9 @@ void ShapeCells::add(QGraphicsItem* item) {
     item->setParentItem(box->holder);
     // Only in a scene do shapes know the room their handles take.
     box->grow(item->sceneBoundingRect());
-    if (box->far && !should_be_far(box))
-        set_far(box, false);
+    // A cell filling up with tiny shapes turns far as it goes.
+    if (box->far != should_be_far(box))
+        set_far(box, !box->far);
 }
 
 bool ShapeCells::in_cell(const QGraphicsItem* item) {
@@ -322,6 +323,22 @@ void ShapeCells::changed(QGraphicsItem* item) {
     self->box_changed(box);
     if (box->far && !self->should_be_far(box))
         self->set_far(box, false);
+}
+
+void ShapeCells::look_changed(QGraphicsItem* item) {
+    if (!in_cell(item))
+        return;
+    CellBox* box = static_cast<CellHolder*>(item->parentItem())->box;
+    if (box->owner)
+        box->owner->box_changed(box);
+}
+
+QList<QGraphicsItem*> ShapeCells::shapes() const {
+    QList<QGraphicsItem*> all;
+    for (const auto& [z, level] : m_levels)
+        for (const CellBox* box : level.cells)
+            all += box->holder->childItems();
+    return all;
 }
 
 void ShapeCells::box_changed(CellBox* box) {

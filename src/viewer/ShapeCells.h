@@ -36,6 +36,7 @@
 // items; this object only refers to them, and forgets those the scene
 // deletes. GUI thread only.
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QRectF>
 #include <map>
@@ -64,9 +65,12 @@ public:
     // item in another scene is left alone.
     void add(QGraphicsItem* item);
 
-    // The cell holding `item` was told that it changed; null-safe, and
-    // nothing for items outside cells.
+    // The cell holding `item` was told that it changed (its geometry or its
+    // look); null-safe, and nothing for items outside cells.
     static void changed(QGraphicsItem* item);
+    // The same for a change of look only (selection, visibility): the cell's
+    // bounds are left as they are.
+    static void look_changed(QGraphicsItem* item);
     // True when `item` lies in a cell.
     static bool in_cell(const QGraphicsItem* item);
 
@@ -78,6 +82,10 @@ public:
     // are made far or near, and when the item scale changed every cell's
     // bounds are made anew and every raster is dropped.
     void follow_scale(double viewScale, double itemScale);
+
+    // Every shape in a cell, in no particular order: O(shapes), where the
+    // scene's own sorted list of everything costs a sort by ancestry.
+    QList<QGraphicsItem*> shapes() const;
 
     // Far cells and rasters held now (for tests and benchmarks).
     int far_count() const;

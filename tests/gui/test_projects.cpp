@@ -616,6 +616,9 @@ TEST_F(ProjectTest, AHundredThousandRectanglesOpenDeleteAndComeBack) {
     answers.fileLists.enqueue(files);
     window->open_image();
     ASSERT_TRUE(waitForLoad(600000));
+    // Selected and searched through the scene itself: every cell near, as
+    // the view makes them for its left button (tiny vias are far at fit).
+    const ShapeCells::Awake awake(&window->viewer->scene->cells());
 
     QAbstractItemModel* tree = window->ui->treeView->model();
     const auto annotationCount = [&] {
