@@ -18,9 +18,13 @@ constexpr qsizetype kUnindexedBatch = 512;
 constexpr int kIndexDepth = 12;
 
 // A new index forgets the depth of the one before: every index is made here.
+// It learns the scene's area only from the scene's announcement of a change,
+// and without it files every item in one corner, where every search finds
+// them all: the area is announced again.
 void useIndex(QGraphicsScene* scene) {
     scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
     scene->setBspTreeDepth(kIndexDepth);
+    emit scene->sceneRectChanged(scene->sceneRect());
 }
 } // namespace
 
