@@ -9,9 +9,10 @@
 // and painting and hit tests look only into the cells that meet the region
 // asked for. Shapes keep their scene coordinates; the scene still lists
 // them (with the cells' own items, which are no annotation items), and they
-// select, move, hide and leave it as before. Stacking values order shapes
-// among all other items as before; shapes of one value that overlap across
-// a cell border stack by cell first, then in the order they joined.
+// select, move, hide and leave it as before. Stacking values (as they were
+// when a shape joined its cell) order shapes among all other items as
+// before; shapes of one value that overlap across a cell border stack by
+// cell first, then in the order they joined.
 //
 // A cell's bounds hold its shapes' scene bounds. They grow when told of a
 // change (changed()), when sync() finds that a shape's bounds grew (every
