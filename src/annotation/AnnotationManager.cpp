@@ -139,6 +139,7 @@ void AnnotationManager::apply_style(QGraphicsItem* item, int texttype, const QSt
         label->setPos(get_anchor_pos(info, label, style.anchor));
         label->update_style(style.font_size, style.text_color, style.bg_color, style.anchor);
     }
+    CanvasScene::shape_changed(item);
 }
 
 void AnnotationManager::make_selectable(QGraphicsItem* item, int itemtype) {
@@ -156,6 +157,8 @@ void AnnotationManager::make_selectable(QGraphicsItem* item, int itemtype) {
 MeasurementText* AnnotationManager::update_measurement_label(QGraphicsItem* item,
                                                              int controller_type, int itemtype,
                                                              const QString& attr_name) {
+    // Called wherever a shape was reshaped or moved: its cell hears of it.
+    CanvasScene::shape_changed(item);
     AnnotationData* data = annotation_data(item);
     if (!data || dynamic_cast<MeasurementText*>(item))
         return nullptr;
@@ -220,8 +223,8 @@ void AnnotationManager::restore_item(QGraphicsItem* item, bool as_new) {
         data->PixelCalibration = PixelCalibration;
         data->unit = unit;
     }
-    if (!item->scene() && scene())
-        scene()->addItem(item);
+    if (!item->scene())
+        CanvasScene::add_annotation_to(scene(), item);
     if (!takes_label(item))
         return;
     if (as_new) {

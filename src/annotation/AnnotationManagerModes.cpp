@@ -19,6 +19,7 @@
 #include "common/UserPreferences.h"
 #include "dialogs/BusyWork.h"
 #include "dialogs/Dialogs.h"
+#include "viewer/CanvasScene.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/OverlayItems.h"
 #include "viewer/TileImageItem.h"
@@ -95,8 +96,8 @@ QGraphicsItem* AnnotationManager::push_new(QGraphicsItem* item, const QString& p
     make_selectable(item);
     if (undo_stack)
         undo_stack->push(new AddItemCommand(this, item));
-    else if (scene())
-        scene()->addItem(item);
+    else
+        CanvasScene::add_annotation_to(scene(), item);
     ++itemcount;
     return item;
 }

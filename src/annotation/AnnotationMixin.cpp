@@ -3,6 +3,7 @@
 #include "AnnotationManager.h"
 #include "ItemCommand.h"
 #include "annotation/core/ItemInfo.h"
+#include "viewer/CanvasScene.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -390,6 +391,12 @@ QVariant AnnotationMixin<Base>::itemChange(QGraphicsItem::GraphicsItemChange cha
                                            const QVariant& value) {
     if (change == QGraphicsItem::ItemPositionHasChanged)
         refresh_label();
+    if (change == QGraphicsItem::ItemSelectedHasChanged ||
+        change == QGraphicsItem::ItemVisibleHasChanged)
+        CanvasScene::shape_look_changed(this);
+    if (change == QGraphicsItem::ItemPositionHasChanged ||
+        change == QGraphicsItem::ItemTransformHasChanged)
+        CanvasScene::shape_changed(this);
     return Base::itemChange(change, value);
 }
 

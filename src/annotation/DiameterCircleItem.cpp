@@ -3,6 +3,7 @@
 #include "AnnotationManager.h"
 #include "AnnotationMixin.h"
 #include "ItemCommand.h"
+#include "viewer/CanvasScene.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -38,6 +39,7 @@ void DiameterCircleItem::setPen(const QPen& pen) {
     prepareGeometryChange(); // the margin follows the width
     Pen = pen;
     update();
+    CanvasScene::shape_changed(this);
     if (manager)
         manager->update_measurement_label(this, 0, 1, QStringLiteral("All"));
 }
@@ -159,6 +161,10 @@ QVariant DiameterCircleItem::itemChange(GraphicsItemChange change, const QVarian
         manager->update_measurement_label(this, 0, 1, QStringLiteral("All"));
     if (change == ItemSceneHasChanged && scene())
         scene()->update();
+    if (change == ItemSelectedHasChanged || change == ItemVisibleHasChanged)
+        CanvasScene::shape_look_changed(this);
+    if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
+        CanvasScene::shape_changed(this);
     return QGraphicsItem::itemChange(change, value);
 }
 

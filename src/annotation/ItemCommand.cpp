@@ -8,12 +8,14 @@
 #include "common/I18n.h"
 #include "dialogs/BusyWork.h"
 #include "layers/core/LayerMemory.h"
+#include "viewer/CanvasScene.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QApplication>
 #include <QGraphicsItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <utility>
@@ -172,6 +174,8 @@ ItemState ItemState::capture(QGraphicsItem* item) {
 
 void ItemState::apply(AnnotationManager* manager, QGraphicsItem* item) const {
     item->setPos(pos);
+    // Restyled here, not through the manager: the cell hears of it.
+    const auto told = qScopeGuard([item] { CanvasScene::shape_changed(item); });
     AnnotationData* data = annotation_data(item);
     if (data)
         data->SyncLayer = SyncLayer;
@@ -256,12 +260,14 @@ PropertyChangeCommand::PropertyChangeCommand(QGraphicsItem* item, const QString&
 void PropertyChangeCommand::redo() {
     const StepRunning running;
     m_apply(m_item.get(), m_new);
+    CanvasScene::shape_changed(m_item.get());
     relabel();
 }
 
 void PropertyChangeCommand::undo() {
     const StepRunning running;
     m_apply(m_item.get(), m_old);
+    CanvasScene::shape_changed(m_item.get());
     relabel();
 }
 

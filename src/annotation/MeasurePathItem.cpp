@@ -1,5 +1,7 @@
 #include "MeasurePathItem.h"
 
+#include "viewer/CanvasScene.h"
+
 #include <QPen>
 #include <algorithm>
 
@@ -21,6 +23,15 @@ void MeasurePathItem::set_points(const QList<QPointF>& points) {
     for (qsizetype i = 1; i < points.size(); ++i)
         p.lineTo(points[i]);
     setPath(p);
+    CanvasScene::shape_changed(this);
+}
+
+QVariant MeasurePathItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemSelectedHasChanged || change == ItemVisibleHasChanged)
+        CanvasScene::shape_look_changed(this);
+    if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
+        CanvasScene::shape_changed(this);
+    return QGraphicsPathItem::itemChange(change, value);
 }
 
 QPainterPath MeasurePathItem::shape() const {

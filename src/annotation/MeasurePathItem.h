@@ -22,4 +22,8 @@ public:
 
     // Hit near the stroke only: a path is never filled.
     QPainterPath shape() const override;
+
+protected:
+    // Tells the canvas cell of changes it would not hear of.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 };

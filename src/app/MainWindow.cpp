@@ -28,6 +28,7 @@
 #include "sync/SynchronousWindow.h"
 #include "ui_Main_ui.h"
 #include "viewer/ImageViewer.h"
+#include "viewer/ShapeCells.h"
 
 #include "project/core/JournalKeeper.h"
 #include <QApplication>
@@ -406,8 +407,13 @@ void MainWindow::canvasWheel(QWheelEvent* event) {
 
 void MainWindow::refresh_after_zoom() {
     // Bounds follow the zoom through the scene's item scale; only shown
-    // labels need placing anew.
-    for (QGraphicsItem* item : viewer->scene->items()) {
+    // labels need placing anew. Shapes are in cells, but for the one being
+    // drawn; the scene's sorted list of everything would cost a sort a step.
+    QList<QGraphicsItem*> shapes = viewer->scene->cells().shapes();
+    for (QGraphicsItem* drawn : {manager->temp_item, manager->preview_item})
+        if (drawn && !ShapeCells::in_cell(drawn))
+            shapes.append(drawn);
+    for (QGraphicsItem* item : std::as_const(shapes)) {
         if (dynamic_cast<QGraphicsTextItem*>(item))
             continue;
         if (AnnotationData* data = annotation_data(item);

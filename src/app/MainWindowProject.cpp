@@ -448,6 +448,7 @@ void MainWindow::open_loaded(const plyscope::project::ProjectLoadResult& result,
     if (coarseView) {
         const auto& [transform, zoom, x, y] = *coarseView;
         viewer->view->setTransform(transform);
+        viewer->scene->follow_view_scale(transform.m11());
         viewer->zoom = zoom;
         viewer->update_alignment();
         viewer->view->horizontalScrollBar()->setValue(x);
@@ -529,7 +530,7 @@ void MainWindow::open_loaded(const plyscope::project::ProjectLoadResult& result,
                 break; // a record that cannot be built: keep the ones before it
             continue;
         }
-        viewer->scene->addItem(item);
+        viewer->scene->add_annotation(item);
         if (label)
             viewer->scene->addItem(label);
         rebuilt.append(item);

@@ -14,20 +14,50 @@
 // The index keeps one depth whatever the item count (see CanvasScene.cpp),
 // also after a batch removal restores it, in whichever scene.
 //
+// Shapes join the scene through add_annotation(), which keeps them in cells
+// (see ShapeCells.h); a shape's look changed outside the toolkit's own
+// notifications (pen, brush, geometry) is reported through shape_changed().
+// Shapes in far cells are found by the scene's own searches only while
+// ShapeCells::Awake lives; the canvas view wakes them for the left button.
+//
 // GUI thread only.
 #include <QGraphicsScene>
+#include <memory>
+
+class ShapeCells;
 
 class CanvasScene : public QGraphicsScene {
     Q_OBJECT
 public:
     explicit CanvasScene(QObject* parent = nullptr);
+    ~CanvasScene() override;
+
+    // Adds an annotation item (or puts it back): a shape goes into its cell,
+    // a label (sized on screen, never in a cell) joins the scene plainly.
+    void add_annotation(QGraphicsItem* item);
+    // add_annotation() when `scene` is a canvas, else a plain addItem();
+    // null-safe.
+    static void add_annotation_to(QGraphicsScene* scene, QGraphicsItem* item);
+    // Reports a change of `item`'s look or geometry to its cell; null-safe,
+    // nothing for items outside cells.
+    static void shape_changed(QGraphicsItem* item);
+    // The same for a change of look only (selection, visibility).
+    static void shape_look_changed(QGraphicsItem* item);
+    // The cells of this scene.
+    ShapeCells& cells() { return *m_cells; }
+    // Brings every cell's bounds up to the shapes' bounds; O(cells) when
+    // nothing changed. Run before every event the scene handles; painting
+    // and item searches outside events (a view's paint, a rubber band)
+    // run it first too.
+    void sync_cells();
 
     // Screen pixels per scene unit by which items size their screen-sized
     // margins; 1 until told otherwise.
     double item_scale() const { return m_itemScale; }
     // Follows a view scale `s` (> 0): item_scale() becomes the largest power
     // of two not above s. When that changes, every item is filed anew in the
-    // index (lazily, at the next search) and the scene is repainted.
+    // index (lazily, at the next search) and the scene is repainted. Cells
+    // are made far or near for `s`.
     void follow_view_scale(double s);
 
     // The power of two that follow_view_scale() would take for `s`.
@@ -49,6 +79,9 @@ public:
             takeOut(item);
     }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     // Prepares `scene` for taking out `count` items and restores its index
     // when it goes.
@@ -65,4 +98,5 @@ private:
     };
 
     double m_itemScale = 1.0;
+    std::unique_ptr<ShapeCells> m_cells;
 };

@@ -4,7 +4,8 @@
 // click go to the router first and then to the view's standard handling
 // (selection, rubber band, dragging of items). Arrow keys are left to the
 // window (they scroll the canvas only in its F2 mode) unless an item on the
-// canvas is being edited.
+// canvas is being edited. A rubber band selects in far cells too (see
+// ShapeCells.h): every cell is near while the view handles it.
 #include <QGraphicsView>
 
 class CanvasInput {
@@ -30,6 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     CanvasInput* m_router = nullptr;

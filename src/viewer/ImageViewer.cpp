@@ -1,5 +1,7 @@
 #include "ImageViewer.h"
 
+#include "ShapeCells.h"
+
 #include "PenHolder.h"
 #include "TileImageItem.h"
 #include "common/I18n.h"
@@ -490,6 +492,7 @@ void ImageViewer::show_coarse(const cv::Mat& coarse, cv::Size full) {
     pixmap_item->set_coarse(coarse, full);
     scene->setSceneRect(pixmap_item->boundingRect());
     view->resetTransform();
+    scene->follow_view_scale(1.0);
     zoom = 1.0;
     update_alignment();
 }
@@ -512,6 +515,7 @@ void ImageViewer::end_coarse() {
     // Without a layer, the scene's area follows its items again.
     scene->setSceneRect(before.hadLayer ? before.sceneRect : QRectF());
     view->setTransform(before.transform);
+    scene->follow_view_scale(view->transform().m11());
     zoom = before.zoom;
     update_alignment();
 }
@@ -625,6 +629,8 @@ bool ImageViewer::save_image(const QString& file_path, QString* error) {
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
         return fail(i18n::t(QStringLiteral("PictureType")).arg(suffix));
 
+    // The picture is drawn at the layer's own scale: every shape drawn itself.
+    const ShapeCells::Awake near(&scene->cells());
     ExportGeometry geometry(scene, view->transform().m11());
 
     const QRectF area = pixmap_item->sceneBoundingRect();

@@ -13,6 +13,7 @@
 #include "summary/SummaryWindow.h"
 #include "support/MainWindowFixture.h"
 #include "ui_Main_ui.h"
+#include "viewer/ShapeCells.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -229,6 +230,7 @@ TEST_F(DrawingTest, DrawUndoRedoBringsBackItemLabelAndTreeRow) {
     drag({100, 100}, {200, 150});
     auto* rect = newest<MeasureRectItem>();
     ASSERT_TRUE(rect);
+    EXPECT_TRUE(ShapeCells::in_cell(rect));
     ASSERT_TRUE(rect->label_shown());
     EXPECT_EQ(rect->measure_label->toPlainText(), QString::fromUtf8("Area: 200.00 um²"));
     EXPECT_EQ(treeRows(), 1);
@@ -242,6 +244,7 @@ TEST_F(DrawingTest, DrawUndoRedoBringsBackItemLabelAndTreeRow) {
     EXPECT_EQ(treeRows(), 0);
     QTest::keyPress(view(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(rect->scene(), window->viewer->scene);
+    EXPECT_TRUE(ShapeCells::in_cell(rect));
     ASSERT_TRUE(rect->label_shown());
     EXPECT_EQ(rect->measure_label->toPlainText(), QString::fromUtf8("Area: 200.00 um²"));
     EXPECT_EQ(treeRows(), 1);

@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, WheelZoomKeepsLabelsBesideTheirShapes) {
         m->anchor_text = anchor;
         m->apply_style(item);
         m->make_selectable(item, 1);
-        window->viewer->scene->addItem(item);
+        window->viewer->scene->add_annotation(item);
         m->update_measurement_label(item);
         return Placed{item, anchor};
     };

@@ -9,6 +9,7 @@
 #include "support/ItemInfoPrinter.h"
 #include "support/MainWindowFixture.h"
 #include "ui_Main_ui.h"
+#include "viewer/ShapeCells.h"
 #include "viewer/TileImageItem.h"
 
 #include <QCheckBox>
@@ -615,12 +616,18 @@ TEST_F(ProjectTest, AHundredThousandRectanglesOpenDeleteAndComeBack) {
     answers.fileLists.enqueue(files);
     window->open_image();
     ASSERT_TRUE(waitForLoad(600000));
+    // Selected and searched through the scene itself: every cell near, as
+    // the view makes them for its left button (tiny vias are far at fit).
+    const ShapeCells::Awake awake(&window->viewer->scene->cells());
 
     QAbstractItemModel* tree = window->ui->treeView->model();
     const auto annotationCount = [&] {
         int n = 0;
-        for (QGraphicsItem* item : window->viewer->scene->items())
+        for (QGraphicsItem* item : window->viewer->scene->items()) {
             n += annotation_data(item) != nullptr;
+            EXPECT_EQ(ShapeCells::in_cell(item), annotation_data(item) != nullptr)
+                << "every shape is in a cell, and nothing else";
+        }
         return n;
     };
     const auto expectAllListed = [&] {
