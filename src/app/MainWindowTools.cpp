@@ -266,16 +266,32 @@ void MainWindow::summary_entries(bool selectedOnly) {
     // Bottom-most first: by stacking value, then in the order they were
     // made (the scene's own order of equal values changes as items come
     // and go, and a shape would take another's number).
-    QList<QGraphicsItem*> all = viewer->scene->items(Qt::AscendingOrder);
-    const auto made = [](const QGraphicsItem* item) {
-        const AnnotationData* data = annotation_data(item);
-        return data ? data->creation_order : 0;
+    // Annotation items are ordered wholly so (creation orders are unique);
+    // other items tie only among themselves, and how many of them lie below
+    // a shape does not depend on their own order. So the scene's list is
+    // taken unsorted (sorting a million by the toolkit's stacking costs
+    // more than everything else here) and sorted once by keys read once.
+    struct Keyed {
+        qreal z;
+        quint64 made;
+        QGraphicsItem* item;
     };
-    std::stable_sort(all.begin(), all.end(), [&](const QGraphicsItem* a, const QGraphicsItem* b) {
-        if (a->zValue() != b->zValue())
-            return a->zValue() < b->zValue();
-        return made(a) < made(b);
+    std::vector<Keyed> keyed;
+    {
+        const QList<QGraphicsItem*> unsorted = viewer->scene->items(Qt::SortOrder(-1));
+        keyed.reserve(static_cast<size_t>(unsorted.size()));
+        for (QGraphicsItem* item : unsorted) {
+            const AnnotationData* data = annotation_data(item);
+            keyed.push_back({item->zValue(), data ? data->creation_order : 0, item});
+        }
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.z != b.z ? a.z < b.z : a.made < b.made;
     });
+    QList<QGraphicsItem*> all;
+    all.reserve(static_cast<qsizetype>(keyed.size()));
+    for (const Keyed& k : keyed)
+        all.append(k.item);
     std::vector<bool> isShape;
     for (QGraphicsItem* item : all)
         isShape.push_back(isSummaryShape(item));
