@@ -20,7 +20,7 @@ constexpr double kMinCellSide = 64;
 // A cell is far only when it holds at least this many shapes, each of them
 // under this many screen pixels on its longer side: what a click could not
 // hit anyway, in numbers worth a raster.
-constexpr int kFarMinShapes = 24;
+constexpr int kFarMinShapes = 4;
 constexpr double kFarMaxSide = 8;
 // A raster larger than this (pixels) is not made: its cell stays near.
 constexpr double kMaxRasterPixels = 2048.0 * 2048.0;
