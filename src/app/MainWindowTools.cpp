@@ -38,6 +38,7 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -53,12 +54,18 @@ QList<QGraphicsItem*> annotationItems(QGraphicsScene* scene) {
 // The shapes the summary measures: rectangles, ellipses, lines, polygons,
 // freehand paths and diameter circles that are annotation items.
 bool isSummaryShape(const QGraphicsItem* item) {
-    return annotation_data(item) && (dynamic_cast<const QGraphicsRectItem*>(item) ||
-                                     dynamic_cast<const QGraphicsEllipseItem*>(item) ||
-                                     dynamic_cast<const QGraphicsLineItem*>(item) ||
-                                     dynamic_cast<const QGraphicsPolygonItem*>(item) ||
-                                     dynamic_cast<const QGraphicsPathItem*>(item) ||
-                                     dynamic_cast<const DiameterCircleItem*>(item));
+    // Every annotation item but a free text.
+    switch (item->type()) {
+    case kRectItemType:
+    case kEllipseItemType:
+    case kLineItemType:
+    case kPolygonItemType:
+    case kDiameterItemType:
+    case kPathItemType:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -265,47 +272,59 @@ void MainWindow::summary_entries(bool selectedOnly) {
     // stack, based at the first annotation rectangle, ellipse or line.
     // Bottom-most first: by stacking value, then in the order they were
     // made (the scene's own order of equal values changes as items come
-    // and go, and a shape would take another's number).
-    // Annotation items are ordered wholly so (creation orders are unique);
-    // other items tie only among themselves, and how many of them lie below
-    // a shape does not depend on their own order. So the scene's list is
-    // taken unsorted (sorting a million by the toolkit's stacking costs
-    // more than everything else here) and sorted once by keys read once.
-    struct Keyed {
+    // and go, and a shape would take another's number). Annotation items
+    // are ordered wholly so (creation orders are unique); other items tie
+    // only among themselves, and how many of them lie below a shape does
+    // not depend on their own order. So a shape's index is the number of
+    // items below it less the number below the first shape, and only the
+    // shapes listed are sorted: one selected among a million costs one pass.
+    struct Key {
         qreal z;
         quint64 made;
-        QGraphicsItem* item;
+        bool operator<(const Key& o) const { return z != o.z ? z < o.z : made < o.made; }
     };
-    std::vector<Keyed> keyed;
-    {
-        const QList<QGraphicsItem*> unsorted = viewer->scene->items(Qt::SortOrder(-1));
-        keyed.reserve(static_cast<size_t>(unsorted.size()));
-        for (QGraphicsItem* item : unsorted) {
-            const AnnotationData* data = annotation_data(item);
-            keyed.push_back({item->zValue(), data ? data->creation_order : 0, item});
-        }
+    const auto keyOf = [](const QGraphicsItem* item) {
+        const AnnotationData* data = annotation_data(item);
+        return Key{item->zValue(), data ? data->creation_order : 0};
+    };
+    const QList<QGraphicsItem*> items = viewer->scene->items(Qt::SortOrder(-1));
+    std::vector<std::pair<Key, QGraphicsItem*>> listed;
+    std::optional<Key> firstShape;
+    for (QGraphicsItem* item : items) {
+        if (!isSummaryShape(item))
+            continue;
+        const Key key = keyOf(item);
+        if (!firstShape || key < *firstShape)
+            firstShape = key;
+        if (!selectedOnly || item->isSelected())
+            listed.emplace_back(key, item);
     }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return a.z != b.z ? a.z < b.z : a.made < b.made;
-    });
-    QList<QGraphicsItem*> all;
-    all.reserve(static_cast<qsizetype>(keyed.size()));
-    for (const Keyed& k : keyed)
-        all.append(k.item);
-    std::vector<bool> isShape;
-    for (QGraphicsItem* item : all)
-        isShape.push_back(isSummaryShape(item));
-    const auto numbers = plyscope::summary::measurement_indexes(isShape);
+    std::sort(listed.begin(), listed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // below[i]: the items under listed shape i; belowFirst: under the first.
+    std::vector<qsizetype> below(listed.size() + 1, 0);
+    qsizetype belowFirst = 0;
+    for (const QGraphicsItem* item : items) {
+        const Key key = keyOf(item);
+        if (firstShape && key < *firstShape)
+            ++belowFirst;
+        // The first listed shape above this item; every one from there on
+        // has it below.
+        const auto above =
+            std::upper_bound(listed.begin(), listed.end(), key,
+                             [](const Key& k, const auto& entry) { return k < entry.first; });
+        ++below[static_cast<size_t>(above - listed.begin())];
+    }
     QList<int> indexes;
     QList<plyscope::summary::MeasurementEntry> entries;
-    for (qsizetype n = 0; n < all.size(); ++n) {
-        QGraphicsItem* item = all[n];
-        if (!isShape[static_cast<size_t>(n)] || (selectedOnly && !item->isSelected()))
-            continue;
-        indexes.append(numbers[static_cast<size_t>(n)].value_or(0));
+    qsizetype under = 0;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        under += below[i];
+        indexes.append(static_cast<int>(under - belowFirst));
         // The exact geometry and the shape's own calibration: the numbers
         // its label shows.
-        entries.append(plyscope::summary::measurement_entry(manager->get_item_info(item)));
+        entries.append(
+            plyscope::summary::measurement_entry(manager->get_item_info(listed[i].second)));
     }
     summaryui->index_list = indexes;
     summaryui->measurement_data = entries;

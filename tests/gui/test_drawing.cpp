@@ -385,3 +385,53 @@ TEST_F(DrawingTest, SelectionAndDieSizeReachTheSummary) {
     EXPECT_EQ(window->TotalArea_value_label->text(), QString::fromUtf8("12.5 × 8 = 100"));
     EXPECT_EQ(window->summaryui->die_size_a, 12.5);
 }
+
+// A selection's measurement indexes count every item below a shape (labels
+// included), from the first shape up, ordered by stacking value and then by
+// age: as they are when the whole scene is sorted so, whatever is selected.
+TEST_F(DrawingTest, MeasurementIndexesCountTheItemsBelowFromTheFirstShape) {
+    calibrated();
+    tool(window->panel1->rect_btn);
+    drag({100, 100}, {150, 140});
+    drag({200, 100}, {260, 150});
+    tool(window->panel1->line_btn);
+    drag({300, 100}, {400, 100});
+    tool(window->panel1->circle_btn);
+    drag({100, 300}, {180, 360});
+    tool(window->panel1->select_btn);
+    QList<QGraphicsItem*> shapes;
+    for (QGraphicsItem* item : window->viewer->scene->items())
+        if (annotation_data(item))
+            shapes.append(item);
+    ASSERT_EQ(shapes.size(), 4);
+    shapes = in_creation_order(shapes);
+    shapes[1]->setZValue(shapes[1]->zValue() + 5); // the second rectangle on top
+
+    // The indexes by their definition: the scene sorted whole.
+    QList<QGraphicsItem*> all = window->viewer->scene->items();
+    const auto made = [](const QGraphicsItem* i) {
+        const AnnotationData* d = annotation_data(i);
+        return d ? d->creation_order : 0;
+    };
+    std::stable_sort(all.begin(), all.end(), [&](QGraphicsItem* a, QGraphicsItem* b) {
+        return a->zValue() != b->zValue() ? a->zValue() < b->zValue() : made(a) < made(b);
+    });
+    const qsizetype base = all.indexOf(shapes[0]);
+    for (QGraphicsItem* item : all)
+        if (annotation_data(item) && all.indexOf(item) < base)
+            FAIL() << "a shape below the oldest one";
+    const auto indexOf = [&](QGraphicsItem* s) { return static_cast<int>(all.indexOf(s) - base); };
+
+    for (const QList<int>& chosen : {QList<int>{0}, QList<int>{1}, QList<int>{3, 1},
+                                     QList<int>{2, 0, 3}, QList<int>{0, 1, 2, 3}}) {
+        SCOPED_TRACE(::testing::PrintToString(chosen));
+        window->viewer->scene->clearSelection();
+        QList<int> expected;
+        for (int c : chosen)
+            shapes[c]->setSelected(true);
+        for (QGraphicsItem* item : all)
+            if (item->isSelected() && annotation_data(item))
+                expected.append(indexOf(item));
+        EXPECT_EQ(window->summaryui->index_list, expected);
+    }
+}

@@ -150,15 +150,6 @@ TEST(SummaryRows, PictureIsTheCropInRgbWithTheEllipseOutline) {
     EXPECT_TRUE(row_picture(entry("Rectangle", 0, 0, 10, 10), cv::Mat()).isNull());
 }
 
-TEST(SummaryRows, MeasurementIndexesCountFromTheFirstShape) {
-    const std::vector<std::optional<int>> indexes =
-        measurement_indexes({false, false, true, false, true, true});
-    const std::vector<std::optional<int>> expected = {
-        std::nullopt, std::nullopt, 0, std::nullopt, 2, 3};
-    EXPECT_EQ(indexes, expected);
-    EXPECT_EQ(measurement_indexes({false}), std::vector<std::optional<int>>(1));
-}
-
 TEST(SummaryRows, GroupTotalsInOrderOfFirstOccurrence) {
     auto row = [](const char* area, const char* perimeter, const char* group) {
         SummaryRow r;

@@ -207,16 +207,6 @@ std::optional<SummaryRow> compute_row(int index, const MeasurementEntry& entry,
     return row;
 }
 
-std::vector<std::optional<int>> measurement_indexes(const std::vector<bool>& is_summary_shape) {
-    const auto first = std::find(is_summary_shape.begin(), is_summary_shape.end(), true);
-    const int base = static_cast<int>(first - is_summary_shape.begin());
-    std::vector<std::optional<int>> indexes(is_summary_shape.size());
-    for (size_t n = 0; n < is_summary_shape.size(); ++n)
-        if (is_summary_shape[n])
-            indexes[n] = static_cast<int>(n) - base;
-    return indexes;
-}
-
 QString length_unit(const QList<SummaryRow>& rows) {
     return rows.isEmpty() ? QString() : rows.first().length_unit;
 }

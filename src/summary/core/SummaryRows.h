@@ -107,10 +107,6 @@ bool is_zero_size(const MeasurementEntry& entry);
 QImage row_picture(const MeasurementEntry& entry, const cv::Mat& image);
 QImage row_picture(const MeasurementEntry& entry, cv::Size layer, const PixelCutter& cut);
 
-// Measurement indexes of items in ascending stacking order: for each item
-// that is a summary shape (an annotation of a summary type) its
-// position minus the position of the first such shape; nothing for others.
-std::vector<std::optional<int>> measurement_indexes(const std::vector<bool>& is_summary_shape);
 
 // Units of a table: the length unit of its first row, and that unit with
 // "²" (empty when there is no unit).
