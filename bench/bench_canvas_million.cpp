@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QPainterPath>
 #include <QProcess>
@@ -156,6 +157,26 @@ int runOne(int argc, char** argv, int count, const QString& dir) {
     wheel(window, std::max(0, in));
     const double someMs = repaintMs(viewport, 11);
 
+    // One via selected, as a click or a row of the tree selects it: the
+    // properties and the summary follow.
+    QGraphicsItem* one = nullptr;
+    const QPointF centre = view->mapToScene(viewport->rect().center());
+    for (QGraphicsItem* item : scene->items(QRectF(centre - QPointF(40, 40), QSizeF(80, 80))))
+        if (annotation_data(item) && !one)
+            one = item;
+    // Wall time, this one: the window's own pause, not the journal's
+    // thread that writes the change down meanwhile.
+    // What the zoom left to do is done first.
+    QApplication::processEvents();
+    QElapsedTimer wall;
+    wall.start();
+    if (one)
+        one->setSelected(true);
+    QApplication::processEvents();
+    const double oneMs = one ? wall.nsecsElapsed() / 1e6 : -1;
+    scene->clearSelection();
+    QApplication::processEvents();
+
     QPainterPath all;
     all.addRect(scene->sceneRect().adjusted(-10, -10, 10, 10));
     clock.restart();
@@ -172,9 +193,9 @@ int runOne(int argc, char** argv, int count, const QString& dir) {
     const double undoMs = msSince(clock);
     const double peak = statusMiB("VmHWM:");
 
-    std::printf("%d %d %lld %.0f %.0f %.0f %.2f %.2f %.2f %.1f %.0f %.0f %.0f %.0f\n", count, items,
-                static_cast<long long>(selected), openMs, openPeak - before, fullMs, someMs, fitMs,
-                zoomOutMs, selectMs, deleteMs, undoMs, peak - before, openPeak);
+    std::printf("%d %d %lld %.0f %.0f %.0f %.2f %.2f %.2f %.1f %.0f %.0f %.0f %.0f %.1f\n", count,
+                items, static_cast<long long>(selected), openMs, openPeak - before, fullMs, someMs,
+                fitMs, zoomOutMs, selectMs, deleteMs, undoMs, peak - before, openPeak, oneMs);
     return 0;
 }
 
@@ -203,7 +224,7 @@ int main(int argc, char** argv) {
                     {"--one", QString::number(count), dir.path()});
         child.waitForFinished(-1);
         const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-        if (f.size() < 14) {
+        if (f.size() < 15) {
             std::printf("%9d failed (exit %d)\n", count, child.exitCode());
             continue;
         }
@@ -220,8 +241,8 @@ int main(int argc, char** argv) {
         std::printf("%9s", "ratio");
         for (size_t i = 0; i < shown.size(); ++i)
             std::printf(" %8.1f", first[i] > 0 ? shown[i] / first[i] : 0.0);
-        std::printf("   (to N = %d; items %d, selected %d)\n", counts.front(), int(v[1]),
-                    int(v[2]));
+        std::printf("   (to N = %d; items %d, selected %d; one selected in %.1f ms)\n",
+                    counts.front(), int(v[1]), int(v[2]), v[14]);
     }
     return 0;
 }
