@@ -114,6 +114,7 @@ bool makeFiles(int count, const QString& dir, const SealedTextSecrets& secrets) 
 
 int runOne(int argc, char** argv, int count, const QString& dir) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOwnStateFolder();
     init_app_resources();
     QApplication app(argc, argv);
     const SealedTextSecrets secrets{QString(128, QLatin1Char('b')), 5, 70};

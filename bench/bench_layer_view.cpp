@@ -94,6 +94,7 @@ bool waitForLayers(MainWindow& window, int ms) {
 // The window's process: everything measured, one line of figures on stdout.
 int runWindow(int argc, char** argv, const QStringList& paths) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOwnStateFolder();
     init_app_resources();
     QApplication app(argc, argv);
     MainWindow window;

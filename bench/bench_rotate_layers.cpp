@@ -8,6 +8,7 @@
 // above the start, in layers (image + blurred copy).
 //
 // Usage: bench_rotate_layers [LAYERS]   (default 10)
+#include "LayerBench.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "rotation/RotateImageWindow.h"
@@ -69,6 +70,7 @@ void makeLayers(ImageViewer& viewer, int n) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOwnStateFolder();
     init_app_resources();
     QApplication app(argc, argv);
     const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
