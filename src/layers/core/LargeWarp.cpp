@@ -43,8 +43,8 @@ void warp_affine(const cv::Mat& src, cv::Mat& dst, const cv::Matx23d& m, cv::Siz
 namespace {
 
 // Warps `part` of the result (`dst` is the whole result) from the source
-// pixels it reaches; a part whose source is too large for the library
-// (a warp that enlarges less than it moves) goes in quarters.
+// pixels it reaches; a part that reaches more source than the library takes
+// (a warp that shrinks) goes in quarters.
 void warpPart(const cv::Mat& src, cv::Mat& dst, const cv::Matx23d& toSource, const cv::Rect& part,
               int flags, const cv::Scalar& border) {
     const int reach = reachOf(flags);
