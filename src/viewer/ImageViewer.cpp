@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
@@ -502,8 +503,12 @@ void ImageViewer::end_coarse() {
         return;
     BeforeCoarse before = std::move(*m_coarse);
     m_coarse.reset();
+    // Only those still in the scene (a hidden item may have gone since):
+    // looked up in one set, not a list of every item per item.
+    const QList<QGraphicsItem*> present = scene->items(Qt::SortOrder(-1));
+    const QSet<QGraphicsItem*> inScene(present.cbegin(), present.cend());
     for (QGraphicsItem* item : before.hidden)
-        if (scene->items().contains(item))
+        if (inScene.contains(item))
             item->show();
     if (before.hadLayer) {
         pixmap_item->set_image(before.img, before.blur);
