@@ -53,17 +53,23 @@ struct Plane {
     qint64 bytes() const { return qint64{cols} * rows * 3; }
 };
 
-// SHA-256 of kSampleRows rows spread over each plane; `row(p, y)` gives
-// the bytes of row y of plane p.
-template <typename RowAt> QByteArray sampleHash(const std::vector<Plane>& planes, RowAt row) {
+// SHA-256 of kSampleRows rows spread over each plane, as the file `fd`
+// holds them. They are read with pread: a mapping would bring each sampled
+// row in with the whole large page around it (2 MiB on some systems) and
+// keep it resident.
+QByteArray sampleHash(int fd, const std::vector<Plane>& planes) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (size_t p = 0; p < planes.size(); ++p) {
-        const Plane& plane = planes[p];
+    QByteArray row;
+    for (const Plane& plane : planes) {
         if (plane.rows <= 0)
             continue;
+        row.resize(plane.cols * 3);
         for (int k = 0; k < kSampleRows; ++k) {
             const int y = static_cast<int>(qint64{k} * (plane.rows - 1) / (kSampleRows - 1));
-            hash.addData(QByteArrayView(row(p, y), plane.cols * 3));
+            if (::pread(fd, row.data(), size_t(row.size()),
+                        plane.offset + qint64{y} * plane.cols * 3) != row.size())
+                row.fill('\0');
+            hash.addData(row);
         }
     }
     return hash.result();
@@ -256,6 +262,12 @@ std::optional<CachedLayer> PyramidCache::find(const FileIdentity& file) const {
         removeEntry(name, "its image file changed");
         return std::nullopt;
     }
+    const auto& planes = entry->planes;
+    if (sampleHash(fd, planes) != entry->sample) {
+        ::close(fd);
+        removeEntry(name, "damaged");
+        return std::nullopt;
+    }
     const size_t bytes = static_cast<size_t>(st.st_size);
     void* map = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
     ::close(fd); // the mapping keeps the file
@@ -263,15 +275,6 @@ std::optional<CachedLayer> PyramidCache::find(const FileIdentity& file) const {
         return std::nullopt;
     const std::shared_ptr<void> mapping(map, [bytes](void* p) { munmap(p, bytes); });
     auto* base = static_cast<uchar*>(map);
-    const auto& planes = entry->planes;
-    const QByteArray sample = sampleHash(planes, [&](size_t p, int y) {
-        return reinterpret_cast<const char*>(base + planes[p].offset +
-                                             qint64{y} * planes[p].cols * 3);
-    });
-    if (sample != entry->sample) {
-        removeEntry(name, "damaged");
-        return std::nullopt;
-    }
     std::vector<cv::Mat> mats;
     for (const Plane& p : planes)
         mats.push_back(mapped_image(mapping, base + p.offset, p.rows, p.cols, CV_8UC3));
@@ -354,15 +357,8 @@ std::optional<CachedLayer> EntryInMaking::commit() {
         k.warn(what);
         return std::nullopt;
     };
-    QByteArray row; // each sampled row, read back as it was written
-    const QByteArray sample = sampleHash(k.planes, [&](size_t p, int y) {
-        const Plane& plane = k.planes[p];
-        row.resize(plane.cols * 3);
-        if (::pread(k.fd, row.data(), size_t(row.size()),
-                    plane.offset + qint64{y} * plane.cols * 3) != row.size())
-            row.fill('\0');
-        return row.constData();
-    });
+    // Each sampled row read back as it was written.
+    const QByteArray sample = sampleHash(k.fd, k.planes);
     const QByteArray header = makeHeader(k.file, k.planes, sample);
     if (!writeAt(k.fd, reinterpret_cast<const uchar*>(header.constData()), header.size(), 0))
         return warned("its header could not be written");
