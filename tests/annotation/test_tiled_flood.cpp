@@ -124,4 +124,18 @@ TEST(TiledFlood, TilesExistOnlyWhereMarked) {
     runs.clear();
     marks.runs_of_row(300, 260, 600, [&](int c, int n) { runs.emplace_back(c, n); });
     EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{260, 270}}));
+
+    // The corner tile (232 x 88 pixels of the image) marked whole, in
+    // overlapping strokes: let go, and read as marked.
+    for (int y = 512; y < 600; ++y) {
+        marks.mark(y, 768, 900);
+        marks.mark(y, 850, 1000);
+        EXPECT_EQ(marks.tile_made(999, 599), y < 599) << y;
+    }
+    EXPECT_EQ(marks.tiles_made(), 3u);
+    EXPECT_TRUE(marks.marked(768, 512) && marks.marked(999, 599) && marks.marked(900, 550));
+    marks.mark(599, 990, 1000); // marking it again changes nothing
+    runs.clear();
+    marks.runs_of_row(599, 700, 1000, [&](int c, int n) { runs.emplace_back(c, n); });
+    EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{768, 232}}));
 }

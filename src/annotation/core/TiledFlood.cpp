@@ -7,19 +7,37 @@ namespace plyscope {
 
 TileMarks::TileMarks(cv::Size size)
     : m_size(size), m_tilesX((size.width + kSide - 1) / kSide),
-      m_tiles(size_t(m_tilesX) * size_t((size.height + kSide - 1) / kSide)) {}
+      m_tiles(size_t(m_tilesX) * size_t((size.height + kSide - 1) / kSide)),
+      m_marked(m_tiles.size(), 0) {}
+
+uint32_t TileMarks::pixelsOf(size_t i) const {
+    const int tx = int(i % size_t(m_tilesX)), ty = int(i / size_t(m_tilesX));
+    return uint32_t(std::min(kSide, m_size.width - tx * kSide)) *
+           uint32_t(std::min(kSide, m_size.height - ty * kSide));
+}
 
 void TileMarks::mark(int y, int x0, int x1) {
     while (x0 < x1) {
-        auto& tile = m_tiles[tileIndex(x0, y)];
+        const size_t i = tileIndex(x0, y);
+        const int end = std::min(x1, x0 - x0 % kSide + kSide);
+        if (m_marked[i] == kFull) {
+            x0 = end;
+            continue;
+        }
+        auto& tile = m_tiles[i];
         if (!tile)
             tile = std::make_unique<uint64_t[]>(size_t(kSide) * kWords); // zeroed
-        const int end = std::min(x1, x0 - x0 % kSide + kSide);
         for (int x = x0; x < end;) {
             const int bit = x & 63, n = std::min(64 - bit, end - x);
             const uint64_t ones = n == 64 ? ~uint64_t{0} : ((uint64_t{1} << n) - 1) << bit;
-            tile[word(x, y)] |= ones;
+            uint64_t& w = tile[word(x, y)];
+            m_marked[i] += uint32_t(__builtin_popcountll(ones & ~w));
+            w |= ones;
             x += n;
+        }
+        if (m_marked[i] == pixelsOf(i)) {
+            tile.reset();
+            m_marked[i] = kFull;
         }
         x0 = end;
     }

@@ -18,26 +18,25 @@ namespace plyscope {
 
 // One bit per pixel of an image of `size`, in tiles of kSide x kSide made on
 // the first mark within them; a tile never marked does not exist and reads
-// as unmarked.
+// as unmarked. A tile all of whose pixels are marked is let go and reads as
+// marked: a fill of a wide ground keeps only the tiles along its borders.
 class TileMarks {
 public:
     static constexpr int kSide = 256;
 
     explicit TileMarks(cv::Size size);
 
-    bool marked(int x, int y) const {
-        const uint64_t* tile = m_tiles[tileIndex(x, y)].get();
-        return tile && (tile[word(x, y)] >> (x & 63) & 1);
-    }
+    bool marked(int x, int y) const { return word_at(x & ~63, y) >> (x & 63) & 1; }
     // The marks of pixels [x, x + 64) of row y, pixel x in bit 0; x is a
-    // multiple of 64.
+    // multiple of 64. Bits of columns beyond the image are unspecified.
     uint64_t word_at(int x, int y) const {
-        const uint64_t* tile = m_tiles[tileIndex(x, y)].get();
-        return tile ? tile[word(x, y)] : 0;
+        const size_t i = tileIndex(x, y);
+        const uint64_t* tile = m_tiles[i].get();
+        return tile ? tile[word(x, y)] : m_marked[i] == kFull ? ~uint64_t{0} : 0;
     }
     // Marks pixels [x0, x1) of row y.
     void mark(int y, int x0, int x1);
-    // How many tiles exist.
+    // How many tiles exist (neither unmarked nor wholly marked).
     size_t tiles_made() const;
     // Whether the tile holding pixel (x, y) exists.
     bool tile_made(int x, int y) const { return m_tiles[tileIndex(x, y)] != nullptr; }
@@ -53,9 +52,14 @@ private:
     }
     static size_t word(int x, int y) { return size_t(y % kSide) * kWords + size_t(x % kSide) / 64; }
 
+    // The pixels of the image within tile i.
+    uint32_t pixelsOf(size_t i) const;
+
+    static constexpr uint32_t kFull = UINT32_MAX; // a tile let go, wholly marked
     cv::Size m_size;
     int m_tilesX = 0;
     std::vector<std::unique_ptr<uint64_t[]>> m_tiles;
+    std::vector<uint32_t> m_marked; // pixels marked per tile, or kFull
 };
 
 // A region found by flood_region: its bounding rectangle and its pixels as
