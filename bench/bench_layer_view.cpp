@@ -244,13 +244,26 @@ int runWindow(int argc, char** argv, const QStringList& paths) {
         }
     }
 
+    // The share of the first layer that the fills covered (both fills cover
+    // the same ground), counted after everything else was measured.
+    double fillShare = 0;
+    if (!loadOnly && !window.viewer->mask_list.empty()) {
+        const cv::Mat mask = window.viewer->mask_list[0].stored();
+        qint64 filled = 0;
+        for (int y = 0; y < mask.rows; ++y) {
+            const cv::Vec3b* row = mask.ptr<cv::Vec3b>(y);
+            for (int x = 0; x < mask.cols; ++x)
+                filled += row[x] != cv::Vec3b();
+        }
+        fillShare = mask.empty() ? 0 : double(filled) / mask.total();
+    }
     std::printf("%.2f %.0f %.2f %.2f %.0f %.2f %.0f %.0f %.2f %.0f %.0f %d %.2f %.2f %.0f %.2f "
-                "%.0f %.2f %.0f %.0f %.0f %.0f %.0f %.2f %.0f %.2f %.0f %d %.2f\n",
+                "%.0f %.2f %.0f %.0f %.0f %.0f %.0f %.2f %.0f %.2f %.0f %d %.2f %.3f\n",
                 firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
                 beforeTurn, turnPeak, turned ? 1 : 0, fullDetail, reopenS, reopenPeak, madeS,
                 madePeak, turnedFillS, turnedFillPeak, loadedRss, touredRss, tourPeak,
                 plyscope::layers::ResidencyBudget::instance().budget() / 1048576.0, levelShownS,
-                levelShownPeak, levelMadeS, levelMadePeak, levelled ? 1 : 0, levelRepaintMs);
+                levelShownPeak, levelMadeS, levelMadePeak, levelled ? 1 : 0, levelRepaintMs, fillShare);
     return 0;
 }
 
@@ -341,17 +354,17 @@ int main(int argc, char** argv) {
     double firstView, loadPeak, fitMs, fullMs, viewPeak, fillS, beforeFill, fillPeak, turnS,
         beforeTurn, turnPeak, fullDetail, reopenS, reopenPeak, madeS, madePeak, turnedFillS,
         turnedFillPeak, loadedRss, touredRss, tourPeak, budgetMiB, levelShownS, levelShownPeak,
-        levelMadeS, levelMadePeak, levelRepaintMs = 0;
+        levelMadeS, levelMadePeak, levelRepaintMs = 0, fillShare = 0;
     int turned = 0, levelled = 0;
     if (n <= 0 ||
         std::sscanf(out,
                     "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf %lf %lf "
-                    "%lf %lf %lf %lf %lf %lf %lf %lf %d %lf",
+                    "%lf %lf %lf %lf %lf %lf %lf %lf %d %lf %lf",
                     &firstView, &loadPeak, &fitMs, &fullMs, &viewPeak, &fillS, &beforeFill,
                     &fillPeak, &turnS, &beforeTurn, &turnPeak, &turned, &fullDetail, &reopenS,
                     &reopenPeak, &madeS, &madePeak, &turnedFillS, &turnedFillPeak, &loadedRss,
                     &touredRss, &tourPeak, &budgetMiB, &levelShownS, &levelShownPeak, &levelMadeS,
-                    &levelMadePeak, &levelled, &levelRepaintMs) != 29) {
+                    &levelMadePeak, &levelled, &levelRepaintMs, &fillShare) != 30) {
         std::fprintf(stderr, "the window did not finish (status %d)\n", status);
         return 1;
     }
@@ -390,13 +403,19 @@ int main(int argc, char** argv) {
                 verdict(fullMs < 16));
     if (qEnvironmentVariableIsSet("BENCH_LAYER_VIEW_LOAD_ONLY"))
         return 0;
-    std::printf("one fill                   %8.2f s, peak %.0f MiB (from %.0f)\n", fillS, fillPeak,
-                beforeFill);
+    // The target is for a quarter of a layer; a fill over more of it may
+    // take longer in proportion.
+    const double perQuarter = fillShare > 0.25 ? fillS * 0.25 / fillShare : fillS;
+    std::printf("one fill                   %8.2f s over %.0f %% of the layer (%.2f s a quarter, "
+                "target <= 5: %s), peak %.0f MiB (from %.0f)   budget + 300: %s\n",
+                fillS, 100 * fillShare, perQuarter, verdict(perQuarter <= 5), fillPeak, beforeFill,
+                verdict(fillPeak <= bound));
     std::printf("one 90 degree turn shown   %8.2f s, peak %.0f MiB (from %.0f)   target < 1 s: "
                 "%s%s\n",
                 turnS, turnPeak, beforeTurn, verdict(turnS < 1.0),
                 turned ? "" : "  (the layer did not turn)");
-    std::printf("the fill on the turned one %8.2f s, peak %.0f MiB\n", turnedFillS, turnedFillPeak);
+    std::printf("the fill on the turned one %8.2f s, peak %.0f MiB   budget + 300: %s\n",
+                turnedFillS, turnedFillPeak, verdict(turnedFillPeak <= bound));
     std::printf("its pixels made when read  %8.2f s, peak %.0f MiB\n", madeS, madePeak);
     if (layers > 1) {
         std::printf("a 1.5 degree levelling shown %6.2f s, peak %.0f MiB   target < 1 s: %s%s\n",
