@@ -112,12 +112,13 @@ MaskItem::Fill MaskItem::grow(int shownX, int shownY, const cv::Vec3b& colour) {
     const cv::Point seed = m_turn.stored_rect(cv::Rect(shownX, shownY, 1, 1), base_img.size()).tl();
     const int x = seed.x, y = seed.y;
 
-    // The base image's rows are counted as the growth reads them, so that a
-    // file-backed one stays within the residency budget.
+    // The base image's rows and the marks of the growth are counted as it
+    // uses them, so that file-backed ones stay within the residency budget.
     auto& budget = plyscope::layers::ResidencyBudget::instance();
-    plyscope::FloodRegion region =
-        plyscope::flood_region(base_img, {x, y}, threshold * 10,
-                               [&](int first, int end) { budget.touch(base_img, first, end); });
+    plyscope::FloodRegion region = plyscope::flood_region(
+        base_img, {x, y}, threshold * 10,
+        [&](const cv::Mat& memory, int first, int end) { budget.touch(memory, first, end); },
+        allocator_for(base_img));
     const cv::Rect& rect = region.rect;
     fill.region = QRect(rect.x, rect.y, rect.width, rect.height);
 

@@ -1,9 +1,14 @@
 // Region growing in tiles, against cv::floodFill pixel for pixel.
 #include "annotation/core/TiledFlood.h"
+#include "layers/core/LayerMemory.h"
+#include "layers/core/ResidencyBudget.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -138,4 +143,67 @@ TEST(TiledFlood, TilesExistOnlyWhereMarked) {
     runs.clear();
     marks.runs_of_row(599, 700, 1000, [&](int c, int n) { runs.emplace_back(c, n); });
     EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{768, 232}}));
+}
+
+// Over a file-backed image with file-backed marks, under a budget of two
+// bands, so that bands of the image and of the marks go back to their files
+// all the time: the region is the one found without a budget, and every row
+// of the marks that holds a mark was told to the owner before its use.
+TEST(TiledFlood, FileBackedMarksUnderATinyBudgetFindTheSameRegion) {
+    static QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    if (!plyscope::cache_files_in_use())
+        GTEST_SKIP() << "layers are kept in the heap here";
+    // 200 MB, and its marks in 1089 tiles: 8.7 MB, enough to be file-backed.
+    cv::Mat paged;
+    paged.allocator = plyscope::companion_allocator();
+    maze({8200, 8200}).copyTo(paged);
+    ASSERT_TRUE(plyscope::is_file_backed(paged));
+
+    auto& budget = plyscope::layers::ResidencyBudget::instance();
+    budget.set_budget(8 << 20); // two bands
+    cv::Mat marks; // the marks' memory, kept for a look after the growth
+    struct Told {
+        bool image;
+        int first, end;
+    };
+    std::vector<Told> told;
+    const FloodRegion region = plyscope::flood_region(
+        paged, {0, 0}, 20,
+        [&](const cv::Mat& memory, int first, int end) {
+            budget.touch(memory, first, end);
+            told.push_back({memory.data == paged.data, first, end});
+            if (memory.data != paged.data)
+                marks = memory;
+        },
+        plyscope::companion_allocator());
+    budget.set_budget(plyscope::layers::ResidencyBudget::kDefaultBytes);
+
+    const FloodRegion heap = plyscope::flood_region(paged, {0, 0}, 20);
+    EXPECT_EQ(region.rect, heap.rect);
+    EXPECT_EQ(region.area, heap.area);
+    EXPECT_EQ(cv::countNonZero(maskOf(region, paged.size()) != maskOf(heap, paged.size())), 0);
+    ASSERT_TRUE(plyscope::is_file_backed(marks));
+    // Rows of the image come with the rows of their marks; every row of the
+    // marks holding a mark was told.
+    const TileMarks layout(paged.size());
+    std::set<int> marksTold;
+    int bands = 0, bandsAlone = 0, untold = 0;
+    for (size_t i = 0; i < told.size(); ++i) {
+        if (!told[i].image) {
+            for (int r = told[i].first; r < told[i].end; ++r)
+                marksTold.insert(r);
+            continue;
+        }
+        ++bands;
+        const auto [from, to] = layout.memory_rows(told[i].first, told[i].end);
+        const bool withMarks = i + 1 < told.size() && !told[i + 1].image &&
+                               told[i + 1].first <= from && told[i + 1].end >= to;
+        bandsAlone += !withMarks;
+    }
+    for (int r = 0; r < marks.rows; ++r)
+        untold += cv::countNonZero(marks.row(r)) > 0 && !marksTold.count(r);
+    EXPECT_GT(bands, 8200 / 32);
+    EXPECT_EQ(bandsAlone, 0);
+    EXPECT_EQ(untold, 0);
 }

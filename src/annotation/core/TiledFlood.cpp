@@ -1,14 +1,27 @@
 #include "TiledFlood.h"
 
+#include "layers/core/LayerMemory.h"
+
 #include <cstdlib>
 #include <opencv2/core.hpp>
 
 namespace plyscope {
 
-TileMarks::TileMarks(cv::Size size)
+TileMarks::TileMarks(cv::Size size, cv::MatAllocator* allocator)
     : m_size(size), m_tilesX((size.width + kSide - 1) / kSide),
-      m_tiles(size_t(m_tilesX) * size_t((size.height + kSide - 1) / kSide)),
-      m_marked(m_tiles.size(), 0) {}
+      m_marked(size_t(m_tilesX) * size_t((size.height + kSide - 1) / kSide), 0) {
+    if (!m_marked.empty())
+        m_memory = new_zeroed(int(m_marked.size()), kSide * kWords * int(sizeof(uint64_t)),
+                              CV_8UC1, allocator);
+}
+
+std::pair<int, int> TileMarks::memory_rows(int y0, int y1) const {
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, m_size.height);
+    if (y1 <= y0)
+        return {0, 0};
+    return {y0 / kSide * m_tilesX, ((y1 - 1) / kSide + 1) * m_tilesX};
+}
 
 uint32_t TileMarks::pixelsOf(size_t i) const {
     const int tx = int(i % size_t(m_tilesX)), ty = int(i / size_t(m_tilesX));
@@ -24,9 +37,7 @@ void TileMarks::mark(int y, int x0, int x1) {
             x0 = end;
             continue;
         }
-        auto& tile = m_tiles[i];
-        if (!tile)
-            tile = std::make_unique<uint64_t[]>(size_t(kSide) * kWords); // zeroed
+        uint64_t* tile = this->tile(i);
         for (int x = x0; x < end;) {
             const int bit = x & 63, n = std::min(64 - bit, end - x);
             const uint64_t ones = n == 64 ? ~uint64_t{0} : ((uint64_t{1} << n) - 1) << bit;
@@ -35,23 +46,19 @@ void TileMarks::mark(int y, int x0, int x1) {
             w |= ones;
             x += n;
         }
-        if (m_marked[i] == pixelsOf(i)) {
-            tile.reset();
+        if (m_marked[i] == pixelsOf(i))
             m_marked[i] = kFull;
-        }
         x0 = end;
     }
 }
 
 size_t TileMarks::tiles_made() const {
-    size_t n = 0;
-    for (const auto& tile : m_tiles)
-        n += tile != nullptr;
-    return n;
+    return size_t(std::count_if(m_marked.begin(), m_marked.end(),
+                                [](uint32_t n) { return n != 0 && n != kFull; }));
 }
 
 FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance,
-                         const RowsRead& reading) {
+                         const RowsUsed& using_rows, cv::MatAllocator* marks_allocator) {
     CV_Assert(image.type() == CV_8UC3 && tolerance >= 0);
     FloodRegion region;
     if (!cv::Rect(0, 0, image.cols, image.rows).contains(seed))
@@ -65,7 +72,15 @@ FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance,
         return unsigned(p[0] - lo0) <= span && unsigned(p[1] - lo1) <= span &&
                unsigned(p[2] - lo2) <= span;
     };
-    TileMarks marks(image.size());
+    TileMarks marks(image.size(), marks_allocator);
+    // Rows [first, end) of the image and their marks are about to be used.
+    const auto use = [&](int first, int end) {
+        if (!using_rows)
+            return;
+        using_rows(image, first, end);
+        const auto [from, to] = marks.memory_rows(first, end);
+        using_rows(marks.memory(), from, to);
+    };
     const int cols = image.cols;
     int left = seed.x, right = seed.x, top = seed.y, bottom = seed.y;
     // Spans. The first span to reach a run of pixels inside the region in a
@@ -76,14 +91,14 @@ FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance,
         int y, from, to; // pixels [from, to] of row y, inside the region
     };
     std::vector<Span> stack{{seed.y, seed.x, seed.x}};
-    constexpr int kBand = 32; // rows told to `reading` at a time
+    constexpr int kBand = 32; // rows told to `using_rows` at a time
     int band = -1;
     while (!stack.empty()) {
         const Span p = stack.back();
         stack.pop_back();
-        if (reading && p.y / kBand != band) { // with a row either side
+        if (p.y / kBand != band) { // with a row either side
             band = p.y / kBand;
-            reading(std::max(0, band * kBand - 1), std::min(image.rows, band * kBand + kBand + 1));
+            use(std::max(0, band * kBand - 1), std::min(image.rows, band * kBand + kBand + 1));
         }
         if (marks.word_at(p.from & ~63, p.y) >> (p.from & 63) & 1)
             continue;
@@ -127,10 +142,15 @@ FloodRegion flood_region(const cv::Mat& image, cv::Point seed, int tolerance,
         }
     }
     region.rect = cv::Rect(left, top, right - left + 1, bottom - top + 1);
-    for (int y = top; y <= bottom; ++y)
+    for (int y = top; y <= bottom; ++y) {
+        if (using_rows && (y == top || y % TileMarks::kSide == 0)) { // a row of tiles
+            const auto [from, to] = marks.memory_rows(y, y + 1);
+            using_rows(marks.memory(), from, to);
+        }
         marks.runs_of_row(y, left, right + 1, [&](int col, int length) {
             region.runs.push_back({y - top, col - left, length});
         });
+    }
     return region;
 }
 
