@@ -171,8 +171,6 @@ public:
     // pixels of layer `index`, so that holders of its untouched pixels (other
     // windows) take the turned ones and the untouched ones can go.
     std::function<void(int index)> layer_made;
-    // The layer last shown by chang_image; -1 before the first.
-    int shown_layer() const { return m_shown; }
 
     int layerCount() const { return static_cast<int>(img_list.size()); }
     // Whether a layer of the layer set is shown (a coarse image is none).

@@ -461,10 +461,6 @@ int ShapeCells::raster_count() const {
     return n;
 }
 
-qsizetype ShapeCells::raster_bytes() const {
-    return m_rasterBytes;
-}
-
 void ShapeCells::forget(CellBox* box) {
     auto level = m_levels.find(box->zValue());
     if (level == m_levels.end())

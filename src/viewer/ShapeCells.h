@@ -91,7 +91,6 @@ public:
     // Far cells and rasters held now (for tests and benchmarks).
     int far_count() const;
     int raster_count() const;
-    qsizetype raster_bytes() const;
 
     // While alive, every cell is near: item searches and painting see every
     // shape. Nests.
