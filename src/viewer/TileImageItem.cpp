@@ -76,24 +76,29 @@ DrawFull drawnFrom(const cv::Mat& image, QImage::Format format) {
     };
 }
 
-// draw_layer_part; with `toDevice`, only what lies on the painter's device
-// is drawn (pixels made when drawn are made for that part alone).
+// What of `whole` (item pixels) the painter draws: the exposed part, within
+// the painter's clip and its device. The view exposes a whole item that has
+// no extended style option, and only what lies on the device is read (and
+// counted by the residency budget) or made when drawn.
+QRectF drawnPart(QPainter* painter, const QStyleOptionGraphicsItem* option, const QRectF& whole) {
+    QRectF exposed = option ? option->exposedRect & whole : whole;
+    if (painter->hasClipping())
+        exposed &= painter->clipBoundingRect();
+    if (const QPaintDevice* device = painter->device();
+        device && painter->worldTransform().isInvertible())
+        exposed &= painter->worldTransform().inverted().mapRect(
+            QRectF(0, 0, device->width(), device->height()));
+    return exposed;
+}
+
 void drawLayer(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
                const DrawFull& full, const plyscope::Levels* levels, QImage::Format format,
-               plyscope::QuarterTurn turn, bool toDevice) {
+               plyscope::QuarterTurn turn) {
     if (stored.empty())
         return;
     const cv::Size shown = turn.shown_size(stored);
     const QRect whole(0, 0, shown.width, shown.height);
-    QRectF exposed = option ? option->exposedRect : QRectF(whole);
-    // Only the part the painter can actually reach is worth sampling.
-    if (painter->hasClipping())
-        exposed &= painter->clipBoundingRect();
-    if (const QPaintDevice* device = painter->device();
-        toDevice && device && painter->worldTransform().isInvertible())
-        exposed &= painter->worldTransform().inverted().mapRect(
-            QRectF(0, 0, device->width(), device->height()));
-    const QRect part = exposed.toAlignedRect() & whole;
+    const QRect part = drawnPart(painter, option, QRectF(whole)).toAlignedRect() & whole;
     if (part.isEmpty())
         return;
     if (turn.identity()) {
@@ -113,7 +118,7 @@ void drawLayer(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Si
 void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option, cv::Size stored,
                      const DrawFull& full, const plyscope::Levels* levels, QImage::Format format,
                      plyscope::QuarterTurn turn) {
-    drawLayer(painter, option, stored, full, levels, format, turn, true);
+    drawLayer(painter, option, stored, full, levels, format, turn);
 }
 
 void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
@@ -121,7 +126,7 @@ void draw_layer_part(QPainter* painter, const QStyleOptionGraphicsItem* option,
                      plyscope::QuarterTurn turn) {
     if (image.empty())
         return;
-    drawLayer(painter, option, image.size(), drawnFrom(image, format), levels, format, turn, false);
+    drawLayer(painter, option, image.size(), drawnFrom(image, format), levels, format, turn);
 }
 
 void draw_layer_through(QPainter* painter, const QStyleOptionGraphicsItem* option,
@@ -129,10 +134,7 @@ void draw_layer_through(QPainter* painter, const QStyleOptionGraphicsItem* optio
                         const QTransform& to_shown, QSize shown) {
     if (image.empty() || shown.isEmpty())
         return;
-    QRectF exposed = option ? option->exposedRect : QRectF(QPointF(), QSizeF(shown));
-    if (painter->hasClipping())
-        exposed &= painter->clipBoundingRect();
-    const QRectF part = exposed & QRectF(QPointF(), QSizeF(shown));
+    const QRectF part = drawnPart(painter, option, QRectF(QPointF(), QSizeF(shown)));
     bool invertible = false;
     const QTransform to_stored = to_shown.inverted(&invertible);
     if (part.isEmpty() || !invertible)

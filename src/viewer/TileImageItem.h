@@ -19,8 +19,8 @@
 class QPainter;
 class QStyleOptionGraphicsItem;
 
-// Draws what `option` exposes of `image` (item pixels = image pixels) in
-// `format`: from the full image at scales above one half, else from the
+// Draws what `option` exposes of `image` (item pixels = image pixels) and
+// the painter's device shows, in `format`: from the full image at scales above one half, else from the
 // level of `levels` that is the smallest still at least as large as the
 // scale asks, so a view of the whole of a large image reads a small level.
 // Without levels, always from the full image. With a `turn`, `image` (and

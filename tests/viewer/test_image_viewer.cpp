@@ -296,15 +296,17 @@ TEST(LayerDrawing, TheRowsDrawnOfAFileBackedLayerStayUnderTheBudget) {
     constexpr qint64 kBudget = qint64{12} << 20;
     budget.set_budget(kBudget);
 
-    // Draws `part` of the layer at `scale` into an image of its size.
-    const auto draw = [&](const QRect& part, double scale) {
+    // Draws `part` of the layer at `scale` into an image of its size; with
+    // `wholeExposed`, the whole layer is exposed, as a view exposes an item
+    // without the extended style option, and the image is all that is seen.
+    const auto draw = [&](const QRect& part, double scale, bool wholeExposed = false) {
         QImage out(part.size() * scale, QImage::Format_BGR888);
         out.fill(Qt::black);
         QPainter painter(&out);
         painter.scale(scale, scale);
         painter.translate(-part.topLeft());
         QStyleOptionGraphicsItem option;
-        option.exposedRect = part;
+        option.exposedRect = wholeExposed ? QRect(0, 0, image.cols, image.rows) : part;
         draw_layer_part(&painter, &option, image, levels.get(), QImage::Format_BGR888);
         return out;
     };
@@ -319,6 +321,9 @@ TEST(LayerDrawing, TheRowsDrawnOfAFileBackedLayerStayUnderTheBudget) {
         const QRect part(100, top, 256, 256);
         EXPECT_TRUE(sameAs(draw(part, 1.0), part)) << top;
         EXPECT_GT(budget.resident(), 0);
+        EXPECT_LE(budget.resident(), kBudget) << top;
+        // Only the rows on the painter's device are counted.
+        EXPECT_TRUE(sameAs(draw(part, 1.0, true), part)) << top;
         EXPECT_LE(budget.resident(), kBudget) << top;
     }
     const QRect first(100, 0, 256, 256); // paged out by now
